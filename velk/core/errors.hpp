@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <exception>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace velk {
+
+// One step of a coding path: an object key or an array index.
+struct CodingKey {
+  std::string stringValue;
+  std::optional<std::size_t> intValue;
+
+  static CodingKey key(std::string_view name) { return CodingKey{std::string(name), std::nullopt}; }
+  static CodingKey index(std::size_t i) { return CodingKey{"Index " + std::to_string(i), i}; }
+  bool isIndex() const { return intValue.has_value(); }
+
+  bool operator==(const CodingKey&) const = default;
+};
+
+// Joins a coding path as text: keys separated by '.', indices as "[N]".
+std::string codingPathString(const std::vector<CodingKey>& path);
+
+// Thrown by velk::decode and by every decoder of the library.
+class DecodingError : public std::exception {
+ public:
+  enum class Kind { typeMismatch, valueNotFound, keyNotFound, dataCorrupted };
+
+  DecodingError(Kind kind, std::vector<CodingKey> codingPath, std::string debugDescription);
+
+  Kind kind() const noexcept { return kind_; }
+  const std::vector<CodingKey>& codingPath() const noexcept { return codingPath_; }
+  std::string pathString() const { return codingPathString(codingPath_); }
+  const std::string& debugDescription() const noexcept { return debugDescription_; }
+  const char* what() const noexcept override { return what_.c_str(); }
+
+ private:
+  Kind kind_;
+  std::vector<CodingKey> codingPath_;
+  std::string debugDescription_;
+  std::string what_;
+};
+
+std::string_view kindName(DecodingError::Kind kind);
+
+// Thrown by velk::encode when a value has no JSON form (a non-finite double,
+// a string that is not valid UTF-8).
+class EncodingError : public std::exception {
+ public:
+  explicit EncodingError(std::string description) : description_(std::move(description)) {}
+  const std::string& debugDescription() const noexcept { return description_; }
+  const char* what() const noexcept override { return description_.c_str(); }
+
+ private:
+  std::string description_;
+};
+
+}  // namespace velk

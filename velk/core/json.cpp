@@ -1,0 +1,468 @@
+#include <velk/core/json.hpp>
+
+#include <simdjson.h>
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+#include <memory>
+
+namespace velk {
+
+namespace dom = simdjson::dom;
+
+static_assert(sizeof(dom::element) == sizeof(detail::ElementHandle));
+static_assert(std::is_trivially_copyable_v<dom::element>);
+
+namespace {
+
+dom::element element(const detail::ElementHandle& h) {
+  dom::element e;
+  std::memcpy(static_cast<void*>(&e), h.bytes, sizeof e);
+  return e;
+}
+
+detail::ElementHandle toHandle(const dom::element& e) {
+  detail::ElementHandle h;
+  std::memcpy(h.bytes, static_cast<const void*>(&e), sizeof e);
+  return h;
+}
+
+std::string_view typeName(dom::element_type t) {
+  switch (t) {
+    case dom::element_type::ARRAY: return "an array";
+    case dom::element_type::OBJECT: return "an object";
+    case dom::element_type::INT64:
+    case dom::element_type::UINT64:
+    case dom::element_type::DOUBLE: return "a number";
+    case dom::element_type::STRING: return "a string";
+    case dom::element_type::BOOL: return "a Boolean";
+    case dom::element_type::NULL_VALUE: return "null";
+  }
+  return "a value";
+}
+
+// 2^63 as a double: the first double past the signed 64-bit range.
+constexpr double kTwoPow63 = 9223372036854775808.0;
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// Errors
+
+std::string_view kindName(DecodingError::Kind kind) {
+  switch (kind) {
+    case DecodingError::Kind::typeMismatch: return "typeMismatch";
+    case DecodingError::Kind::valueNotFound: return "valueNotFound";
+    case DecodingError::Kind::keyNotFound: return "keyNotFound";
+    case DecodingError::Kind::dataCorrupted: return "dataCorrupted";
+  }
+  return "unknown";
+}
+
+std::string codingPathString(const std::vector<CodingKey>& path) {
+  std::string s;
+  for (const auto& k : path) {
+    if (k.intValue) {
+      s += '[';
+      s += std::to_string(*k.intValue);
+      s += ']';
+    } else {
+      if (!s.empty()) s += '.';
+      s += k.stringValue;
+    }
+  }
+  return s;
+}
+
+DecodingError::DecodingError(Kind kind, std::vector<CodingKey> codingPath, std::string debugDescription)
+    : kind_(kind), codingPath_(std::move(codingPath)), debugDescription_(std::move(debugDescription)) {
+  what_ = std::string(kindName(kind_));
+  std::string path = codingPathString(codingPath_);
+  what_ += " at ";
+  what_ += path.empty() ? "<root>" : path;
+  what_ += ": ";
+  what_ += debugDescription_;
+}
+
+// ---------------------------------------------------------------------------
+// Decoder
+
+std::vector<CodingKey> Decoder::codingPath() const {
+  std::vector<const detail::PathLink*> links;
+  for (const detail::PathLink* l = &link_; l != nullptr; l = l->parent) {
+    if (l->kind != detail::PathLink::Kind::root) links.push_back(l);
+  }
+  std::vector<CodingKey> path;
+  path.reserve(links.size());
+  for (auto it = links.rbegin(); it != links.rend(); ++it) {
+    const auto* l = *it;
+    path.push_back(l->kind == detail::PathLink::Kind::index ? CodingKey::index(l->index) : CodingKey::key(l->key));
+  }
+  return path;
+}
+
+void Decoder::fail(DecodingError::Kind kind, std::string description) const {
+  throw DecodingError(kind, codingPath(), std::move(description));
+}
+
+void Decoder::failMissingKey(std::string_view key) const {
+  auto path = codingPath();
+  path.push_back(CodingKey::key(key));
+  throw DecodingError(DecodingError::Kind::keyNotFound, std::move(path),
+                      "No value associated with key \"" + std::string(key) + "\".");
+}
+
+void Decoder::failType(std::string_view expected) const {
+  auto t = element(element_).type();
+  if (t == dom::element_type::NULL_VALUE) {
+    fail(DecodingError::Kind::valueNotFound, "Expected " + std::string(expected) + " but found null instead.");
+  }
+  fail(DecodingError::Kind::typeMismatch,
+       "Expected " + std::string(expected) + " but found " + std::string(typeName(t)) + " instead.");
+}
+
+JsonType Decoder::type() const {
+  switch (element(element_).type()) {
+    case dom::element_type::ARRAY: return JsonType::array;
+    case dom::element_type::OBJECT: return JsonType::object;
+    case dom::element_type::INT64: return JsonType::integer;
+    case dom::element_type::UINT64:
+    case dom::element_type::DOUBLE: return JsonType::number;
+    case dom::element_type::STRING: return JsonType::string;
+    case dom::element_type::BOOL: return JsonType::boolean;
+    case dom::element_type::NULL_VALUE: return JsonType::null;
+  }
+  return JsonType::null;
+}
+
+bool Decoder::decodeBool() const {
+  auto e = element(element_);
+  if (e.type() != dom::element_type::BOOL) failType("a Boolean");
+  return e.get_bool().value_unsafe();
+}
+
+std::int64_t Decoder::decodeInt() const {
+  auto e = element(element_);
+  switch (e.type()) {
+    case dom::element_type::INT64: return e.get_int64().value_unsafe();
+    case dom::element_type::UINT64:
+      fail(DecodingError::Kind::dataCorrupted,
+           "Parsed JSON number <" + std::to_string(e.get_uint64().value_unsafe()) + "> does not fit in Int64.");
+    case dom::element_type::DOUBLE: {
+      double d = e.get_double().value_unsafe();
+      if (std::trunc(d) == d && d >= -kTwoPow63 && d < kTwoPow63) return static_cast<std::int64_t>(d);
+      char buf[64];
+      auto r = std::to_chars(buf, buf + sizeof buf, d);
+      fail(DecodingError::Kind::dataCorrupted,
+           "Parsed JSON number <" + std::string(buf, r.ptr) + "> does not fit in Int64.");
+    }
+    default: failType("an integer");
+  }
+}
+
+double Decoder::decodeDouble() const {
+  auto e = element(element_);
+  switch (e.type()) {
+    case dom::element_type::INT64: return static_cast<double>(e.get_int64().value_unsafe());
+    case dom::element_type::UINT64: return static_cast<double>(e.get_uint64().value_unsafe());
+    case dom::element_type::DOUBLE: return e.get_double().value_unsafe();
+    default: failType("a number");
+  }
+}
+
+std::string_view Decoder::decodeStringView() const {
+  auto e = element(element_);
+  if (e.type() != dom::element_type::STRING) failType("a string");
+  return e.get_string().value_unsafe();
+}
+
+void Decoder::requireObject() const {
+  if (element(element_).type() != dom::element_type::OBJECT) failType("an object");
+}
+
+void Decoder::requireArray() const {
+  if (element(element_).type() != dom::element_type::ARRAY) failType("an array");
+}
+
+bool Decoder::contains(std::string_view key) const { return member(key).has_value(); }
+
+std::optional<Decoder> Decoder::member(std::string_view key) const {
+  requireObject();
+  dom::object obj = element(element_).get_object().value_unsafe();
+  std::optional<Decoder> found;
+  for (auto field : obj) {
+    if (field.key == key) found.emplace(toHandle(field.value), &link_, field.key);
+  }
+  return found;
+}
+
+std::vector<std::string_view> Decoder::keys() const {
+  requireObject();
+  dom::object obj = element(element_).get_object().value_unsafe();
+  std::vector<std::string_view> out;
+  for (auto field : obj) {
+    bool seen = false;
+    for (auto k : out) {
+      if (k == field.key) {
+        seen = true;
+        break;
+      }
+    }
+    if (!seen) out.push_back(field.key);
+  }
+  return out;
+}
+
+void Decoder::forEachMemberImpl(void* ctx, void (*fn)(void*, std::string_view, const Decoder&)) const {
+  requireObject();
+  dom::object obj = element(element_).get_object().value_unsafe();
+  for (auto field : obj) {
+    Decoder child(toHandle(field.value), &link_, field.key);
+    fn(ctx, field.key, child);
+  }
+}
+
+void Decoder::collectMembers(const std::string_view* keys, std::size_t count, detail::MemberSlot* slots) const {
+  requireObject();
+  dom::object obj = element(element_).get_object().value_unsafe();
+  for (auto field : obj) {
+    const std::string_view k = field.key;
+    for (std::size_t i = 0; i < count; ++i) {
+      if (keys[i].size() == k.size() && std::memcmp(keys[i].data(), k.data(), k.size()) == 0) {
+        slots[i].element = toHandle(field.value);
+        slots[i].present = true;
+        break;
+      }
+    }
+  }
+}
+
+std::size_t Decoder::arraySize() const {
+  requireArray();
+  dom::array arr = element(element_).get_array().value_unsafe();
+  // The reader saturates its element count at 0xFFFFFF; count by hand then.
+  std::size_t n = arr.size();
+  if (n >= 0xFFFFFF) {
+    n = 0;
+    for ([[maybe_unused]] auto v : arr) ++n;
+  }
+  return n;
+}
+
+void Decoder::forEachElementImpl(void* ctx, void (*fn)(void*, const Decoder&)) const {
+  requireArray();
+  dom::array arr = element(element_).get_array().value_unsafe();
+  std::size_t i = 0;
+  for (auto v : arr) {
+    Decoder child(toHandle(v), &link_, i++);
+    fn(ctx, child);
+  }
+}
+
+// ---------------------------------------------------------------------------
+// Parsing
+
+namespace detail {
+namespace {
+
+// One parser per nesting level and thread: a decode that runs inside another
+// decode (a JSON text column read by a mapper) must not reuse the parser whose
+// document the outer decode still reads.
+struct ParserStack {
+  std::vector<std::unique_ptr<dom::parser>> parsers;
+  std::size_t depth = 0;
+};
+thread_local ParserStack tlsParsers;
+
+// Documents larger than this do not keep their parser's buffers alive after
+// the decode ends, so one huge answer does not pin its memory to the thread.
+constexpr std::size_t kRetainedParserCapacity = std::size_t(8) << 20;
+
+bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
+
+// The reader refuses integers beyond 64 bits although a double holds them.
+// Rewrites such integer literals (outside strings) with a ".0" so they read
+// as doubles; returns false when there is none, leaving the error as it was.
+bool rewriteBigIntegers(std::string_view in, std::string& out) {
+  bool changed = false;
+  out.clear();
+  out.reserve(in.size() + 16);
+  std::size_t i = 0;
+  while (i < in.size()) {
+    char c = in[i];
+    if (c == '"') {
+      std::size_t j = i + 1;
+      while (j < in.size() && in[j] != '"') j += (in[j] == '\\') ? 2 : 1;
+      j = std::min(j + 1, in.size());
+      out.append(in.substr(i, j - i));
+      i = j;
+      continue;
+    }
+    if (c == '-' || (c >= '0' && c <= '9')) {
+      std::size_t j = i;
+      while (j < in.size() && isNumberChar(in[j])) ++j;
+      std::string_view token = in.substr(i, j - i);
+      std::string_view digits = token.front() == '-' ? token.substr(1) : token;
+      bool allDigits = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
+      out.append(token);
+      if (allDigits && digits.size() >= 20) {
+        out.append(".0");
+        changed = true;
+      }
+      i = j;
+      continue;
+    }
+    out.push_back(c);
+    ++i;
+  }
+  return changed;
+}
+
+[[noreturn]] void failParse(simdjson::error_code code) {
+  std::string message = "The given data was not valid JSON: ";
+  message += simdjson::error_message(code);
+  throw DecodingError(DecodingError::Kind::dataCorrupted, {}, std::move(message));
+}
+
+}  // namespace
+
+ParsedDocument::ParsedDocument(std::string_view json) {
+  auto& stack = tlsParsers;
+  if (stack.parsers.size() <= stack.depth) stack.parsers.push_back(std::make_unique<dom::parser>());
+  dom::parser& parser = *stack.parsers[stack.depth];
+  ++stack.depth;
+  try {
+    auto result = parser.parse(json.data(), json.size(), true);
+    if (result.error() == simdjson::NUMBER_ERROR) {
+      std::string rewritten;
+      if (rewriteBigIntegers(json, rewritten)) result = parser.parse(rewritten.data(), rewritten.size(), true);
+    }
+    if (result.error()) failParse(result.error());
+    root_ = toHandle(result.value_unsafe());
+  } catch (...) {
+    --stack.depth;
+    throw;
+  }
+}
+
+ParsedDocument::~ParsedDocument() {
+  auto& stack = tlsParsers;
+  --stack.depth;
+  auto& parser = stack.parsers[stack.depth];
+  if (parser->capacity() > kRetainedParserCapacity) parser = std::make_unique<dom::parser>();
+}
+
+}  // namespace detail
+
+// ---------------------------------------------------------------------------
+// Encoder
+
+void Encoder::null() {
+  separate();
+  out_.append("null");
+  needComma_ = true;
+}
+
+void Encoder::boolean(bool value) {
+  separate();
+  out_.append(value ? "true" : "false");
+  needComma_ = true;
+}
+
+void Encoder::integer(std::int64_t value) {
+  separate();
+  char buf[24];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  out_.append(buf, r.ptr);
+  needComma_ = true;
+}
+
+void Encoder::number(double value) {
+  if (!std::isfinite(value)) throw EncodingError("Unable to encode a non-finite double as JSON.");
+  separate();
+  char buf[40];
+  auto r = std::to_chars(buf, buf + sizeof buf, value);
+  std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
+  out_.append(text);
+  // An integral double keeps a fraction so that it reads back as a double.
+  if (text.find_first_of(".e") == std::string_view::npos) out_.append(".0");
+  needComma_ = true;
+}
+
+namespace {
+
+void appendEscaped(std::string& out, std::string_view s) {
+  if (!simdjson::validate_utf8(s.data(), s.size())) {
+    throw EncodingError("Unable to encode a string that is not valid UTF-8 as JSON.");
+  }
+  static constexpr char kHex[] = "0123456789abcdef";
+  out.push_back('"');
+  std::size_t run = 0;
+  for (std::size_t i = 0; i < s.size(); ++i) {
+    auto c = static_cast<unsigned char>(s[i]);
+    if (c >= 0x20 && c != '"' && c != '\\') continue;
+    out.append(s.data() + run, i - run);
+    run = i + 1;
+    switch (c) {
+      case '"': out.append("\\\""); break;
+      case '\\': out.append("\\\\"); break;
+      case '\n': out.append("\\n"); break;
+      case '\r': out.append("\\r"); break;
+      case '\t': out.append("\\t"); break;
+      case '\b': out.append("\\b"); break;
+      case '\f': out.append("\\f"); break;
+      default: {
+        char esc[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+        out.append(esc, 6);
+      }
+    }
+  }
+  out.append(s.data() + run, s.size() - run);
+  out.push_back('"');
+}
+
+}  // namespace
+
+void Encoder::string(std::string_view value) {
+  separate();
+  appendEscaped(out_, value);
+  needComma_ = true;
+}
+
+void Encoder::beginObject() {
+  separate();
+  out_.push_back('{');
+  needComma_ = false;
+}
+
+void Encoder::key(std::string_view name) {
+  separate();
+  appendEscaped(out_, name);
+  out_.push_back(':');
+  needComma_ = false;
+}
+
+void Encoder::endObject() {
+  out_.push_back('}');
+  needComma_ = true;
+}
+
+void Encoder::beginArray() {
+  separate();
+  out_.push_back('[');
+  needComma_ = false;
+}
+
+void Encoder::endArray() {
+  out_.push_back(']');
+  needComma_ = true;
+}
+
+void Encoder::raw(std::string_view json) {
+  separate();
+  out_.append(json);
+  needComma_ = true;
+}
+
+}  // namespace velk

@@ -1,0 +1,255 @@
+#pragma once
+
+// Declarative key tables for records.
+//
+// A record lists its keys once, in key-list order, each with its presence
+// rule; decoding and encoding both follow that list:
+//
+//   VELK_RECORD(ActionPerformed,
+//               required("key", &ActionPerformed::key),
+//               required("feature_key", &ActionPerformed::featureKey))
+//
+// Presence rules:
+//   required(key, &R::m)            missing: keyNotFound; otherwise the member's
+//                                   type judges the value (most refuse null)
+//   optional(key, &R::m)            std::optional member; missing or null read as
+//                                   absent; absent is not written
+//   optionalOrNull(key, &R::m)      as optional, but absent is written as null
+//   defaulted(key, &R::m[, value])  missing or null read as the default
+//                                   (the member's empty value when none given);
+//                                   always written
+//   lenient(key, &R::m[, value])    any failure reads as absent (an optional
+//                                   member) or as the fallback value; written
+//                                   like optional / required
+//
+// The header of a record declares its codec with VELK_CODABLE(Type) (or
+// VELK_DECODABLE / VELK_ENCODABLE for one-sided records); a .cpp defines it
+// with VELK_RECORD (or VELK_DECODABLE_RECORD / VELK_ENCODABLE_RECORD).
+// Generic records write velkDecode/velkEncode templates that call
+// decodeRecord/encodeRecord with the same field helpers.
+
+#include <array>
+#include <tuple>
+#include <type_traits>
+#include <utility>
+#include <variant>
+
+#include <velk/core/json.hpp>
+
+namespace velk {
+
+namespace keys {
+
+enum class Presence { required, optional, optionalOrNull, defaulted, lenient };
+
+template <class R, class M, Presence P, class D = std::monostate>
+struct Field {
+  using Record = R;
+  using Member = M;
+  static constexpr Presence presence = P;
+  std::string_view key;
+  M R::*member;
+  D fallback{};
+};
+
+template <class R, class M>
+constexpr auto required(std::string_view key, M R::*member) {
+  return Field<R, M, Presence::required>{key, member};
+}
+
+template <class R, class M>
+constexpr auto optional(std::string_view key, std::optional<M> R::*member) {
+  return Field<R, std::optional<M>, Presence::optional>{key, member};
+}
+
+template <class R, class M>
+constexpr auto optionalOrNull(std::string_view key, std::optional<M> R::*member) {
+  return Field<R, std::optional<M>, Presence::optionalOrNull>{key, member};
+}
+
+template <class R, class M>
+constexpr auto defaulted(std::string_view key, M R::*member) {
+  return Field<R, M, Presence::defaulted>{key, member};
+}
+
+template <class R, class M, class D>
+constexpr auto defaulted(std::string_view key, M R::*member, D fallback) {
+  return Field<R, M, Presence::defaulted, D>{key, member, fallback};
+}
+
+template <class R, class M>
+constexpr auto lenient(std::string_view key, M R::*member) {
+  return Field<R, M, Presence::lenient>{key, member};
+}
+
+template <class R, class M, class D>
+constexpr auto lenient(std::string_view key, M R::*member, D fallback) {
+  return Field<R, M, Presence::lenient, D>{key, member, fallback};
+}
+
+}  // namespace keys
+
+namespace detail {
+
+template <class F>
+void assignFallback(typename F::Member& target, const F& field) {
+  if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field.fallback)>, std::monostate>) {
+    target = typename F::Member{};
+  } else {
+    target = typename F::Member(field.fallback);
+  }
+}
+
+template <class R, class F>
+void decodeField(const Decoder& d, R& out, const F& field, const MemberSlot& slot) {
+  using M = typename F::Member;
+  using keys::Presence;
+  M& target = out.*(field.member);
+  if constexpr (F::presence == Presence::required) {
+    if (!slot.present) d.failMissingKey(field.key);
+    Codec<M>::decode(d.child(slot, field.key), target);
+  } else if constexpr (F::presence == Presence::optional || F::presence == Presence::optionalOrNull) {
+    if (!slot.present) {
+      target.reset();
+      return;
+    }
+    Decoder value = d.child(slot, field.key);
+    if (value.isNull()) {
+      target.reset();
+      return;
+    }
+    target.emplace();
+    Codec<typename M::value_type>::decode(value, *target);
+  } else if constexpr (F::presence == Presence::defaulted) {
+    if (!slot.present) return assignFallback(target, field);
+    Decoder value = d.child(slot, field.key);
+    if (value.isNull()) return assignFallback(target, field);
+    Codec<M>::decode(value, target);
+  } else {
+    static_assert(F::presence == Presence::lenient);
+    if constexpr (IsOptional<M>::value) {
+      target.reset();
+      if (!slot.present) return;
+      Decoder value = d.child(slot, field.key);
+      if (value.isNull()) return;
+      try {
+        typename M::value_type v{};
+        Codec<typename M::value_type>::decode(value, v);
+        target = std::move(v);
+      } catch (const DecodingError&) {
+        target.reset();
+      }
+    } else {
+      if (!slot.present) return assignFallback(target, field);
+      try {
+        M v{};
+        Codec<M>::decode(d.child(slot, field.key), v);
+        target = std::move(v);
+      } catch (const DecodingError&) {
+        assignFallback(target, field);
+      }
+    }
+  }
+}
+
+template <class R, class F>
+void encodeField(Encoder& e, const R& v, const F& field) {
+  using M = typename F::Member;
+  using keys::Presence;
+  const M& value = v.*(field.member);
+  if constexpr (IsOptional<M>::value && F::presence != Presence::required && F::presence != Presence::defaulted) {
+    if (value) {
+      e.key(field.key);
+      Codec<typename M::value_type>::encode(e, *value);
+    } else if constexpr (F::presence == Presence::optionalOrNull) {
+      e.key(field.key);
+      e.null();
+    }
+  } else {
+    e.key(field.key);
+    Codec<M>::encode(e, value);
+  }
+}
+
+template <class R, class... F, std::size_t... I>
+void decodeRecordImpl(const Decoder& d, R& out, const std::tuple<F...>& fields, std::index_sequence<I...>) {
+  constexpr std::size_t N = sizeof...(F);
+  const std::array<std::string_view, N> names{std::get<I>(fields).key...};
+  std::array<MemberSlot, N> slots{};
+  d.collectMembers(names.data(), N, slots.data());
+  (decodeField(d, out, std::get<I>(fields), slots[I]), ...);
+}
+
+template <class R, class... F>
+void decodeRecord(const Decoder& d, R& out, const std::tuple<F...>& fields) {
+  if constexpr (sizeof...(F) == 0) {
+    d.requireObject();
+  } else {
+    decodeRecordImpl(d, out, fields, std::index_sequence_for<F...>{});
+  }
+}
+
+template <class R, class... F>
+void encodeRecord(Encoder& e, const R& v, const std::tuple<F...>& fields) {
+  e.beginObject();
+  std::apply([&](const auto&... field) { (encodeField(e, v, field), ...); }, fields);
+  e.endObject();
+}
+
+// Writes the members of a record into an object that the caller has opened
+// (for records flattened into another one).
+template <class R, class... F>
+void encodeRecordMembers(Encoder& e, const R& v, const std::tuple<F...>& fields) {
+  std::apply([&](const auto&... field) { (encodeField(e, v, field), ...); }, fields);
+}
+
+}  // namespace detail
+
+// Generic records (class templates) give their key table as a function
+// template `velkFieldsOf(std::type_identity<R>)` in namespace velk, beside the
+// record in its header; these two templates then make its codec.
+template <class R>
+concept HasKeyTable = requires {
+  velkFieldsOf(std::type_identity<R>{});
+};
+
+template <HasKeyTable R>
+void velkDecode(const Decoder& d, R& out) {
+  detail::decodeRecord(d, out, velkFieldsOf(std::type_identity<R>{}));
+}
+
+template <HasKeyTable R>
+void velkEncode(Encoder& e, const R& value) {
+  detail::encodeRecord(e, value, velkFieldsOf(std::type_identity<R>{}));
+}
+
+}  // namespace velk
+
+// The key table of a record, in its .cpp, inside the record's namespace.
+#define VELK_RECORD_FIELDS(Type, ...)                                          \
+  [[maybe_unused]] static const auto& velkFieldsOf(std::type_identity<Type>) { \
+    using namespace ::velk::keys;                                              \
+    static const auto fields = std::make_tuple(__VA_ARGS__);                   \
+    return fields;                                                             \
+  }
+
+#define VELK_RECORD(Type, ...)                                                        \
+  VELK_RECORD_FIELDS(Type, __VA_ARGS__)                                               \
+  void velkDecode(const ::velk::Decoder& d, Type& out) {                              \
+    ::velk::detail::decodeRecord(d, out, velkFieldsOf(std::type_identity<Type>{}));   \
+  }                                                                                   \
+  void velkEncode(::velk::Encoder& e, const Type& value) {                            \
+    ::velk::detail::encodeRecord(e, value, velkFieldsOf(std::type_identity<Type>{})); \
+  }
+
+#define VELK_DECODABLE_RECORD(Type, ...)                                            \
+  VELK_RECORD_FIELDS(Type, __VA_ARGS__)                                             \
+  void velkDecode(const ::velk::Decoder& d, Type& out) {                            \
+    ::velk::detail::decodeRecord(d, out, velkFieldsOf(std::type_identity<Type>{})); \
+  }
+
+#define VELK_ENCODABLE_RECORD(Type, ...)                                              \
+  VELK_RECORD_FIELDS(Type, __VA_ARGS__)                                               \
+  void velkEncode(::velk::Encoder& e, const Type& value) {                            \
+    ::velk::detail::encodeRecord(e, value, velkFieldsOf(std::type_identity<Type>{})); \
+  }

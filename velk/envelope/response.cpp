@@ -1,0 +1,25 @@
+#include <velk/envelope/response.hpp>
+
+namespace velk {
+
+void velkDecode(const Decoder&, EmptyCodable&) {}
+void velkEncode(Encoder& e, const EmptyCodable&) {
+  e.beginObject();
+  e.endObject();
+}
+
+VELK_RECORD(ActionPerformed, required("key", &ActionPerformed::key),
+            required("feature_key", &ActionPerformed::featureKey))
+
+VELK_RECORD(ErrorResponse, required("error", &ErrorResponse::error), required("message", &ErrorResponse::message))
+
+VELK_RECORD(MessageRequest, required("feature_key", &MessageRequest::featureKey))
+
+const std::vector<AllFeatureKey>& AllFeatureKey::allCases() {
+  static const std::vector<AllFeatureKey> cases{createQrCode, scanCode, analyticsQrCode, homeworkHelper,
+                                                transcribe,   aiWriter, writerKeyboard,  speechCompose,
+                                                promptBar,    aiChat};
+  return cases;
+}
+
+}  // namespace velk

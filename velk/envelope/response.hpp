@@ -1,0 +1,203 @@
+#pragma once
+
+// The envelope every widget feature answers with: the action performed, the
+// project with its thread and messages carrying the feature's content, and the
+// widgets keyed by widget key with their core and follow-up action sets.
+
+#include <map>
+#include <optional>
+#include <string>
+#include <tuple>
+#include <vector>
+
+#include <velk/core/enum.hpp>
+#include <velk/core/record.hpp>
+
+namespace velk {
+
+// Placeholder for an empty content, action set or parameter record. It writes
+// {} and accepts any JSON value in its place, null included.
+struct EmptyCodable {
+  bool operator==(const EmptyCodable&) const = default;
+};
+VELK_CODABLE(EmptyCodable);
+
+struct ActionPerformed {
+  std::string key;
+  std::string featureKey;
+  bool operator==(const ActionPerformed&) const = default;
+};
+VELK_CODABLE(ActionPerformed);
+
+template <class Content>
+struct Message {
+  std::string id;
+  std::string widgetKey;
+  std::optional<std::string> createdAt;
+  std::optional<std::string> updatedAt;
+  Content content;
+  bool operator==(const Message&) const = default;
+};
+
+template <class Content>
+struct Thread {
+  std::string id;
+  std::optional<std::string> createdAt;
+  std::optional<std::string> updatedAt;
+  std::vector<Message<Content>> messages;
+  bool operator==(const Thread&) const = default;
+};
+
+template <class Content>
+struct Project {
+  std::string id;
+  std::optional<std::string> createdAt;
+  std::optional<std::string> updatedAt;
+  std::optional<Thread<Content>> thread;
+  bool operator==(const Project&) const = default;
+};
+
+template <class Core, class FollowUp>
+struct WidgetActions {
+  std::optional<Core> core;
+  std::optional<FollowUp> followUp;
+  bool operator==(const WidgetActions&) const = default;
+};
+
+template <class Core, class FollowUp>
+struct Widget {
+  std::string state;
+  std::optional<std::string> messageId;
+  WidgetActions<Core, FollowUp> actions;
+  bool operator==(const Widget&) const = default;
+};
+
+template <class Parameters>
+struct Action {
+  std::string featureKey;
+  Parameters parameters;
+  bool operator==(const Action&) const = default;
+};
+
+template <class Content, class WidgetType>
+struct ActionResponse {
+  ActionPerformed actionPerformed;
+  Project<Content> project;
+  std::map<std::string, WidgetType> widgets;
+  bool operator==(const ActionResponse&) const = default;
+};
+
+struct ErrorResponse {
+  std::string error;
+  std::string message;
+  bool operator==(const ErrorResponse&) const = default;
+};
+VELK_CODABLE(ErrorResponse);
+
+struct MessageRequest {
+  std::string featureKey;
+  bool operator==(const MessageRequest&) const = default;
+};
+VELK_CODABLE(MessageRequest);
+
+// A feature key: any string is valid; ten keys have names.
+struct AllFeatureKey {
+  static constexpr bool isOpenStringType = true;
+  std::string rawValue;
+
+  static const AllFeatureKey createQrCode;
+  static const AllFeatureKey scanCode;
+  static const AllFeatureKey analyticsQrCode;
+  static const AllFeatureKey homeworkHelper;
+  static const AllFeatureKey transcribe;
+  static const AllFeatureKey aiWriter;
+  static const AllFeatureKey writerKeyboard;
+  static const AllFeatureKey speechCompose;
+  static const AllFeatureKey promptBar;
+  static const AllFeatureKey aiChat;
+  // The ten named keys, in the order above.
+  static const std::vector<AllFeatureKey>& allCases();
+
+  bool operator==(const AllFeatureKey&) const = default;
+};
+
+inline const AllFeatureKey AllFeatureKey::createQrCode{"create_qr_code"};
+inline const AllFeatureKey AllFeatureKey::scanCode{"scan_code"};
+inline const AllFeatureKey AllFeatureKey::analyticsQrCode{"analytics_qr_code"};
+inline const AllFeatureKey AllFeatureKey::homeworkHelper{"homework_helper"};
+inline const AllFeatureKey AllFeatureKey::transcribe{"transcribe"};
+inline const AllFeatureKey AllFeatureKey::aiWriter{"ai_writer"};
+inline const AllFeatureKey AllFeatureKey::writerKeyboard{"writer_keyboard"};
+inline const AllFeatureKey AllFeatureKey::speechCompose{"speech_compose"};
+inline const AllFeatureKey AllFeatureKey::promptBar{"prompt_bar"};
+inline const AllFeatureKey AllFeatureKey::aiChat{"ai_chat_standard"};
+
+// The kind of action a local messages row records; only "default" exists,
+// and anything else, a non-string included, is dataCorrupted.
+enum class ActionPerformedKey { defaultDoNotUse };
+constexpr auto velkEnumTable(ActionPerformedKey) {
+  return makeEnumTable<ActionPerformedKey>("ActionPerformedKey", {{ActionPerformedKey::defaultDoNotUse, "default"}})
+      .nonStringIsDataCorrupted();
+}
+
+// --- codecs of the generic records -----------------------------------------
+
+template <class C>
+auto velkFieldsOf(std::type_identity<Message<C>>) {
+  using R = Message<C>;
+  using namespace keys;
+  return std::make_tuple(required("id", &R::id), required("content", &R::content),
+                         required("widget_key", &R::widgetKey), optional("created_at", &R::createdAt),
+                         optional("updated_at", &R::updatedAt));
+}
+
+template <class C>
+auto velkFieldsOf(std::type_identity<Thread<C>>) {
+  using R = Thread<C>;
+  using namespace keys;
+  return std::make_tuple(required("id", &R::id), required("messages", &R::messages),
+                         optional("created_at", &R::createdAt), optional("updated_at", &R::updatedAt));
+}
+
+template <class C>
+auto velkFieldsOf(std::type_identity<Project<C>>) {
+  using R = Project<C>;
+  using namespace keys;
+  return std::make_tuple(required("id", &R::id), optional("thread", &R::thread), optional("created_at", &R::createdAt),
+                         optional("updated_at", &R::updatedAt));
+}
+
+template <class Core, class FollowUp>
+auto velkFieldsOf(std::type_identity<WidgetActions<Core, FollowUp>>) {
+  using R = WidgetActions<Core, FollowUp>;
+  using namespace keys;
+  return std::make_tuple(optional("core", &R::core), optional("follow_up", &R::followUp));
+}
+
+template <class Core, class FollowUp>
+auto velkFieldsOf(std::type_identity<Widget<Core, FollowUp>>) {
+  using R = Widget<Core, FollowUp>;
+  using namespace keys;
+  return std::make_tuple(required("state", &R::state), required("actions", &R::actions),
+                         optional("message_id", &R::messageId));
+}
+
+template <class P>
+auto velkFieldsOf(std::type_identity<Action<P>>) {
+  using R = Action<P>;
+  using namespace keys;
+  return std::make_tuple(required("parameters", &R::parameters), required("feature_key", &R::featureKey));
+}
+
+template <class C, class W>
+auto velkFieldsOf(std::type_identity<ActionResponse<C, W>>) {
+  using R = ActionResponse<C, W>;
+  using namespace keys;
+  return std::make_tuple(required("project", &R::project), required("widgets", &R::widgets),
+                         required("action_performed", &R::actionPerformed));
+}
+
+}  // namespace velk
+
+VELK_HASH_BY_RAW_VALUE(velk::AllFeatureKey);
+VELK_HASH_ENUM_BY_RAW_VALUE(velk::ActionPerformedKey);

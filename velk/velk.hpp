@@ -1,0 +1,12 @@
+#pragma once
+
+// Every public header of the library.
+
+#include <velk/core/enum.hpp>
+#include <velk/core/errors.hpp>
+#include <velk/core/json.hpp>
+#include <velk/core/record.hpp>
+#include <velk/core/uuid.hpp>
+
+#include <velk/envelope/json_value.hpp>
+#include <velk/envelope/response.hpp>
