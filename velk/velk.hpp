@@ -10,3 +10,5 @@
 
 #include <velk/envelope/json_value.hpp>
 #include <velk/envelope/response.hpp>
+
+#include <velk/sync/sync_envelope.hpp>
