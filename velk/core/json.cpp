@@ -23,8 +23,16 @@ dom::element element(const detail::ElementHandle& h) {
 }
 
 detail::ElementHandle toHandle(const dom::element& e) {
+  // Copied as two words: the element was usually just written by the
+  // reader's iterator as two words, and one 16-byte load of it would stall
+  // on store forwarding.
+  static_assert(sizeof e == 2 * sizeof(std::uint64_t));
+  std::uint64_t words[2];
+  std::memcpy(&words[0], reinterpret_cast<const unsigned char*>(&e), 8);
+  std::memcpy(&words[1], reinterpret_cast<const unsigned char*>(&e) + 8, 8);
   detail::ElementHandle h;
-  std::memcpy(h.bytes, static_cast<const void*>(&e), sizeof e);
+  std::memcpy(h.bytes, &words[0], 8);
+  std::memcpy(h.bytes + 8, &words[1], 8);
   return h;
 }
 
@@ -223,18 +231,62 @@ void Decoder::forEachMemberImpl(void* ctx, void (*fn)(void*, std::string_view, c
   }
 }
 
+namespace {
+
+std::uint64_t load8(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+// Key comparison without a library call: keys are short, and most
+// candidates differ in length or in their first eight bytes.
+inline bool sameKey(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      if (load8(x + i) != load8(y + i)) return false;
+    }
+    // The last, possibly overlapping, eight bytes.
+    return i == n || load8(x + n - 8) == load8(y + n - 8);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (x[i] != y[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
 void Decoder::collectMembers(const std::string_view* keys, std::size_t count, detail::MemberSlot* slots) const {
   requireObject();
   dom::object obj = element(element_).get_object().value_unsafe();
+  // Members usually arrive in key-list order (that is how records write
+  // them), so the key after the last match is tried first; a miss falls back
+  // to the scan over every key. The keys of one record are distinct, so both
+  // find the same slot.
+  std::size_t expected = 0;
   for (auto field : obj) {
     const std::string_view k = field.key;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (keys[i].size() == k.size() && std::memcmp(keys[i].data(), k.data(), k.size()) == 0) {
-        slots[i].element = toHandle(field.value);
-        slots[i].present = true;
-        break;
+    std::size_t found = count;
+    if (expected < count && sameKey(keys[expected], k)) {
+      found = expected;
+    } else {
+      for (std::size_t i = 0; i < count; ++i) {
+        if (sameKey(keys[i], k)) {
+          found = i;
+          break;
+        }
       }
     }
+    if (found == count) continue;
+    slots[found].element = toHandle(field.value);
+    slots[found].present = true;
+    expected = found + 1;
   }
 }
 
@@ -392,7 +444,44 @@ void Encoder::number(double value) {
 
 namespace {
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// True when one of the eight bytes needs escaping (a control character, '"'
+// or '\\') or lies outside ASCII (and so needs the UTF-8 check).
+inline bool hasSpecialByte(std::uint64_t v) {
+  const std::uint64_t control = (v - kOnes * 0x20) & ~v;
+  const std::uint64_t q = v ^ (kOnes * '"');
+  const std::uint64_t b = v ^ (kOnes * '\\');
+  const std::uint64_t quote = (q - kOnes) & ~q;
+  const std::uint64_t backslash = (b - kOnes) & ~b;
+  return ((v | control | quote | backslash) & kHighs) != 0;
+}
+
+inline bool isSpecialByte(unsigned char c) { return c < 0x20 || c == '"' || c == '\\' || c >= 0x80; }
+
+// Plain ASCII without anything to escape: most keys, ids and times.
+bool isPlainAscii(std::string_view s) {
+  const char* p = s.data();
+  std::size_t n = s.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    if (hasSpecialByte(v)) return false;
+  }
+  for (; n > 0; ++p, --n) {
+    if (isSpecialByte(static_cast<unsigned char>(*p))) return false;
+  }
+  return true;
+}
+
 void appendEscaped(std::string& out, std::string_view s) {
+  if (isPlainAscii(s)) {
+    out.push_back('"');
+    out.append(s.data(), s.size());
+    out.push_back('"');
+    return;
+  }
   if (!simdjson::validate_utf8(s.data(), s.size())) {
     throw EncodingError("Unable to encode a string that is not valid UTF-8 as JSON.");
   }

@@ -118,7 +118,8 @@ class Decoder {
   [[noreturn]] void failType(std::string_view expected) const;
 
   // Used by the record machinery: one pass over the members, filling the
-  // slot of every listed key (the last duplicate wins).
+  // slot of every listed key (the listed keys are distinct; where a member
+  // repeats in the object, the last one wins).
   void collectMembers(const std::string_view* keys, std::size_t count, detail::MemberSlot* slots) const;
   Decoder child(const detail::MemberSlot& slot, std::string_view key) const {
     return Decoder(slot.element, &link_, key);
@@ -214,7 +215,9 @@ struct Codec {
 
 template <>
 struct Codec<std::string> {
-  static void decode(const Decoder& d, std::string& out) { out.assign(d.decodeStringView()); }
+  // Records decode into fresh values: building the string outright is
+  // cheaper than assign(), which must allow for overlapping storage.
+  static void decode(const Decoder& d, std::string& out) { out = std::string(d.decodeStringView()); }
   static void encode(Encoder& e, const std::string& v) { e.string(v); }
 };
 
