@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <bit>
 #include <cmath>
 #include <cstdint>
@@ -8,6 +9,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <thread>
 #include <variant>
 #include <vector>
 
@@ -699,6 +701,50 @@ TEST(ContainerApi, NestedDecodeInsideADecode) {
   EXPECT_EQ(env.children[1].after, "mid-after");
   ASSERT_EQ(env.children[1].children.size(), 1u);
   EXPECT_EQ(env.children[1].children[0].after, "leaf-after");
+}
+
+// A record whose decode reads a large JSON text from one of its members: the
+// nested document's parser is released afterwards, the outer one stays.
+struct BigHolder {
+  std::string head;
+  std::size_t bigSize = 0;
+  std::string tail;
+};
+void velkDecode(const Decoder& d, BigHolder& out) {
+  std::string_view head = d.member("head")->decodeStringView();
+  out.bigSize = velk::decode<std::string>(d.decode<std::string>("big")).size();
+  out.head = std::string(head);
+  out.tail = d.decode<std::string>("tail");
+}
+
+TEST(ContainerApi, LargeNestedDocumentLeavesTheOuterOneIntact) {
+  const std::string big = velk::encode(std::string(9u << 20, 'x'));
+  const std::string json = velk::encode(AnyCodableValue::object({{"head", AnyCodableValue::string("h")},
+                                                                 {"big", AnyCodableValue::string(big)},
+                                                                 {"tail", AnyCodableValue::string("t")}}));
+  for (int round = 0; round < 2; ++round) {
+    auto v = velk::decode<BigHolder>(json);
+    EXPECT_EQ(v.head, "h");
+    EXPECT_EQ(v.bigSize, 9u << 20);
+    EXPECT_EQ(v.tail, "t");
+  }
+}
+
+TEST(Threads, DecodesRunConcurrently) {
+  const std::string one = velk::encode(Inner{1, "one"});
+  const std::string text = envelopeText("top", one, {envelopeText("leaf", one)});
+  std::vector<std::thread> threads;
+  std::atomic<int> good{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 200; ++i) {
+        auto env = velk::decode<Envelope>(text);
+        if (env.children.size() == 1 && env.children[0].payload == Inner{1, "one"} && env.after == "top-after") ++good;
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(good.load(), 800);
 }
 
 }  // namespace
