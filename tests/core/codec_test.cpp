@@ -464,6 +464,10 @@ TEST(ReaderRefusals, InvalidJsonIsDataCorruptedAtRoot) {
       EXPECT_EQ(e.pathString(), "");
     }
   }
+  // An empty view without a pointer (as a NULL text column may give).
+  EXPECT_EQ(decodeError<Inner>(std::string_view()).kind(), Kind::dataCorrupted);
+  // Embedded NUL bytes are not whitespace.
+  EXPECT_EQ(decodeError<AnyCodableValue>(std::string_view("{}\0", 3)).kind(), Kind::dataCorrupted);
 }
 
 // ---------------------------------------------------------------------------

@@ -405,6 +405,8 @@ bool rewriteBigIntegers(std::string_view in, std::string& out) {
 }  // namespace
 
 ParsedDocument::ParsedDocument(std::string_view json) {
+  // An empty view may carry no pointer at all; the reader copies from it.
+  if (json.data() == nullptr) json = std::string_view("", 0);
   auto& stack = tlsParsers;
   if (stack.parsers.size() <= stack.depth) stack.parsers.push_back(std::make_unique<dom::parser>());
   dom::parser& parser = *stack.parsers[stack.depth];
