@@ -9,8 +9,11 @@
 #include <velk/core/uuid.hpp>
 
 #include <velk/envelope/json_value.hpp>
+#include <velk/envelope/migration.hpp>
 #include <velk/envelope/param_tree.hpp>
 #include <velk/envelope/response.hpp>
+#include <velk/envelope/uploads.hpp>
+#include <velk/envelope/widget_params.hpp>
 
 #include <velk/sync/sync_envelope.hpp>
 
