@@ -21,6 +21,14 @@
 #include <velk/features/homework_helper/param_nodes.hpp>
 #include <velk/features/link_shortener/param_nodes.hpp>
 #include <velk/features/qr/param_nodes.hpp>
+#include <velk/features/qr/qr_constants.hpp>
+#include <velk/features/qr/qr_content.hpp>
+#include <velk/features/qr/qr_options.hpp>
+#include <velk/features/qr/qr_request_parameters.hpp>
+#include <velk/features/qr/qr_requests.hpp>
+#include <velk/features/qr/qr_responses.hpp>
+#include <velk/features/qr/qr_style.hpp>
+#include <velk/features/qr/qr_vocabulary.hpp>
 #include <velk/features/qr_analytics/param_nodes.hpp>
 #include <velk/features/scan_code/param_nodes.hpp>
 #include <velk/features/transcribe/param_nodes.hpp>
