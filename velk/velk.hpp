@@ -12,3 +12,12 @@
 #include <velk/envelope/response.hpp>
 
 #include <velk/sync/sync_envelope.hpp>
+
+#include <velk/features/qr/qr_constants.hpp>
+#include <velk/features/qr/qr_content.hpp>
+#include <velk/features/qr/qr_options.hpp>
+#include <velk/features/qr/qr_request_parameters.hpp>
+#include <velk/features/qr/qr_requests.hpp>
+#include <velk/features/qr/qr_responses.hpp>
+#include <velk/features/qr/qr_style.hpp>
+#include <velk/features/qr/qr_vocabulary.hpp>
