@@ -9,10 +9,22 @@
 #include <velk/core/uuid.hpp>
 
 #include <velk/envelope/json_value.hpp>
+#include <velk/envelope/migration.hpp>
+#include <velk/envelope/param_tree.hpp>
 #include <velk/envelope/response.hpp>
+#include <velk/envelope/uploads.hpp>
+#include <velk/envelope/widget_params.hpp>
 
 #include <velk/sync/sync_envelope.hpp>
 
+#include <velk/features/ai_writer/param_nodes.hpp>
+#include <velk/features/homework_helper/param_nodes.hpp>
+#include <velk/features/link_shortener/param_nodes.hpp>
+#include <velk/features/qr_analytics/param_nodes.hpp>
+#include <velk/features/scan_code/param_nodes.hpp>
+#include <velk/features/transcribe/param_nodes.hpp>
+
+#include <velk/features/qr/param_nodes.hpp>
 #include <velk/features/qr/qr_constants.hpp>
 #include <velk/features/qr/qr_content.hpp>
 #include <velk/features/qr/qr_options.hpp>
