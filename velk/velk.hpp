@@ -3,9 +3,11 @@
 // Every public header of the library.
 
 #include <velk/core/enum.hpp>
+#include <velk/core/clock.hpp>
 #include <velk/core/errors.hpp>
 #include <velk/core/json.hpp>
 #include <velk/core/record.hpp>
+#include <velk/core/text.hpp>
 #include <velk/core/uuid.hpp>
 
 #include <velk/envelope/json_value.hpp>
@@ -33,3 +35,10 @@
 #include <velk/features/qr/qr_responses.hpp>
 #include <velk/features/qr/qr_style.hpp>
 #include <velk/features/qr/qr_vocabulary.hpp>
+
+#include <velk/features/qr/qr_builders.hpp>
+#include <velk/features/qr/qr_local_queries.hpp>
+#include <velk/features/qr/qr_mappers.hpp>
+#include <velk/features/qr/qr_param_mapping.hpp>
+#include <velk/features/qr/qr_query_row.hpp>
+#include <velk/features/qr/qr_widget_actions.hpp>
