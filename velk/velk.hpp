@@ -2,8 +2,8 @@
 
 // Every public header of the library.
 
-#include <velk/core/enum.hpp>
 #include <velk/core/clock.hpp>
+#include <velk/core/enum.hpp>
 #include <velk/core/errors.hpp>
 #include <velk/core/json.hpp>
 #include <velk/core/record.hpp>

@@ -9,6 +9,7 @@
 #include <string>
 
 #include <velk/core/record.hpp>
+#include <velk/features/qr/qr_constants.hpp>
 #include <velk/features/qr/qr_content.hpp>
 #include <velk/features/qr/qr_query_row.hpp>
 
