@@ -17,7 +17,14 @@
 #include <velk/envelope/uploads.hpp>
 #include <velk/envelope/widget_params.hpp>
 
+#include <velk/sync/conversation_rows.hpp>
+#include <velk/sync/metadata_rows.hpp>
+#include <velk/sync/metadata_tables.hpp>
+#include <velk/sync/model_catalogue.hpp>
+#include <velk/sync/model_selection.hpp>
+#include <velk/sync/mutations.hpp>
 #include <velk/sync/sync_envelope.hpp>
+#include <velk/sync/thread_files.hpp>
 
 #include <velk/features/ai_writer/param_nodes.hpp>
 #include <velk/features/homework_helper/param_nodes.hpp>
