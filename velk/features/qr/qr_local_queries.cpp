@@ -1,5 +1,7 @@
 #include <velk/features/qr/qr_local_queries.hpp>
 
+#include <array>
+#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 
@@ -215,20 +217,18 @@ std::string buildQRCodeQuerySQL(std::optional<QRCodeWidgetState> state) {
 
 namespace {
 
+// The three fixed-state texts, built together on first use and indexed by
+// the state's case.
 const std::string& fixedStateSQL(QRCodeWidgetState state) {
-  switch (state) {
-    case QRCodeWidgetState::qrCodePreviewNoContent: {
-      static const std::string sql = detail::buildQRCodeQuerySQL(QRCodeWidgetState::qrCodePreviewNoContent);
-      return sql;
+  constexpr std::size_t kStates = allCases<QRCodeWidgetState>().size();
+  static const std::array<std::string, kStates> texts = [] {
+    std::array<std::string, kStates> out;
+    for (QRCodeWidgetState s : allCases<QRCodeWidgetState>()) {
+      out.at(static_cast<std::size_t>(s)) = detail::buildQRCodeQuerySQL(s);
     }
-    case QRCodeWidgetState::qrCodePreviewWithContent: {
-      static const std::string sql = detail::buildQRCodeQuerySQL(QRCodeWidgetState::qrCodePreviewWithContent);
-      return sql;
-    }
-    case QRCodeWidgetState::qrCodeResult: break;
-  }
-  static const std::string sql = detail::buildQRCodeQuerySQL(QRCodeWidgetState::qrCodeResult);
-  return sql;
+    return out;
+  }();
+  return texts.at(static_cast<std::size_t>(state));
 }
 
 }  // namespace
