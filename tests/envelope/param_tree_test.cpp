@@ -53,7 +53,8 @@ std::string shape(const std::vector<ParameterNode>& nodes) {
     }
     if (!first && out.back() != '(') out += ' ';
     first = false;
-    out += item.node->key.substr(2);
+    const std::string& key = item.node->key;
+    out += key.starts_with("k_") ? key.substr(2) : key;
     if (item.node->required) out += '!';
     if (item.node->values) {
       out += '(';
@@ -362,5 +363,41 @@ TYPED_TEST(FeatureParamRecords, JsonFormAndBuilder) {
   EXPECT_TRUE(TypeParam::build(rows, std::nullopt).empty());
 }
 
+// A record of its own that has the eight members adopts the protocol too.
+struct OtherNode {
+  std::string id;
+  std::string key;
+  std::optional<std::string> displayName;
+  std::string type;
+  std::optional<std::string> value;
+  std::optional<std::string> parentId;
+  std::optional<std::int64_t> fieldOrder;
+  std::optional<std::string> iconFileId;
+  int unrelated = 0;
+};
+struct OtherLink {
+  std::string parameterId;
+  bool isRequired = false;
+};
+struct NarrowOrderNode : OtherNode {
+  std::optional<int> fieldOrder;
+};
+static_assert(FlatParamNodeProtocol<OtherNode> && ActionParamLinkProtocol<OtherLink>);
+static_assert(!FlatParamNodeProtocol<NarrowOrderNode> && !ActionParamLinkProtocol<OtherNode>);
+
+TEST(BuildParameterTree, AnyRecordsOfTheProtocols) {
+  std::vector<OtherNode> rows(2);
+  rows[0].id = "a";
+  rows[0].key = "k_a";
+  rows[1].id = "b";
+  rows[1].key = "k_b";
+  rows[1].parentId = "a";
+  EXPECT_EQ(shape(buildParameterTree(rows, std::vector{OtherLink{"a", true}})), "a!(b)");
+  EXPECT_EQ(buildParameterTree(rows, std::optional<std::vector<OtherLink>>{}).size(), 0u);
+}
+
 }  // namespace
+
+void PrintTo(const ParameterNode& node, std::ostream* os) { *os << shape({node}); }
+
 }  // namespace velk
