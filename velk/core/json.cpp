@@ -2,10 +2,12 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 namespace velk {
 
@@ -53,6 +55,27 @@ std::string_view typeName(dom::element_type t) {
 // 2^63 as a double: the first double past the signed 64-bit range.
 constexpr double kTwoPow63 = 9223372036854775808.0;
 
+// Appends text with its control characters escaped, so that an error message
+// quoting input (an unknown raw value, a map key) stays on one line.
+void appendOneLine(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c != 0x7F) {
+      out.push_back(ch);
+    } else if (c == '\n') {
+      out.append("\\n");
+    } else if (c == '\r') {
+      out.append("\\r");
+    } else if (c == '\t') {
+      out.append("\\t");
+    } else {
+      const char esc[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+      out.append(esc, 6);
+    }
+  }
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------------------
@@ -88,9 +111,9 @@ DecodingError::DecodingError(Kind kind, std::vector<CodingKey> codingPath, std::
   what_ = std::string(kindName(kind_));
   std::string path = codingPathString(codingPath_);
   what_ += " at ";
-  what_ += path.empty() ? "<root>" : path;
+  appendOneLine(what_, path.empty() ? "<root>" : path);
   what_ += ": ";
-  what_ += debugDescription_;
+  appendOneLine(what_, debugDescription_);
 }
 
 // ---------------------------------------------------------------------------
@@ -150,18 +173,33 @@ bool Decoder::decodeBool() const {
   return e.get_bool().value_unsafe();
 }
 
-std::int64_t Decoder::decodeInt() const {
+// The integer rule. A number read as a double is an integer when it is
+// integral and lies strictly between -2^63 and 2^63: the double -2^63 is also
+// what integer literals just below the range round to, so it is refused
+// rather than read as a value the text did not hold.
+std::optional<std::int64_t> Decoder::integerValue() const {
   auto e = element(element_);
   switch (e.type()) {
     case dom::element_type::INT64: return e.get_int64().value_unsafe();
+    case dom::element_type::DOUBLE: {
+      double d = e.get_double().value_unsafe();
+      if (std::trunc(d) == d && d > -kTwoPow63 && d < kTwoPow63) return static_cast<std::int64_t>(d);
+      return std::nullopt;
+    }
+    default: return std::nullopt;
+  }
+}
+
+std::int64_t Decoder::decodeInt() const {
+  if (auto v = integerValue()) return *v;
+  auto e = element(element_);
+  switch (e.type()) {
     case dom::element_type::UINT64:
       fail(DecodingError::Kind::dataCorrupted,
            "Parsed JSON number <" + std::to_string(e.get_uint64().value_unsafe()) + "> does not fit in Int64.");
     case dom::element_type::DOUBLE: {
-      double d = e.get_double().value_unsafe();
-      if (std::trunc(d) == d && d >= -kTwoPow63 && d < kTwoPow63) return static_cast<std::int64_t>(d);
       char buf[64];
-      auto r = std::to_chars(buf, buf + sizeof buf, d);
+      auto r = std::to_chars(buf, buf + sizeof buf, e.get_double().value_unsafe());
       fail(DecodingError::Kind::dataCorrupted,
            "Parsed JSON number <" + std::string(buf, r.ptr) + "> does not fit in Int64.");
     }
@@ -205,29 +243,59 @@ std::optional<Decoder> Decoder::member(std::string_view key) const {
   return found;
 }
 
-std::vector<std::string_view> Decoder::keys() const {
-  requireObject();
-  dom::object obj = element(element_).get_object().value_unsafe();
-  std::vector<std::string_view> out;
+namespace {
+
+struct DistinctMember {
+  std::string_view key;
+  dom::element value;
+};
+
+// The members of an object with each key once, in the order of its first
+// occurrence and with the value of its last one: a repeated key's earlier
+// values are never read. Small objects are deduplicated by scanning, larger
+// ones through a hash index, so no object costs quadratic time.
+std::vector<DistinctMember> distinctMembers(dom::object obj) {
+  constexpr std::size_t kScanLimit = 16;
+  std::vector<DistinctMember> out;
+  out.reserve(std::min<std::size_t>(obj.size(), 0xFFFF));
+  std::unordered_map<std::string_view, std::size_t> index;
   for (auto field : obj) {
-    bool seen = false;
-    for (auto k : out) {
-      if (k == field.key) {
-        seen = true;
-        break;
+    const std::string_view k = field.key;
+    if (out.size() < kScanLimit) {
+      auto it = std::find_if(out.begin(), out.end(), [&](const DistinctMember& m) { return m.key == k; });
+      if (it != out.end()) {
+        it->value = field.value;
+        continue;
+      }
+    } else {
+      if (index.empty()) {
+        for (std::size_t i = 0; i < out.size(); ++i) index.emplace(out[i].key, i);
+      }
+      auto [it, inserted] = index.emplace(k, out.size());
+      if (!inserted) {
+        out[it->second].value = field.value;
+        continue;
       }
     }
-    if (!seen) out.push_back(field.key);
+    out.push_back({k, field.value});
   }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string_view> Decoder::keys() const {
+  requireObject();
+  std::vector<std::string_view> out;
+  for (const auto& m : distinctMembers(element(element_).get_object().value_unsafe())) out.push_back(m.key);
   return out;
 }
 
 void Decoder::forEachMemberImpl(void* ctx, void (*fn)(void*, std::string_view, const Decoder&)) const {
   requireObject();
-  dom::object obj = element(element_).get_object().value_unsafe();
-  for (auto field : obj) {
-    Decoder child(toHandle(field.value), &link_, field.key);
-    fn(ctx, field.key, child);
+  for (const auto& m : distinctMembers(element(element_).get_object().value_unsafe())) {
+    Decoder child(toHandle(m.value), &link_, m.key);
+    fn(ctx, m.key, child);
   }
 }
 
@@ -333,6 +401,15 @@ constexpr std::size_t kRetainedParserCapacity = std::size_t(8) << 20;
 
 bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
+// Whether the reader accepts an integer literal of these digits: negative
+// ones down to -2^63, positive ones up to 2^64 - 1. JSON forbids leading
+// zeros, so a longer text is a larger number.
+bool readerTakesInteger(std::string_view digits, bool negative) {
+  const std::string_view limit = negative ? "9223372036854775808" : "18446744073709551615";
+  if (digits.size() != limit.size()) return digits.size() < limit.size();
+  return digits <= limit;
+}
+
 // The reader refuses integers beyond 64 bits although a double holds them.
 // Rewrites such integer literals (outside strings) with a ".0" so they read
 // as doubles; returns false when there is none, leaving the error as it was.
@@ -358,7 +435,7 @@ bool rewriteBigIntegers(std::string_view in, std::string& out) {
       std::string_view digits = token.front() == '-' ? token.substr(1) : token;
       bool allDigits = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
       out.append(token);
-      if (allDigits && digits.size() >= 20) {
+      if (allDigits && !readerTakesInteger(digits, token.front() == '-')) {
         out.append(".0");
         changed = true;
       }
@@ -380,6 +457,8 @@ bool rewriteBigIntegers(std::string_view in, std::string& out) {
 }  // namespace
 
 ParsedDocument::ParsedDocument(std::string_view json) {
+  // An empty view may carry no pointer at all; the reader copies from it.
+  if (json.data() == nullptr) json = std::string_view("", 0);
   auto& stack = tlsParsers;
   if (stack.parsers.size() <= stack.depth) stack.parsers.push_back(std::make_unique<dom::parser>());
   dom::parser& parser = *stack.parsers[stack.depth];

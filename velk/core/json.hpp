@@ -74,8 +74,12 @@ class Decoder {
 
   // Scalars. Null gives valueNotFound, any other wrong type typeMismatch.
   bool decodeBool() const;
-  // Any JSON number whose value is an integer within the signed 64-bit range.
+  // Any JSON number whose value is an integer within the signed 64-bit range;
+  // any other number is dataCorrupted.
   std::int64_t decodeInt() const;
+  // The same rule without failing: the integer, or nothing for any other
+  // number or value.
+  std::optional<std::int64_t> integerValue() const;
   double decodeDouble() const;
   std::string_view decodeStringView() const;
   std::string decodeString() const { return std::string(decodeStringView()); }
@@ -85,8 +89,11 @@ class Decoder {
   void requireObject() const;
   bool contains(std::string_view key) const;
   std::optional<Decoder> member(std::string_view key) const;
-  // Member names in document order, each once.
+  // Member names in document order, each once (a repeated key is listed at
+  // its first occurrence).
   std::vector<std::string_view> keys() const;
+  // Visits the members in the order of keys(); a repeated key is visited once,
+  // with its last value, and its earlier values are never read.
   template <class F>
   void forEachMember(F&& f) const {  // f(std::string_view key, const Decoder& value)
     forEachMemberImpl(&f, [](void* ctx, std::string_view k, const Decoder& v) { (*static_cast<F*>(ctx))(k, v); });
