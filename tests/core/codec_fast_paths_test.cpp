@@ -125,3 +125,32 @@ TEST(KeyMatching, FindsKeysInAnyOrder) {
 
 }  // namespace
 }  // namespace velk
+
+namespace velk {
+namespace {
+
+// A std::string body may be read in place when its spare capacity covers the
+// reader's padding; what lies in that spare room must never be read as text.
+TEST(StringBodies, DecodeLikeTheirViews) {
+  auto body = [](std::string text, std::string spare) {
+    std::string s = text + spare;
+    s.reserve(s.size() + 256);
+    s.resize(text.size());
+    return s;
+  };
+  const std::string roomy = body(R"({"first":"a","second":"b"})", R"(,"third":"c"})");
+  ASSERT_GE(roomy.capacity() - roomy.size(), 64u);
+  EXPECT_EQ(decode<Trio>(roomy), (Trio{"a", "b", std::nullopt}));
+  std::string tight = R"({"first":"a","second":"b"})";
+  tight.shrink_to_fit();
+  EXPECT_EQ(decode<Trio>(tight), decode<Trio>(std::string_view(tight)));
+  // Spare bytes that would complete the text do not.
+  EXPECT_THROW(decode<std::vector<std::int64_t>>(body("[1,", "2]")), DecodingError);
+  EXPECT_THROW(decode<Trio>(body(R"({"first":"a","second")", R"(:"b"})")), DecodingError);
+  EXPECT_THROW(decode<Trio>(std::string()), DecodingError);
+  // Integers beyond 64 bits still take the rewriting path.
+  EXPECT_EQ(decode<double>(body("123456789012345678901234", "")), 123456789012345678901234.0);
+}
+
+}  // namespace
+}  // namespace velk

@@ -456,15 +456,18 @@ bool rewriteBigIntegers(std::string_view in, std::string& out) {
 
 }  // namespace
 
-ParsedDocument::ParsedDocument(std::string_view json) {
+ParsedDocument::ParsedDocument(std::string_view json) : ParsedDocument(json, 0) {}
+
+ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
   // An empty view may carry no pointer at all; the reader copies from it.
   if (json.data() == nullptr) json = std::string_view("", 0);
+  const bool copy = capacity < json.size() || capacity - json.size() < simdjson::SIMDJSON_PADDING;
   auto& stack = tlsParsers;
   if (stack.parsers.size() <= stack.depth) stack.parsers.push_back(std::make_unique<dom::parser>());
   dom::parser& parser = *stack.parsers[stack.depth];
   ++stack.depth;
   try {
-    auto result = parser.parse(json.data(), json.size(), true);
+    auto result = parser.parse(json.data(), json.size(), copy);
     if (result.error() == simdjson::NUMBER_ERROR) {
       std::string rewritten;
       if (rewriteBigIntegers(json, rewritten)) result = parser.parse(rewritten.data(), rewritten.size(), true);
