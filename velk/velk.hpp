@@ -12,3 +12,8 @@
 #include <velk/envelope/response.hpp>
 
 #include <velk/sync/sync_envelope.hpp>
+
+#include <velk/sync/modules.hpp>
+#include <velk/sync/threads_sync.hpp>
+#include <velk/sync/threads_v2.hpp>
+#include <velk/sync/widget_states_v2.hpp>
