@@ -4,19 +4,12 @@
 
 #include <velk/sync/modules.hpp>
 
+#include "codec_cases.hpp"
+
 namespace velk {
 namespace {
 
-template <class T>
-void expectDecodeError(std::string_view json, DecodingError::Kind kind, std::string_view path) {
-  try {
-    decode<T>(json);
-    ADD_FAILURE() << "decoded " << json;
-  } catch (const DecodingError& e) {
-    EXPECT_EQ(e.kind(), kind) << e.what();
-    EXPECT_EQ(e.pathString(), path) << e.what();
-  }
-}
+using testing::expectDecodeError;
 
 // The twins keep their own names; the fixtures namespaces hold nothing.
 static_assert(!std::is_same_v<OpenThreadItem, SearchThreadItem>);

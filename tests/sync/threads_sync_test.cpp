@@ -2,19 +2,12 @@
 
 #include <velk/sync/threads_sync.hpp>
 
+#include "codec_cases.hpp"
+
 namespace velk {
 namespace {
 
-template <class T>
-void expectDecodeError(std::string_view json, DecodingError::Kind kind, std::string_view path) {
-  try {
-    decode<T>(json);
-    ADD_FAILURE() << "decoded " << json;
-  } catch (const DecodingError& e) {
-    EXPECT_EQ(e.kind(), kind) << e.what();
-    EXPECT_EQ(e.pathString(), path) << e.what();
-  }
-}
+using testing::expectDecodeError;
 
 ThreadsSyncThread thread(std::string id) {
   ThreadsSyncThread t;

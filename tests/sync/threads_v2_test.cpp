@@ -5,8 +5,12 @@
 #include <velk/sync/sync_envelope.hpp>
 #include <velk/sync/threads_v2.hpp>
 
+#include "codec_cases.hpp"
+
 namespace velk {
 namespace {
+
+using testing::expectDecodeError;
 
 static_assert(BaseTableProtocol<ThreadsTableV2>);
 static_assert(BaseTableProtocol<ThreadsTableV4>);
@@ -19,17 +23,6 @@ UUID uuid(const char* text) { return *UUID::parse(text); }
 std::string upper(std::string s) {
   for (auto& ch : s) ch = static_cast<char>(std::toupper(static_cast<unsigned char>(ch)));
   return s;
-}
-
-template <class T>
-void expectDecodeError(std::string_view json, DecodingError::Kind kind, std::string_view path) {
-  try {
-    decode<T>(json);
-    ADD_FAILURE() << "decoded " << json;
-  } catch (const DecodingError& e) {
-    EXPECT_EQ(e.kind(), kind) << e.what();
-    EXPECT_EQ(e.pathString(), path) << e.what();
-  }
 }
 
 TEST(ThreadsTableV2Row, InitialiserTakesTheKeyOrder) {

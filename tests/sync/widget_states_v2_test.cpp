@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <velk/sync/conversation_rows.hpp>
 #include <velk/sync/sync_envelope.hpp>
 #include <velk/sync/widget_states_v2.hpp>
 
+#include "codec_cases.hpp"
+
 namespace velk {
 namespace {
+
+using testing::expectDecodeError;
 
 static_assert(BaseTableProtocol<WidgetStatesTableV2>);
 static_assert(BaseTableProtocol<WidgetStateTransitionsTableV2>);
@@ -13,17 +18,6 @@ const char* const kId = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
 const char* const kIdUpper = "3F2504E0-4F89-11D3-9A0C-0305E82C3301";
 
 UUID uuid(const char* text) { return *UUID::parse(text); }
-
-template <class T>
-void expectDecodeError(std::string_view json, DecodingError::Kind kind, std::string_view path) {
-  try {
-    decode<T>(json);
-    ADD_FAILURE() << "decoded " << json;
-  } catch (const DecodingError& e) {
-    EXPECT_EQ(e.kind(), kind) << e.what();
-    EXPECT_EQ(e.pathString(), path) << e.what();
-  }
-}
 
 TEST(WidgetStatesTableV2Row, InitialiserTakesCreationTimeBeforeUpdateTime) {
   // Aggregate order: id, widgetKey, stateKey, createdAt, updatedAt.
@@ -111,6 +105,20 @@ TEST(WidgetStatesTableV2Row, OneBadRowFailsTheTableThatHoldsIt) {
   auto state = decode<ClientTableState<WidgetStatesTableV2>>(R"({"upserted":[)" + good + "]}");
   ASSERT_TRUE(state.upserted);
   EXPECT_EQ(state.upserted->at(0).stateKey, "s");
+}
+
+TEST(ProjectRoleCodec, OnlyTheUpperCaseRawValuesDecode) {
+  EXPECT_EQ(decode<ProjectRole>(R"("OWNER")"), ProjectRole::owner);
+  EXPECT_EQ(encode(ProjectRole::editor), R"("EDITOR")");
+  for (const char* text : {R"("owner")", R"("Owner")", R"("VIEWER ")", R"("")"}) {
+    SCOPED_TRACE(text);
+    expectDecodeError<ProjectRole>(text, DecodingError::Kind::dataCorrupted, "");
+  }
+  expectDecodeError<ProjectRole>("{}", DecodingError::Kind::typeMismatch, "");
+  // The role is required, so a project-user row with an unknown role fails as a whole.
+  const std::string user = std::string(R"({"id":")") + kId + R"(","user_id":")" + kId + R"(","project_id":")" + kId +
+                           R"(","role":"Admin","created_at":"c"})";
+  expectDecodeError<ProjectUsersTable>(user, DecodingError::Kind::dataCorrupted, "role");
 }
 
 }  // namespace

@@ -2,9 +2,6 @@
 
 namespace velk {
 
-VELK_RECORD(ThreadsSyncLocalId, required("id", &ThreadsSyncLocalId::id),
-            required("updated_at", &ThreadsSyncLocalId::updatedAt))
-
 VELK_RECORD(ThreadsSyncDeletedRow, required("id", &ThreadsSyncDeletedRow::id),
             required("deleted_at", &ThreadsSyncDeletedRow::deletedAt))
 

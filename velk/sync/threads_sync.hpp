@@ -12,16 +12,16 @@
 #include <vector>
 
 #include <velk/core/record.hpp>
+#include <velk/sync/sync_envelope.hpp>
 
 namespace velk {
 
+namespace detail {
+struct ThreadsSyncLocalIdTag;
+}
+
 // A thread the client holds, with the update time of its copy.
-struct ThreadsSyncLocalId {
-  std::string id;
-  std::string updatedAt;
-  bool operator==(const ThreadsSyncLocalId&) const = default;
-};
-VELK_CODABLE(ThreadsSyncLocalId);
+using ThreadsSyncLocalId = LocalIdRecord<detail::ThreadsSyncLocalIdTag>;
 
 // A deleted thread with its deletion time, in either direction.
 struct ThreadsSyncDeletedRow {
