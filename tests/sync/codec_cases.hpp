@@ -82,4 +82,16 @@ inline void runCases(const std::vector<CodecCase>& cases) {
   }
 }
 
+// Decoding `json` as T must fail with `kind` at `path`.
+template <class T>
+void expectDecodeError(std::string_view json, DecodingError::Kind kind, std::string_view path) {
+  try {
+    decode<T>(json);
+    ADD_FAILURE() << "decoded " << json << ", expected " << kindName(kind) << " at " << path;
+  } catch (const DecodingError& e) {
+    EXPECT_EQ(e.kind(), kind) << e.what();
+    EXPECT_EQ(e.pathString(), path) << e.what();
+  }
+}
+
 }  // namespace velk::testing
