@@ -39,6 +39,7 @@ struct ThreadsTableV2 {
   std::string featureId;
   std::string createdAt;
   std::string updatedAt;
+  bool operator==(const ThreadsTableV2&) const = default;
 };
 VELK_CODABLE(ThreadsTableV2);
 
@@ -53,6 +54,7 @@ struct ThreadsTableV4 {
   std::optional<UUID> imageId;
   ThreadAgentStatus agentStatus{};
   ThreadStatus threadStatus{};
+  bool operator==(const ThreadsTableV4&) const = default;
 };
 VELK_CODABLE(ThreadsTableV4);
 

@@ -21,6 +21,7 @@ struct WidgetStatesTableV2 {
   std::string stateKey;
   std::string createdAt;
   std::string updatedAt;
+  bool operator==(const WidgetStatesTableV2&) const = default;
 };
 VELK_CODABLE(WidgetStatesTableV2);
 
@@ -33,6 +34,7 @@ struct WidgetStateTransitionsTableV2 {
   std::string nextStateKey;
   std::string createdAt;
   std::string updatedAt;
+  bool operator==(const WidgetStateTransitionsTableV2&) const = default;
 };
 VELK_CODABLE(WidgetStateTransitionsTableV2);
 
