@@ -4,7 +4,7 @@
 
 #include <velk/sync/modules.hpp>
 
-#include "codec_cases.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {

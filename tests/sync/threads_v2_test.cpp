@@ -5,7 +5,7 @@
 #include <velk/sync/sync_envelope.hpp>
 #include <velk/sync/threads_v2.hpp>
 
-#include "codec_cases.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {

@@ -4,7 +4,7 @@
 #include <velk/sync/sync_envelope.hpp>
 #include <velk/sync/widget_states_v2.hpp>
 
-#include "codec_cases.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {
