@@ -2,8 +2,9 @@
 
 // The older per-table mutations: whole rows upserted, deleted rows as
 // `BaseTable` (UUID id and last update time). The seven metadata mutations
-// are values that only JSON decoding makes in the definition; here they are
-// plain aggregates like every record, so they can also be built directly.
+// are meant to come from JSON decoding only (of themselves or of a
+// `MetadataTables`); they are plain aggregates like every record here, so
+// they can also be built directly.
 
 #include <velk/sync/metadata_rows.hpp>
 #include <velk/sync/model_catalogue.hpp>
