@@ -147,7 +147,7 @@ struct Codec<T> {
     }                                                                     \
   }
 
-// std::hash for a string enumeration whose definition hashes by raw value.
+// std::hash for a string enumeration that hashes as its raw value.
 #define VELK_HASH_ENUM_BY_RAW_VALUE(Type)                                                                        \
   template <>                                                                                                    \
   struct std::hash<Type> {                                                                                       \
