@@ -2,8 +2,6 @@
 
 namespace velk {
 
-VELK_RECORD(ClientLocalId, required("id", &ClientLocalId::id), required("updated_at", &ClientLocalId::updatedAt))
-
 VELK_RECORD(DeletedRow, required("id", &DeletedRow::id), required("deleted_at", &DeletedRow::deletedAt))
 
 VELK_RECORD(DeletedInput, required("id", &DeletedInput::id))
@@ -13,8 +11,5 @@ VELK_RECORD(ClientLocalIdsState, optional("local_ids", &ClientLocalIdsState::loc
 VELK_RECORD(ClientLocalIdsMutation, required("localIDs", &ClientLocalIdsMutation::localIDs))
 
 VELK_RECORD(BaseTable, required("id", &BaseTable::id), required("updated_at", &BaseTable::updatedAt))
-
-VELK_RECORD(ClientLocalIdsUpsertMutation, required("upserted", &ClientLocalIdsUpsertMutation::upserted),
-            required("deleted", &ClientLocalIdsUpsertMutation::deleted))
 
 }  // namespace velk

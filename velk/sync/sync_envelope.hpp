@@ -14,13 +14,22 @@
 
 namespace velk {
 
-// A row the client holds, with the update time of its copy.
-struct ClientLocalId {
+// A held row version: id and update time, both strings. Several endpoints
+// declare a record of this shape under a name of their own; the tag keeps
+// those names distinct types while they share one key table. (The template
+// lives in `velk` itself so that argument-dependent lookup finds its codec.)
+template <class Tag>
+struct LocalIdRecord {
   std::string id;
   std::string updatedAt;
-  bool operator==(const ClientLocalId&) const = default;
+  bool operator==(const LocalIdRecord&) const = default;
 };
-VELK_CODABLE(ClientLocalId);
+namespace detail {
+struct ClientLocalIdTag;
+}
+
+// A row the client holds, with the update time of its copy.
+using ClientLocalId = LocalIdRecord<detail::ClientLocalIdTag>;
 
 // A row deleted on the back end, with its deletion time (the newer shape).
 struct DeletedRow {
@@ -59,13 +68,20 @@ struct BaseTable {
 };
 VELK_CODABLE(BaseTable);
 
-// A mutation whose two lists hold row identities only.
-struct ClientLocalIdsUpsertMutation {
-  std::vector<BaseTable> upserted;
+// The older per-table mutation shape, shared by every record of that shape:
+// whole rows upserted, and deleted rows given as `BaseTable` (UUID id and
+// last update time). The newer shape is `TableSyncOutput`, whose deleted rows
+// are `DeletedRow`; a decoder of one shape fails on the deleted rows of the
+// other.
+template <class Row>
+struct OlderTableMutation {
+  std::vector<Row> upserted;
   std::vector<BaseTable> deleted;
-  bool operator==(const ClientLocalIdsUpsertMutation&) const = default;
+  bool operator==(const OlderTableMutation&) const = default;
 };
-VELK_CODABLE(ClientLocalIdsUpsertMutation);
+
+// A mutation whose two lists hold row identities only.
+using ClientLocalIdsUpsertMutation = OlderTableMutation<BaseTable>;
 
 // The client's side of one table in a request.
 template <class Row>
@@ -92,6 +108,20 @@ concept BaseTableProtocol = requires(const T& row) {
   { row.updatedAt } -> std::convertible_to<std::string>;
 }
 &&detail::AdlDecodable<T>&& detail::AdlEncodable<T>;
+
+template <class Tag>
+auto velkFieldsOf(std::type_identity<LocalIdRecord<Tag>>) {
+  using R = LocalIdRecord<Tag>;
+  using namespace keys;
+  return std::make_tuple(required("id", &R::id), required("updated_at", &R::updatedAt));
+}
+
+template <class Row>
+auto velkFieldsOf(std::type_identity<OlderTableMutation<Row>>) {
+  using R = OlderTableMutation<Row>;
+  using namespace keys;
+  return std::make_tuple(required("upserted", &R::upserted), required("deleted", &R::deleted));
+}
 
 template <class Row>
 auto velkFieldsOf(std::type_identity<ClientTableState<Row>>) {
