@@ -52,10 +52,11 @@ bool roundTrip(std::string_view input) {
   return true;
 }
 
-// Runs the round trip for every type in Ts on the same input.
+// Runs the round trip for every type in Ts on the same input; returns whether
+// any of them decoded it.
 template <class... Ts>
-void roundTripAll(std::string_view input) {
-  (roundTrip<Ts>(input), ...);
+bool roundTripAll(std::string_view input) {
+  return (roundTrip<Ts>(input) | ...);  // no short circuit: every type runs
 }
 
 }  // namespace velk::fuzz

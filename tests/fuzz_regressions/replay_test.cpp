@@ -19,12 +19,15 @@ namespace fs = std::filesystem;
 
 struct Target {
   const char* name;
-  void (*check)(std::string_view);
+  bool (*check)(std::string_view);
 };
 
 const Target kTargets[] = {
     {"fuzz_envelope", checkEnvelope},
     {"fuzz_json_value", checkJsonValue},
+    {"fuzz_model_selection", checkModelSelection},
+    {"fuzz_metadata_tables", checkMetadataTables},
+    {"fuzz_thread_files", checkThreadFiles},
 };
 
 const fs::path kFixtures{VELK_FIXTURES_DIR};
@@ -52,9 +55,13 @@ TEST(FuzzReplay, SeedsAndFoundInputsDecodeOrFailCleanly) {
     SCOPED_TRACE(target.name);
     const auto seeds = filesIn(kSeeds / target.name);
     EXPECT_FALSE(seeds.empty()) << "no seed corpus for " << target.name;
-    auto inputs = seeds;
-    for (const auto& p : filesIn(kFound / target.name)) inputs.push_back(p);
-    for (const auto& p : inputs) {
+    for (const auto& p : seeds) {
+      SCOPED_TRACE(p.string());
+      bool decoded = false;
+      EXPECT_NO_THROW(decoded = target.check(readFile(p)));
+      EXPECT_TRUE(decoded) << "a seed that decodes as nothing";
+    }
+    for (const auto& p : filesIn(kFound / target.name)) {
       SCOPED_TRACE(p.string());
       EXPECT_NO_THROW(target.check(readFile(p)));
     }
