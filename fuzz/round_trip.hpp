@@ -56,7 +56,9 @@ bool roundTrip(std::string_view input) {
 // any of them decoded it.
 template <class... Ts>
 bool roundTripAll(std::string_view input) {
-  return (roundTrip<Ts>(input) | ...);  // no short circuit: every type runs
+  bool any = false;
+  ((any = roundTrip<Ts>(input) || any), ...);  // every type runs, decoded or not
+  return any;
 }
 
 }  // namespace velk::fuzz
