@@ -2,14 +2,20 @@
 
 // Every public header of the library.
 
+#include <velk/core/clock.hpp>
 #include <velk/core/enum.hpp>
 #include <velk/core/errors.hpp>
 #include <velk/core/json.hpp>
 #include <velk/core/record.hpp>
+#include <velk/core/text.hpp>
 #include <velk/core/uuid.hpp>
 
 #include <velk/envelope/json_value.hpp>
+#include <velk/envelope/migration.hpp>
+#include <velk/envelope/param_tree.hpp>
 #include <velk/envelope/response.hpp>
+#include <velk/envelope/uploads.hpp>
+#include <velk/envelope/widget_params.hpp>
 
 #include <velk/sync/conversation_rows.hpp>
 #include <velk/sync/metadata_rows.hpp>
@@ -19,3 +25,25 @@
 #include <velk/sync/mutations.hpp>
 #include <velk/sync/sync_envelope.hpp>
 #include <velk/sync/thread_files.hpp>
+
+#include <velk/features/ai_writer/param_nodes.hpp>
+#include <velk/features/homework_helper/param_nodes.hpp>
+#include <velk/features/link_shortener/param_nodes.hpp>
+#include <velk/features/qr/param_nodes.hpp>
+#include <velk/features/qr/qr_builders.hpp>
+#include <velk/features/qr/qr_constants.hpp>
+#include <velk/features/qr/qr_content.hpp>
+#include <velk/features/qr/qr_local_queries.hpp>
+#include <velk/features/qr/qr_mappers.hpp>
+#include <velk/features/qr/qr_options.hpp>
+#include <velk/features/qr/qr_param_mapping.hpp>
+#include <velk/features/qr/qr_query_row.hpp>
+#include <velk/features/qr/qr_request_parameters.hpp>
+#include <velk/features/qr/qr_requests.hpp>
+#include <velk/features/qr/qr_responses.hpp>
+#include <velk/features/qr/qr_style.hpp>
+#include <velk/features/qr/qr_vocabulary.hpp>
+#include <velk/features/qr/qr_widget_actions.hpp>
+#include <velk/features/qr_analytics/param_nodes.hpp>
+#include <velk/features/scan_code/param_nodes.hpp>
+#include <velk/features/transcribe/param_nodes.hpp>

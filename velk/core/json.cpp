@@ -2,10 +2,12 @@
 
 #include <simdjson.h>
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
 #include <memory>
+#include <unordered_map>
 
 namespace velk {
 
@@ -23,8 +25,16 @@ dom::element element(const detail::ElementHandle& h) {
 }
 
 detail::ElementHandle toHandle(const dom::element& e) {
+  // Copied as two words: the element was usually just written by the
+  // reader's iterator as two words, and one 16-byte load of it would stall
+  // on store forwarding.
+  static_assert(sizeof e == 2 * sizeof(std::uint64_t));
+  std::uint64_t words[2];
+  std::memcpy(&words[0], reinterpret_cast<const unsigned char*>(&e), 8);
+  std::memcpy(&words[1], reinterpret_cast<const unsigned char*>(&e) + 8, 8);
   detail::ElementHandle h;
-  std::memcpy(h.bytes, static_cast<const void*>(&e), sizeof e);
+  std::memcpy(h.bytes, &words[0], 8);
+  std::memcpy(h.bytes + 8, &words[1], 8);
   return h;
 }
 
@@ -44,6 +54,27 @@ std::string_view typeName(dom::element_type t) {
 
 // 2^63 as a double: the first double past the signed 64-bit range.
 constexpr double kTwoPow63 = 9223372036854775808.0;
+
+// Appends text with its control characters escaped, so that an error message
+// quoting input (an unknown raw value, a map key) stays on one line.
+void appendOneLine(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789abcdef";
+  for (char ch : text) {
+    auto c = static_cast<unsigned char>(ch);
+    if (c >= 0x20 && c != 0x7F) {
+      out.push_back(ch);
+    } else if (c == '\n') {
+      out.append("\\n");
+    } else if (c == '\r') {
+      out.append("\\r");
+    } else if (c == '\t') {
+      out.append("\\t");
+    } else {
+      const char esc[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+      out.append(esc, 6);
+    }
+  }
+}
 
 }  // namespace
 
@@ -80,9 +111,9 @@ DecodingError::DecodingError(Kind kind, std::vector<CodingKey> codingPath, std::
   what_ = std::string(kindName(kind_));
   std::string path = codingPathString(codingPath_);
   what_ += " at ";
-  what_ += path.empty() ? "<root>" : path;
+  appendOneLine(what_, path.empty() ? "<root>" : path);
   what_ += ": ";
-  what_ += debugDescription_;
+  appendOneLine(what_, debugDescription_);
 }
 
 // ---------------------------------------------------------------------------
@@ -142,18 +173,33 @@ bool Decoder::decodeBool() const {
   return e.get_bool().value_unsafe();
 }
 
-std::int64_t Decoder::decodeInt() const {
+// The integer rule. A number read as a double is an integer when it is
+// integral and lies strictly between -2^63 and 2^63: the double -2^63 is also
+// what integer literals just below the range round to, so it is refused
+// rather than read as a value the text did not hold.
+std::optional<std::int64_t> Decoder::integerValue() const {
   auto e = element(element_);
   switch (e.type()) {
     case dom::element_type::INT64: return e.get_int64().value_unsafe();
+    case dom::element_type::DOUBLE: {
+      double d = e.get_double().value_unsafe();
+      if (std::trunc(d) == d && d > -kTwoPow63 && d < kTwoPow63) return static_cast<std::int64_t>(d);
+      return std::nullopt;
+    }
+    default: return std::nullopt;
+  }
+}
+
+std::int64_t Decoder::decodeInt() const {
+  if (auto v = integerValue()) return *v;
+  auto e = element(element_);
+  switch (e.type()) {
     case dom::element_type::UINT64:
       fail(DecodingError::Kind::dataCorrupted,
            "Parsed JSON number <" + std::to_string(e.get_uint64().value_unsafe()) + "> does not fit in Int64.");
     case dom::element_type::DOUBLE: {
-      double d = e.get_double().value_unsafe();
-      if (std::trunc(d) == d && d >= -kTwoPow63 && d < kTwoPow63) return static_cast<std::int64_t>(d);
       char buf[64];
-      auto r = std::to_chars(buf, buf + sizeof buf, d);
+      auto r = std::to_chars(buf, buf + sizeof buf, e.get_double().value_unsafe());
       fail(DecodingError::Kind::dataCorrupted,
            "Parsed JSON number <" + std::string(buf, r.ptr) + "> does not fit in Int64.");
     }
@@ -197,44 +243,118 @@ std::optional<Decoder> Decoder::member(std::string_view key) const {
   return found;
 }
 
-std::vector<std::string_view> Decoder::keys() const {
-  requireObject();
-  dom::object obj = element(element_).get_object().value_unsafe();
-  std::vector<std::string_view> out;
+namespace {
+
+struct DistinctMember {
+  std::string_view key;
+  dom::element value;
+};
+
+// The members of an object with each key once, in the order of its first
+// occurrence and with the value of its last one: a repeated key's earlier
+// values are never read. Small objects are deduplicated by scanning, larger
+// ones through a hash index, so no object costs quadratic time.
+std::vector<DistinctMember> distinctMembers(dom::object obj) {
+  constexpr std::size_t kScanLimit = 16;
+  std::vector<DistinctMember> out;
+  out.reserve(std::min<std::size_t>(obj.size(), 0xFFFF));
+  std::unordered_map<std::string_view, std::size_t> index;
   for (auto field : obj) {
-    bool seen = false;
-    for (auto k : out) {
-      if (k == field.key) {
-        seen = true;
-        break;
+    const std::string_view k = field.key;
+    if (out.size() < kScanLimit) {
+      auto it = std::find_if(out.begin(), out.end(), [&](const DistinctMember& m) { return m.key == k; });
+      if (it != out.end()) {
+        it->value = field.value;
+        continue;
+      }
+    } else {
+      if (index.empty()) {
+        for (std::size_t i = 0; i < out.size(); ++i) index.emplace(out[i].key, i);
+      }
+      auto [it, inserted] = index.emplace(k, out.size());
+      if (!inserted) {
+        out[it->second].value = field.value;
+        continue;
       }
     }
-    if (!seen) out.push_back(field.key);
+    out.push_back({k, field.value});
   }
+  return out;
+}
+
+}  // namespace
+
+std::vector<std::string_view> Decoder::keys() const {
+  requireObject();
+  std::vector<std::string_view> out;
+  for (const auto& m : distinctMembers(element(element_).get_object().value_unsafe())) out.push_back(m.key);
   return out;
 }
 
 void Decoder::forEachMemberImpl(void* ctx, void (*fn)(void*, std::string_view, const Decoder&)) const {
   requireObject();
-  dom::object obj = element(element_).get_object().value_unsafe();
-  for (auto field : obj) {
-    Decoder child(toHandle(field.value), &link_, field.key);
-    fn(ctx, field.key, child);
+  for (const auto& m : distinctMembers(element(element_).get_object().value_unsafe())) {
+    Decoder child(toHandle(m.value), &link_, m.key);
+    fn(ctx, m.key, child);
   }
 }
+
+namespace {
+
+std::uint64_t load8(const char* p) {
+  std::uint64_t v;
+  std::memcpy(&v, p, 8);
+  return v;
+}
+
+// Key comparison without a library call: keys are short, and most
+// candidates differ in length or in their first eight bytes.
+inline bool sameKey(std::string_view a, std::string_view b) {
+  const std::size_t n = a.size();
+  if (n != b.size()) return false;
+  const char* x = a.data();
+  const char* y = b.data();
+  if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      if (load8(x + i) != load8(y + i)) return false;
+    }
+    // The last, possibly overlapping, eight bytes.
+    return i == n || load8(x + n - 8) == load8(y + n - 8);
+  }
+  for (std::size_t i = 0; i < n; ++i) {
+    if (x[i] != y[i]) return false;
+  }
+  return true;
+}
+
+}  // namespace
 
 void Decoder::collectMembers(const std::string_view* keys, std::size_t count, detail::MemberSlot* slots) const {
   requireObject();
   dom::object obj = element(element_).get_object().value_unsafe();
+  // Members usually arrive in key-list order (that is how records write
+  // them), so the key after the last match is tried first; a miss falls back
+  // to the scan over every key. The keys of one record are distinct, so both
+  // find the same slot.
+  std::size_t expected = 0;
   for (auto field : obj) {
     const std::string_view k = field.key;
-    for (std::size_t i = 0; i < count; ++i) {
-      if (keys[i].size() == k.size() && std::memcmp(keys[i].data(), k.data(), k.size()) == 0) {
-        slots[i].element = toHandle(field.value);
-        slots[i].present = true;
-        break;
+    std::size_t found = count;
+    if (expected < count && sameKey(keys[expected], k)) {
+      found = expected;
+    } else {
+      for (std::size_t i = 0; i < count; ++i) {
+        if (sameKey(keys[i], k)) {
+          found = i;
+          break;
+        }
       }
     }
+    if (found == count) continue;
+    slots[found].element = toHandle(field.value);
+    slots[found].present = true;
+    expected = found + 1;
   }
 }
 
@@ -281,6 +401,15 @@ constexpr std::size_t kRetainedParserCapacity = std::size_t(8) << 20;
 
 bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
+// Whether the reader accepts an integer literal of these digits: negative
+// ones down to -2^63, positive ones up to 2^64 - 1. JSON forbids leading
+// zeros, so a longer text is a larger number.
+bool readerTakesInteger(std::string_view digits, bool negative) {
+  const std::string_view limit = negative ? "9223372036854775808" : "18446744073709551615";
+  if (digits.size() != limit.size()) return digits.size() < limit.size();
+  return digits <= limit;
+}
+
 // The reader refuses integers beyond 64 bits although a double holds them.
 // Rewrites such integer literals (outside strings) with a ".0" so they read
 // as doubles; returns false when there is none, leaving the error as it was.
@@ -306,7 +435,7 @@ bool rewriteBigIntegers(std::string_view in, std::string& out) {
       std::string_view digits = token.front() == '-' ? token.substr(1) : token;
       bool allDigits = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
       out.append(token);
-      if (allDigits && digits.size() >= 20) {
+      if (allDigits && !readerTakesInteger(digits, token.front() == '-')) {
         out.append(".0");
         changed = true;
       }
@@ -327,13 +456,18 @@ bool rewriteBigIntegers(std::string_view in, std::string& out) {
 
 }  // namespace
 
-ParsedDocument::ParsedDocument(std::string_view json) {
+ParsedDocument::ParsedDocument(std::string_view json) : ParsedDocument(json, 0) {}
+
+ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
+  // An empty view may carry no pointer at all; the reader copies from it.
+  if (json.data() == nullptr) json = std::string_view("", 0);
+  const bool copy = capacity < json.size() || capacity - json.size() < simdjson::SIMDJSON_PADDING;
   auto& stack = tlsParsers;
   if (stack.parsers.size() <= stack.depth) stack.parsers.push_back(std::make_unique<dom::parser>());
   dom::parser& parser = *stack.parsers[stack.depth];
   ++stack.depth;
   try {
-    auto result = parser.parse(json.data(), json.size(), true);
+    auto result = parser.parse(json.data(), json.size(), copy);
     if (result.error() == simdjson::NUMBER_ERROR) {
       std::string rewritten;
       if (rewriteBigIntegers(json, rewritten)) result = parser.parse(rewritten.data(), rewritten.size(), true);
@@ -392,7 +526,44 @@ void Encoder::number(double value) {
 
 namespace {
 
+constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
+
+// True when one of the eight bytes needs escaping (a control character, '"'
+// or '\\') or lies outside ASCII (and so needs the UTF-8 check).
+inline bool hasSpecialByte(std::uint64_t v) {
+  const std::uint64_t control = (v - kOnes * 0x20) & ~v;
+  const std::uint64_t q = v ^ (kOnes * '"');
+  const std::uint64_t b = v ^ (kOnes * '\\');
+  const std::uint64_t quote = (q - kOnes) & ~q;
+  const std::uint64_t backslash = (b - kOnes) & ~b;
+  return ((v | control | quote | backslash) & kHighs) != 0;
+}
+
+inline bool isSpecialByte(unsigned char c) { return c < 0x20 || c == '"' || c == '\\' || c >= 0x80; }
+
+// Plain ASCII without anything to escape: most keys, ids and times.
+bool isPlainAscii(std::string_view s) {
+  const char* p = s.data();
+  std::size_t n = s.size();
+  for (; n >= 8; p += 8, n -= 8) {
+    std::uint64_t v;
+    std::memcpy(&v, p, 8);
+    if (hasSpecialByte(v)) return false;
+  }
+  for (; n > 0; ++p, --n) {
+    if (isSpecialByte(static_cast<unsigned char>(*p))) return false;
+  }
+  return true;
+}
+
 void appendEscaped(std::string& out, std::string_view s) {
+  if (isPlainAscii(s)) {
+    out.push_back('"');
+    out.append(s.data(), s.size());
+    out.push_back('"');
+    return;
+  }
   if (!simdjson::validate_utf8(s.data(), s.size())) {
     throw EncodingError("Unable to encode a string that is not valid UTF-8 as JSON.");
   }

@@ -1,50 +1,59 @@
 #include <velk/core/uuid.hpp>
 
+#include <array>
 #include <cstring>
 
 namespace velk {
 
 namespace {
 
-int hexValue(char c) {
-  if (c >= '0' && c <= '9') return c - '0';
-  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
-  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-  return -1;
-}
+// Hexadecimal digit values, 0xFF for every other byte: parsing looks each
+// character up instead of branching on its class, which random ids would
+// mispredict.
+constexpr std::array<std::uint8_t, 256> kHexValues = [] {
+  std::array<std::uint8_t, 256> t{};
+  for (auto& v : t) v = 0xFF;
+  for (int c = '0'; c <= '9'; ++c) t[c] = static_cast<std::uint8_t>(c - '0');
+  for (int c = 'a'; c <= 'f'; ++c) t[c] = static_cast<std::uint8_t>(c - 'a' + 10);
+  for (int c = 'A'; c <= 'F'; ++c) t[c] = static_cast<std::uint8_t>(c - 'A' + 10);
+  return t;
+}();
 
-bool isHyphenPosition(std::size_t i) { return i == 8 || i == 13 || i == 18 || i == 23; }
+// Offsets of the first digit of each byte in the 36-character text.
+constexpr std::array<std::uint8_t, 16> kByteOffsets = {0, 2, 4, 6, 9, 11, 14, 16, 19, 21, 24, 26, 28, 30, 32, 34};
+
+// Writes the upper-case 36-character text form into `out`.
+void formatUuid(const UUID& u, char* out) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (std::size_t i = 0; i < 16; ++i) {
+    out[kByteOffsets[i]] = kHex[u.bytes[i] >> 4];
+    out[kByteOffsets[i] + 1] = kHex[u.bytes[i] & 0xF];
+  }
+  out[8] = out[13] = out[18] = out[23] = '-';
+}
 
 }  // namespace
 
 std::optional<UUID> UUID::parse(std::string_view text) {
   if (text.size() != 36) return std::nullopt;
+  const auto* p = reinterpret_cast<const unsigned char*>(text.data());
+  if ((p[8] != '-') | (p[13] != '-') | (p[18] != '-') | (p[23] != '-')) return std::nullopt;
   UUID u;
-  std::size_t byte = 0;
-  for (std::size_t i = 0; i < 36;) {
-    if (isHyphenPosition(i)) {
-      if (text[i] != '-') return std::nullopt;
-      ++i;
-      continue;
-    }
-    int hi = hexValue(text[i]);
-    int lo = hexValue(text[i + 1]);
-    if (hi < 0 || lo < 0) return std::nullopt;
-    u.bytes[byte++] = static_cast<std::uint8_t>((hi << 4) | lo);
-    i += 2;
+  unsigned bad = 0;
+  for (std::size_t i = 0; i < 16; ++i) {
+    const unsigned hi = kHexValues[p[kByteOffsets[i]]];
+    const unsigned lo = kHexValues[p[kByteOffsets[i] + 1]];
+    bad |= hi | lo;
+    u.bytes[i] = static_cast<std::uint8_t>((hi << 4) | (lo & 0xF));
   }
+  // Every valid digit is below 16; an invalid one sets the high bits.
+  if (bad & 0xF0) return std::nullopt;
   return u;
 }
 
 std::string UUID::uuidString() const {
-  static constexpr char kHex[] = "0123456789ABCDEF";
-  std::string s;
-  s.reserve(36);
-  for (std::size_t i = 0; i < 16; ++i) {
-    if (i == 4 || i == 6 || i == 8 || i == 10) s.push_back('-');
-    s.push_back(kHex[bytes[i] >> 4]);
-    s.push_back(kHex[bytes[i] & 0xF]);
-  }
+  std::string s(36, '\0');
+  formatUuid(*this, s.data());
   return s;
 }
 
@@ -55,7 +64,14 @@ void velkDecode(const Decoder& d, UUID& out) {
   out = *u;
 }
 
-void velkEncode(Encoder& e, const UUID& value) { e.string(value.uuidString()); }
+// The text form needs no escaping, so it is written as a finished JSON string
+// without building a std::string first.
+void velkEncode(Encoder& e, const UUID& value) {
+  char quoted[38];
+  quoted[0] = quoted[37] = '"';
+  formatUuid(value, quoted + 1);
+  e.raw(std::string_view(quoted, sizeof quoted));
+}
 
 }  // namespace velk
 

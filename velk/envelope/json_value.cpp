@@ -1,12 +1,8 @@
 #include <velk/envelope/json_value.hpp>
 
-#include <cmath>
-
 namespace velk {
 
 namespace {
-
-constexpr double kTwoPow63 = 9223372036854775808.0;
 
 // Reads any JSON value; it cannot fail on a parsed document, but a failure
 // inside an object or array would be reported at the outermost value.
@@ -14,14 +10,12 @@ AnyCodableValue read(const Decoder& d) {
   switch (d.type()) {
     case JsonType::null: return AnyCodableValue::null();
     case JsonType::boolean: return AnyCodableValue::bool_(d.decodeBool());
-    case JsonType::integer: return AnyCodableValue::int_(d.decodeInt());
-    case JsonType::number: {
-      double v = d.decodeDouble();
-      if (std::trunc(v) == v && v >= -kTwoPow63 && v < kTwoPow63) {
-        return AnyCodableValue::int_(static_cast<std::int64_t>(v));
-      }
-      return AnyCodableValue::double_(v);
-    }
+    case JsonType::integer:
+    case JsonType::number:
+      // The reader's integer rule decides: a number it reads as an integer is
+      // an int, any other number a double.
+      if (auto i = d.integerValue()) return AnyCodableValue::int_(*i);
+      return AnyCodableValue::double_(d.decodeDouble());
     case JsonType::string: return AnyCodableValue::string(d.decodeString());
     case JsonType::object: {
       AnyCodableValue::Object members;

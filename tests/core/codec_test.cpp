@@ -1,0 +1,755 @@
+#include <gtest/gtest.h>
+
+#include <atomic>
+#include <bit>
+#include <cmath>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <variant>
+#include <vector>
+
+#include <velk/core/enum.hpp>
+#include <velk/core/json.hpp>
+#include <velk/core/record.hpp>
+#include <velk/envelope/json_value.hpp>
+
+namespace codec_test {
+namespace {
+
+using velk::AnyCodableValue;
+using velk::Decoder;
+using velk::DecodingError;
+using velk::EncodingError;
+using Kind = velk::DecodingError::Kind;
+
+// ---------------------------------------------------------------------------
+// Small records, one per presence rule, all over one integer key "v".
+
+struct Req {
+  std::int64_t v = 0;
+};
+VELK_RECORD(Req, required("v", &Req::v))
+
+struct Opt {
+  std::optional<std::int64_t> v;
+};
+VELK_RECORD(Opt, optional("v", &Opt::v))
+
+struct OptNull {
+  std::optional<std::int64_t> v;
+};
+VELK_RECORD(OptNull, optionalOrNull("v", &OptNull::v))
+
+struct Def {
+  std::int64_t v = 0;
+};
+VELK_RECORD(Def, defaulted("v", &Def::v, 7))
+
+struct LenOpt {
+  std::optional<std::int64_t> v;
+};
+VELK_RECORD(LenOpt, lenient("v", &LenOpt::v))
+
+struct LenVal {
+  std::int64_t v = 0;
+};
+VELK_RECORD(LenVal, lenient("v", &LenVal::v, -1))
+
+// Nested records for coding paths.
+struct Inner {
+  std::int64_t id = 0;
+  std::string name;
+  bool operator==(const Inner&) const = default;
+};
+VELK_RECORD(Inner, required("id", &Inner::id), required("name", &Inner::name))
+
+struct Outer {
+  Inner inner;
+  std::vector<Inner> items;
+  std::map<std::string, Inner> byKey;
+  std::optional<Inner> extra;
+};
+VELK_DECODABLE_RECORD(Outer, required("inner", &Outer::inner), required("items", &Outer::items),
+                      required("by_key", &Outer::byKey), optional("extra", &Outer::extra))
+
+// The same two keys listed in opposite orders.
+struct AB {
+  std::string a;
+  std::string b;
+};
+VELK_DECODABLE_RECORD(AB, required("a", &AB::a), required("b", &AB::b))
+struct BA {
+  std::string a;
+  std::string b;
+};
+VELK_DECODABLE_RECORD(BA, required("b", &BA::b), required("a", &BA::a))
+
+// A record whose codec is a callback, to drive the container API directly.
+struct Probe {};
+thread_local const std::function<void(const Decoder&)>* probeBody = nullptr;
+void velkDecode(const Decoder& d, Probe&) { (*probeBody)(d); }
+
+void inspect(std::string_view json, const std::function<void(const Decoder&)>& body) {
+  const auto* saved = probeBody;
+  probeBody = &body;
+  try {
+    velk::decode<Probe>(json);
+  } catch (...) {
+    probeBody = saved;
+    throw;
+  }
+  probeBody = saved;
+}
+
+template <class T>
+DecodingError decodeError(std::string_view json) {
+  try {
+    velk::decode<T>(json);
+  } catch (const DecodingError& e) {
+    return e;
+  }
+  ADD_FAILURE() << "decoded without error: " << json;
+  return DecodingError(Kind::dataCorrupted, {}, "no error");
+}
+
+// ---------------------------------------------------------------------------
+// Presence rules
+
+// What reading key "v" gave: a value, absence, or an error of a kind.
+struct Absent {};
+using Outcome = std::variant<std::int64_t, Absent, Kind>;
+
+std::string describe(const Outcome& o) {
+  if (auto* v = std::get_if<std::int64_t>(&o)) return std::to_string(*v);
+  if (std::holds_alternative<Absent>(o)) return "absent";
+  return std::string(velk::kindName(std::get<Kind>(o)));
+}
+
+template <class R>
+Outcome readV(std::string_view json) {
+  try {
+    R r = velk::decode<R>(json);
+    if constexpr (std::is_same_v<decltype(r.v), std::int64_t>) {
+      return r.v;
+    } else {
+      return r.v ? Outcome(*r.v) : Outcome(Absent{});
+    }
+  } catch (const DecodingError& e) {
+    // Every failure of these records is about key "v".
+    EXPECT_EQ(e.pathString(), "v") << json;
+    return e.kind();
+  }
+}
+
+TEST(PresenceRules, ReadMissingNullWrongTypeAndGoodValue) {
+  struct Rule {
+    const char* name;
+    Outcome (*read)(std::string_view);
+    Outcome missing, null, wrongType, badNumber, good;
+  };
+  const Rule rules[] = {
+      {"required", readV<Req>, Kind::keyNotFound, Kind::valueNotFound, Kind::typeMismatch, Kind::dataCorrupted, 5},
+      {"optional", readV<Opt>, Absent{}, Absent{}, Kind::typeMismatch, Kind::dataCorrupted, 5},
+      {"optionalOrNull", readV<OptNull>, Absent{}, Absent{}, Kind::typeMismatch, Kind::dataCorrupted, 5},
+      // Null reads as the default, like a missing key.
+      {"defaulted", readV<Def>, 7, 7, Kind::typeMismatch, Kind::dataCorrupted, 5},
+      {"lenient optional", readV<LenOpt>, Absent{}, Absent{}, Absent{}, Absent{}, 5},
+      {"lenient with fallback", readV<LenVal>, -1, -1, -1, -1, 5},
+  };
+  for (const auto& rule : rules) {
+    SCOPED_TRACE(rule.name);
+    const std::pair<const char*, const Outcome*> inputs[] = {
+        {R"({"other":1})", &rule.missing}, {R"({"v":null})", &rule.null}, {R"({"v":"5"})", &rule.wrongType},
+        {R"({"v":1.5})", &rule.badNumber}, {R"({"v":5})", &rule.good},
+    };
+    for (const auto& [json, expected] : inputs) {
+      EXPECT_EQ(describe(rule.read(json)), describe(*expected)) << json;
+    }
+  }
+}
+
+TEST(PresenceRules, Write) {
+  EXPECT_EQ(velk::encode(Req{5}), R"({"v":5})");
+  EXPECT_EQ(velk::encode(Opt{}), "{}");
+  EXPECT_EQ(velk::encode(Opt{5}), R"({"v":5})");
+  EXPECT_EQ(velk::encode(OptNull{}), R"({"v":null})");
+  EXPECT_EQ(velk::encode(OptNull{5}), R"({"v":5})");
+  EXPECT_EQ(velk::encode(Def{}), R"({"v":0})");
+  EXPECT_EQ(velk::encode(velk::decode<Def>("{}")), R"({"v":7})");
+  EXPECT_EQ(velk::encode(LenOpt{}), "{}");
+  EXPECT_EQ(velk::encode(LenOpt{5}), R"({"v":5})");
+  EXPECT_EQ(velk::encode(LenVal{-1}), R"({"v":-1})");
+}
+
+TEST(PresenceRules, LenientSwallowsNestedFailures) {
+  struct Holder {
+    std::optional<Inner> inner;
+    std::vector<std::int64_t> list;
+  };
+  auto fields =
+      std::make_tuple(velk::keys::lenient("inner", &Holder::inner), velk::keys::lenient("list", &Holder::list));
+  auto read = [&](std::string_view json) {
+    Holder h;
+    inspect(json, [&](const Decoder& d) { velk::detail::decodeRecord(d, h, fields); });
+    return h;
+  };
+  auto h = read(R"({"inner":{"id":1},"list":[1,"x"]})");
+  EXPECT_FALSE(h.inner);
+  EXPECT_TRUE(h.list.empty());
+  h = read(R"({"inner":{"id":1,"name":"n"},"list":[1,2]})");
+  EXPECT_EQ(h.inner, (Inner{1, "n"}));
+  EXPECT_EQ(h.list, (std::vector<std::int64_t>{1, 2}));
+}
+
+// ---------------------------------------------------------------------------
+// Errors and coding paths
+
+TEST(CodingPaths, FailuresNestedInObjectsArraysAndMaps) {
+  const std::string good = R"({"id":1,"name":"n"})";
+  auto doc = [&](std::string inner, std::string items, std::string byKey, std::string more = "") {
+    return "{" + more + R"("inner":)" + inner + R"(,"items":)" + items + R"(,"by_key":)" + byKey + "}";
+  };
+  struct Case {
+    std::string json;
+    Kind kind;
+    std::string path;
+  };
+  const Case cases[] = {
+      {doc(R"({"id":"1","name":"n"})", "[]", "{}"), Kind::typeMismatch, "inner.id"},
+      {doc(R"({"id":1})", "[]", "{}"), Kind::keyNotFound, "inner.name"},
+      {doc("null", "[]", "{}"), Kind::valueNotFound, "inner"},
+      {doc("[]", "[]", "{}"), Kind::typeMismatch, "inner"},
+      {doc(good, "[" + good + R"(,{"name":"n"}])", "{}"), Kind::keyNotFound, "items[1].id"},
+      {doc(good, "[" + good + R"(,{"id":1.5,"name":"n"}])", "{}"), Kind::dataCorrupted, "items[1].id"},
+      {doc(good, "[null]", "{}"), Kind::valueNotFound, "items[0]"},
+      {doc(good, "{}", "{}"), Kind::typeMismatch, "items"},
+      {doc(good, "[]", R"({"k":{"id":1,"name":false}})"), Kind::typeMismatch, "by_key.k.name"},
+      {doc(good, "[]", "[]"), Kind::typeMismatch, "by_key"},
+      {doc(good, "[]", "{}", R"("extra":{"id":2},)"), Kind::keyNotFound, "extra.name"},
+      {"[]", Kind::typeMismatch, ""},
+      {"null", Kind::valueNotFound, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.json);
+    auto e = decodeError<Outer>(c.json);
+    EXPECT_EQ(e.kind(), c.kind);
+    EXPECT_EQ(e.pathString(), c.path);
+  }
+}
+
+TEST(CodingPaths, CodingPathHoldsKeysAndIndices) {
+  auto e = decodeError<std::vector<Outer>>(
+      R"([{"inner":{"id":1,"name":"n"},"items":[{"id":1,"name":"a"},{"id":2}],"by_key":{}}])");
+  EXPECT_EQ(e.kind(), Kind::keyNotFound);
+  const std::vector<velk::CodingKey> expected{velk::CodingKey::index(0), velk::CodingKey::key("items"),
+                                              velk::CodingKey::index(1), velk::CodingKey::key("name")};
+  EXPECT_EQ(e.codingPath(), expected);
+  EXPECT_EQ(e.pathString(), "[0].items[1].name");
+  EXPECT_FALSE(e.codingPath()[1].isIndex());
+  EXPECT_EQ(e.codingPath()[2].intValue, 1u);
+}
+
+TEST(CodingPaths, WhatIsOneLineWithKindPathAndDescription) {
+  auto nested = decodeError<Outer>(R"({"inner":{"id":1}})");
+  EXPECT_EQ(nested.debugDescription(), R"(No value associated with key "name".)");
+  EXPECT_EQ(std::string(nested.what()), "keyNotFound at inner.name: " + nested.debugDescription());
+
+  auto root = decodeError<Inner>("[1]");
+  EXPECT_EQ(std::string(root.what()), "typeMismatch at <root>: " + root.debugDescription());
+
+  // Input quoted in a path or a description never breaks the line.
+  auto e = decodeError<std::map<std::string, Inner>>("{\"line\\nbreak\":{\"id\":\"x\"}}");
+  EXPECT_EQ(e.pathString(), "line\nbreak.id");
+  EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
+  EXPECT_NE(std::string(e.what()).find("line\\nbreak.id"), std::string::npos) << e.what();
+}
+
+TEST(KeyOrder, FirstFailingKeyInKeyListOrder) {
+  const char* json = R"({"b":1,"a":2})";
+  EXPECT_EQ(decodeError<AB>(json).pathString(), "a");
+  EXPECT_EQ(decodeError<BA>(json).pathString(), "b");
+  // A missing key listed first wins over a wrong key listed later, and the
+  // other way round.
+  EXPECT_EQ(decodeError<AB>(R"({"b":1})").kind(), Kind::keyNotFound);
+  EXPECT_EQ(decodeError<BA>(R"({"b":1})").kind(), Kind::typeMismatch);
+}
+
+TEST(KeyOrder, UnknownKeysIgnoredAndNeverWritten) {
+  auto v = velk::decode<Inner>(R"({"extra":{"deep":[1,{"x":null}]},"name":"n","ID":9,"id":1,"Name":"N"})");
+  EXPECT_EQ(v, (Inner{1, "n"}));
+  EXPECT_EQ(velk::encode(v), R"({"id":1,"name":"n"})");
+  // Keys match exactly, letter case included; an escaped key is the same key.
+  EXPECT_EQ(decodeError<Inner>(R"({"ID":1,"name":"n"})").pathString(), "id");
+  EXPECT_EQ(velk::decode<Inner>(R"({"\u0069d":1,"name":"n"})").id, 1);
+}
+
+// ---------------------------------------------------------------------------
+// Reading rules for scalars
+
+TEST(IntegerRule, Edges) {
+  using Result = std::variant<std::int64_t, Kind>;
+  const std::pair<const char*, Result> cases[] = {
+      {"1", 1},
+      {"1.0", 1},
+      {"1e2", 100},
+      {"1E2", 100},
+      {"100e-2", 1},
+      {"-0", 0},
+      {"-0.0", 0},
+      {"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+      {"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+      {"1.5", Kind::dataCorrupted},
+      {"1e-1", Kind::dataCorrupted},
+      {"9223372036854775808", Kind::dataCorrupted},
+      {"-9223372036854775809", Kind::dataCorrupted},
+      {"18446744073709551615", Kind::dataCorrupted},
+      {"18446744073709551616", Kind::dataCorrupted},
+      // Read as a double this is 2^63, outside the range.
+      {"9223372036854775807.0", Kind::dataCorrupted},
+      {"1e19", Kind::dataCorrupted},
+      {"1234567890123456789012345", Kind::dataCorrupted},
+      {"-1234567890123456789012345", Kind::dataCorrupted},
+      {"1e400", Kind::dataCorrupted},
+      {R"("1")", Kind::typeMismatch},
+      {"true", Kind::typeMismatch},
+      {"[1]", Kind::typeMismatch},
+      {"null", Kind::valueNotFound},
+  };
+  for (const auto& [json, expected] : cases) {
+    SCOPED_TRACE(json);
+    if (auto* v = std::get_if<std::int64_t>(&expected)) {
+      EXPECT_EQ(velk::decode<std::int64_t>(json), *v);
+    } else {
+      EXPECT_EQ(decodeError<std::int64_t>(json).kind(), std::get<Kind>(expected));
+    }
+  }
+}
+
+TEST(IntegerRule, IntegersBeyond64BitsInsideADocument) {
+  // Such integers take a detour through the reader; the other values of the
+  // document, strings of digits included, are unaffected, and an integer
+  // field still fails at its own path.
+  const char* json = R"([1,-9223372036854775809,12345678901234567890123456,9223372036854775807])";
+  EXPECT_EQ(decodeError<std::vector<std::int64_t>>(json).pathString(), "[1]");
+  EXPECT_EQ(velk::decode<std::vector<double>>(json),
+            (std::vector<double>{1.0, -9223372036854775809.0, 12345678901234567890123456.0, 9223372036854775807.0}));
+  using Strings = std::map<std::string, std::string>;
+  auto strings =
+      velk::decode<Strings>(R"({"12345678901234567890123":"a\"12345678901234567890123","n":"-99999999999999999999"})");
+  EXPECT_EQ(strings,
+            (Strings{{"12345678901234567890123", "a\"12345678901234567890123"}, {"n", "-99999999999999999999"}}));
+  EXPECT_EQ(decodeError<Strings>(R"({"s":"12345678901234567890123","n":12345678901234567890123})").pathString(), "n");
+}
+
+TEST(DoubleRule, AnyNumberThatADoubleHolds) {
+  const std::pair<const char*, double> cases[] = {
+      {"0.1", 0.1},
+      {"1", 1.0},
+      {"-2.5e-3", -2.5e-3},
+      {"9223372036854775808", 9223372036854775808.0},
+      {"-9223372036854775809", -9223372036854775809.0},
+      {"1234567890123456789012345", 1234567890123456789012345.0},
+      {"1e19", 1e19},
+      {"5e-324", 5e-324},
+      {"1.7976931348623157e308", 1.7976931348623157e308},
+  };
+  for (const auto& [json, expected] : cases) {
+    EXPECT_EQ(velk::decode<double>(json), expected) << json;
+  }
+  const std::pair<const char*, Kind> failures[] = {
+      {"1e400", Kind::dataCorrupted}, {"-1e400", Kind::dataCorrupted}, {R"("1.5")", Kind::typeMismatch},
+      {"false", Kind::typeMismatch},  {"null", Kind::valueNotFound},
+  };
+  for (const auto& [json, kind] : failures) EXPECT_EQ(decodeError<double>(json).kind(), kind) << json;
+}
+
+TEST(StrictScalars, NumbersAreNeitherBooleansNorStrings) {
+  const std::pair<const char*, Kind> boolCases[] = {
+      {"1", Kind::typeMismatch},   {"0", Kind::typeMismatch},  {R"("true")", Kind::typeMismatch},
+      {"1.0", Kind::typeMismatch}, {"[]", Kind::typeMismatch}, {"null", Kind::valueNotFound},
+  };
+  for (const auto& [json, kind] : boolCases) EXPECT_EQ(decodeError<bool>(json).kind(), kind) << json;
+  EXPECT_TRUE(velk::decode<bool>("true"));
+  EXPECT_FALSE(velk::decode<bool>("false"));
+
+  const std::pair<const char*, Kind> stringCases[] = {
+      {"1", Kind::typeMismatch},  {"1.5", Kind::typeMismatch},   {"true", Kind::typeMismatch},
+      {"{}", Kind::typeMismatch}, {"null", Kind::valueNotFound},
+  };
+  for (const auto& [json, kind] : stringCases) EXPECT_EQ(decodeError<std::string>(json).kind(), kind) << json;
+}
+
+// ---------------------------------------------------------------------------
+// Document-level reading rules
+
+TEST(DuplicateKeys, LastOneWinsAndEarlierValuesAreNotRead) {
+  EXPECT_EQ(velk::decode<Inner>(R"({"id":"x","name":"a","id":2})"), (Inner{2, "a"}));
+  using Map = std::map<std::string, std::int64_t>;
+  EXPECT_EQ(velk::decode<Map>(R"({"a":"x","b":1,"a":2})"), (Map{{"a", 2}, {"b", 1}}));
+  inspect(R"({"b":1,"a":2,"b":3})", [](const Decoder& d) {
+    EXPECT_EQ(d.keys(), (std::vector<std::string_view>{"b", "a"}));
+    std::vector<std::pair<std::string, std::int64_t>> seen;
+    d.forEachMember([&](std::string_view k, const Decoder& v) { seen.emplace_back(k, v.decodeInt()); });
+    EXPECT_EQ(seen, (std::vector<std::pair<std::string, std::int64_t>>{{"b", 3}, {"a", 2}}));
+    EXPECT_EQ(d.decode<std::int64_t>("b"), 3);
+  });
+  // Objects too large to scan take an indexed road with the same results.
+  std::string json = "{";
+  for (int i = 0; i < 40; ++i) json += "\"k" + std::to_string(i) + "\":" + (i == 3 || i == 30 ? "\"x\"" : "0") + ",";
+  json += R"("k30":30,"k3":3,"k39":39})";
+  auto map = velk::decode<Map>(json);
+  EXPECT_EQ(map.size(), 40u);
+  EXPECT_EQ(map.at("k3"), 3);
+  EXPECT_EQ(map.at("k30"), 30);
+  EXPECT_EQ(map.at("k39"), 39);
+  inspect(json, [](const Decoder& d) {
+    auto keys = d.keys();
+    ASSERT_EQ(keys.size(), 40u);
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], "k" + std::to_string(i));
+  });
+}
+
+TEST(ReaderRefusals, InvalidUtf8AndLoneSurrogatesAreDataCorruptedAtRoot) {
+  const char* cases[] = {
+      "\"\xff\"",                     // not a UTF-8 byte
+      "\"\xc0\xaf\"",                 // overlong form
+      "\"\xe2\x82\"",                 // truncated sequence
+      "\"\xed\xa0\x80\"",             // an encoded surrogate
+      "{\"\xff\":1}",                 // in a key
+      R"("\ud800")",                  // lone high surrogate
+      R"("\udc00")",                  // lone low surrogate
+      R"("\ud800\u0041")",            // high surrogate without its low half
+      R"(["ok","\udfff"])",           // nested
+      R"({"id":1,"name":"\ud83d"})",  // inside a record
+  };
+  for (const char* json : cases) {
+    SCOPED_TRACE(json);
+    for (auto e : {decodeError<AnyCodableValue>(json), decodeError<Inner>(json)}) {
+      EXPECT_EQ(e.kind(), Kind::dataCorrupted);
+      EXPECT_TRUE(e.codingPath().empty());
+    }
+  }
+  EXPECT_EQ(velk::decode<std::string>(R"("\ud83d\ude00")"), "\xf0\x9f\x98\x80");
+}
+
+TEST(ReaderRefusals, NestingPast1024IsDataCorrupted) {
+  auto arrays = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
+  auto objects = [](int depth) {
+    std::string s;
+    for (int i = 0; i < depth - 1; ++i) s += R"({"a":)";
+    return s + "{}" + std::string(depth - 1, '}');
+  };
+  EXPECT_NO_THROW(velk::decode<AnyCodableValue>(arrays(1024)));
+  EXPECT_NO_THROW(velk::decode<AnyCodableValue>(objects(1024)));
+  EXPECT_EQ(decodeError<AnyCodableValue>(arrays(1025)).kind(), Kind::dataCorrupted);
+  EXPECT_EQ(decodeError<AnyCodableValue>(objects(1025)).kind(), Kind::dataCorrupted);
+  EXPECT_EQ(decodeError<Inner>(objects(5000)).kind(), Kind::dataCorrupted);
+}
+
+TEST(ReaderRefusals, InvalidJsonIsDataCorruptedAtRoot) {
+  const char* cases[] = {
+      "",      " ",        "{",     "[1,]",       R"({"a":1,})", "{'a':1}",   "01",       "1.",
+      ".5",    "+1",       "NaN",   "-",          "tru",         "{} {}",     "1 2",      "[1]x",
+      "\"abc", "\"a\tb\"", "[1 2]", R"({"a" 1})", "{1:2}",       "\"\\x41\"", "Infinity",
+  };
+  for (const char* json : cases) {
+    SCOPED_TRACE(json);
+    for (auto e : {decodeError<Inner>(json), decodeError<AnyCodableValue>(json)}) {
+      EXPECT_EQ(e.kind(), Kind::dataCorrupted);
+      EXPECT_EQ(e.pathString(), "");
+    }
+  }
+  // An empty view without a pointer (as a NULL text column may give).
+  EXPECT_EQ(decodeError<Inner>(std::string_view()).kind(), Kind::dataCorrupted);
+  // Embedded NUL bytes are not whitespace.
+  EXPECT_EQ(decodeError<AnyCodableValue>(std::string_view("{}\0", 3)).kind(), Kind::dataCorrupted);
+}
+
+// ---------------------------------------------------------------------------
+// Writing
+
+TEST(Writer, EscapesExactly) {
+  const std::pair<std::string, std::string> cases[] = {
+      {"plain", R"("plain")"},
+      {"q\"b\\s/", R"("q\"b\\s/")"},
+      {"\n\r\t\b\f", R"("\n\r\t\b\f")"},
+      {std::string("\0\x01\x1f", 3), R"("\u0000\u0001\u001f")"},
+      {"\x7f", "\"\x7f\""},
+      {"\xc3\xa9\xf0\x9f\x98\x80", "\"\xc3\xa9\xf0\x9f\x98\x80\""},
+      {"", R"("")"},
+  };
+  for (const auto& [text, json] : cases) {
+    EXPECT_EQ(velk::encode(text), json);
+    EXPECT_EQ(velk::decode<std::string>(json), text);
+  }
+  EXPECT_EQ(velk::encode(std::map<std::string, std::int64_t>{{"a\"/\n", 1}}), (R"({"a\"/\n":1})"));
+}
+
+TEST(Writer, RefusesWhatJsonCannotHold) {
+  const double nonFinite[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),
+                              -std::numeric_limits<double>::infinity()};
+  for (double d : nonFinite) {
+    EXPECT_THROW(velk::encode(d), EncodingError);
+    EXPECT_THROW(velk::encode(std::vector<double>{1.0, d}), EncodingError);
+    EXPECT_THROW(velk::encode(AnyCodableValue::double_(d)), EncodingError);
+  }
+  const std::string badUtf8[] = {"\xff", "a\xc0\xaf", "\xed\xa0\x80", "\xe2\x82"};
+  for (const auto& s : badUtf8) {
+    EXPECT_THROW(velk::encode(s), EncodingError);
+    EXPECT_THROW(velk::encode(Inner{1, s}), EncodingError);
+    EXPECT_THROW(velk::encode(std::map<std::string, std::int64_t>{{s, 1}}), EncodingError);
+  }
+}
+
+TEST(Writer, DoublesInShortestTextThatReadsBack) {
+  const std::pair<double, const char*> cases[] = {
+      {0.1, "0.1"},
+      {1e300, "1e+300"},
+      {5e-324, "5e-324"},
+      {-0.0, "-0.0"},
+      {0.0, "0.0"},
+      {1.0, "1.0"},
+      {-2.5, "-2.5"},
+      {123456789.0, "123456789.0"},
+      {9007199254740992.0, "9007199254740992.0"},
+      {1e21, "1e+21"},
+      {0.30000000000000004, "0.30000000000000004"},
+      {1.7976931348623157e308, "1.7976931348623157e+308"},
+  };
+  for (const auto& [value, text] : cases) {
+    EXPECT_EQ(velk::encode(value), text);
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(velk::decode<double>(text)), std::bit_cast<std::uint64_t>(value)) << text;
+  }
+  EXPECT_EQ(velk::encode(std::numeric_limits<std::int64_t>::min()), "-9223372036854775808");
+}
+
+TEST(Writer, MapMembersInAscendingKeyOrder) {
+  std::map<std::string, std::int64_t> m{{"b", 1}, {"a", 2}, {"B", 3}, {"aa", 4}, {"", 5}, {"\xc3\xa9", 6}};
+  EXPECT_EQ(velk::encode(m), "{\"\":5,\"B\":3,\"a\":2,\"aa\":4,\"b\":1,\"\xc3\xa9\":6}");
+  EXPECT_EQ(velk::encode(velk::decode<AnyCodableValue>(R"({"z":1,"a":{"y":2,"b":3}})")),
+            R"({"a":{"b":3,"y":2},"z":1})");
+}
+
+// ---------------------------------------------------------------------------
+// Top-level values
+
+enum class Shade { light, darkGrey };
+constexpr auto velkEnumTable(Shade) {
+  return velk::makeEnumTable<Shade>("Shade", {{Shade::light, "light"}, {Shade::darkGrey, "dark_grey"}});
+}
+
+struct Tag {
+  static constexpr bool isOpenStringType = true;
+  std::string rawValue;
+  bool operator==(const Tag&) const = default;
+};
+
+TEST(TopLevel, EnumsOpenStringsListsAndOptionals) {
+  EXPECT_EQ(velk::decode<Shade>(R"("dark_grey")"), Shade::darkGrey);
+  EXPECT_EQ(velk::encode(Shade::darkGrey), R"("dark_grey")");
+  EXPECT_EQ(velk::decode<Tag>(R"("anything")"), Tag{"anything"});
+  EXPECT_EQ(velk::encode(Tag{"x/y"}), R"("x/y")");
+  EXPECT_EQ(decodeError<Tag>("1").kind(), Kind::typeMismatch);
+  EXPECT_EQ(velk::decode<std::vector<Shade>>(R"(["light","dark_grey"])"),
+            (std::vector<Shade>{Shade::light, Shade::darkGrey}));
+  EXPECT_EQ(decodeError<std::vector<Shade>>(R"(["light","dark"])").pathString(), "[1]");
+  EXPECT_EQ(decodeError<std::vector<std::int64_t>>(R"({"0":1})").kind(), Kind::typeMismatch);
+  EXPECT_EQ(decodeError<std::vector<std::int64_t>>("null").kind(), Kind::valueNotFound);
+  using OptList = std::vector<std::optional<std::int64_t>>;
+  EXPECT_EQ(velk::decode<OptList>("[1,null]"), (OptList{1, std::nullopt}));
+  EXPECT_EQ(velk::encode(OptList{1, std::nullopt}), "[1,null]");
+  EXPECT_EQ(velk::decode<std::optional<std::int64_t>>("null"), std::nullopt);
+  EXPECT_EQ(velk::encode(std::vector<std::vector<std::int64_t>>{{}, {1}}), "[[],[1]]");
+  EXPECT_EQ(velk::encode(std::variant<Inner, Shade>{Shade::light}), R"("light")");
+}
+
+// ---------------------------------------------------------------------------
+// The container API of hand-written codecs
+
+TEST(ContainerApi, ContainsMemberAndKeys) {
+  inspect(R"({"z":null,"a":1,"m":{"x":[true]}})", [](const Decoder& d) {
+    EXPECT_TRUE(d.contains("z"));
+    EXPECT_FALSE(d.contains("Z"));
+    ASSERT_TRUE(d.member("z"));
+    EXPECT_TRUE(d.member("z")->isNull());
+    EXPECT_FALSE(d.member("missing"));
+    EXPECT_EQ(d.decodeIfPresent<std::int64_t>("z"), std::nullopt);
+    EXPECT_EQ(d.decodeIfPresent<std::int64_t>("missing"), std::nullopt);
+    EXPECT_EQ(d.decodeIfPresent<std::int64_t>("a"), 1);
+    EXPECT_EQ(d.keys(), (std::vector<std::string_view>{"z", "a", "m"}));
+    EXPECT_EQ(d.type(), velk::JsonType::object);
+
+    auto m = d.member("m");
+    ASSERT_TRUE(m);
+    try {
+      m->decode<std::int64_t>("y");
+      ADD_FAILURE();
+    } catch (const DecodingError& e) {
+      EXPECT_EQ(e.kind(), Kind::keyNotFound);
+      EXPECT_EQ(e.pathString(), "m.y");
+    }
+    try {
+      m->member("x")->contains("q");
+      ADD_FAILURE();
+    } catch (const DecodingError& e) {
+      EXPECT_EQ(e.kind(), Kind::typeMismatch);
+      EXPECT_EQ(e.pathString(), "m.x");
+    }
+  });
+}
+
+TEST(ContainerApi, AsReDecodesTheSameValue) {
+  // A tagged union reads its tag, then the whole object again as the case.
+  inspect(R"({"type":"inner","id":3,"name":"n"})", [](const Decoder& d) {
+    EXPECT_EQ(d.decode<std::string>("type"), "inner");
+    EXPECT_EQ(d.as<Inner>(), (Inner{3, "n"}));
+    EXPECT_EQ(d.as<Inner>(), (Inner{3, "n"}));
+    EXPECT_EQ(d.as<AnyCodableValue>().kind(), AnyCodableValue::Kind::object);
+    EXPECT_EQ(d.as<AnyCodableValue::Object>().size(), 3u);
+    EXPECT_THROW(d.as<std::vector<std::int64_t>>(), DecodingError);
+    EXPECT_EQ(d.decode<std::int64_t>("id"), 3);
+  });
+}
+
+TEST(ContainerApi, ForEachElementCarriesIndices) {
+  inspect(R"({"items":[10,{"id":1},30]})", [](const Decoder& d) {
+    auto items = d.member("items");
+    ASSERT_TRUE(items);
+    EXPECT_EQ(items->arraySize(), 3u);
+    std::vector<std::string> paths;
+    items->forEachElement([&](const Decoder& e) { paths.push_back(velk::codingPathString(e.codingPath())); });
+    EXPECT_EQ(paths, (std::vector<std::string>{"items[0]", "items[1]", "items[2]"}));
+    try {
+      items->forEachElement([](const Decoder& e) {
+        if (e.type() == velk::JsonType::object) e.as<Inner>();
+      });
+      ADD_FAILURE();
+    } catch (const DecodingError& e) {
+      EXPECT_EQ(e.pathString(), "items[1].name");
+    }
+    try {
+      items->forEachElement([](const Decoder& e) {
+        if (e.decodeInt() == 30) e.fail(Kind::dataCorrupted, "custom");
+      });
+      ADD_FAILURE();
+    } catch (const DecodingError& e) {
+      EXPECT_EQ(e.pathString(), "items[1]");  // decodeInt on the object fails first
+      EXPECT_EQ(e.kind(), Kind::typeMismatch);
+    }
+    EXPECT_THROW(d.arraySize(), DecodingError);
+  });
+}
+
+TEST(ContainerApi, IntegerValueFollowsTheIntegerRule) {
+  inspect(R"([1,1.0,1e2,1.5,9223372036854775808,-9223372036854775809,"1",null])", [](const Decoder& d) {
+    std::vector<std::optional<std::int64_t>> got;
+    d.forEachElement([&](const Decoder& e) { got.push_back(e.integerValue()); });
+    EXPECT_EQ(got, (std::vector<std::optional<std::int64_t>>{1, 1, 100, std::nullopt, std::nullopt, std::nullopt,
+                                                             std::nullopt, std::nullopt}));
+  });
+}
+
+// A record holding JSON texts in string members (as a mapper's row holds JSON
+// columns), decoded while its own document is still being read.
+struct Envelope {
+  std::string before;
+  Inner payload;
+  std::vector<Envelope> children;
+  std::string after;
+};
+void velkDecode(const Decoder& d, Envelope& out) {
+  std::string_view before = d.member("before")->decodeStringView();
+  out.payload = velk::decode<Inner>(d.decode<std::string>("payload"));
+  if (auto texts = d.decodeIfPresent<std::vector<std::string>>("children")) {
+    for (const auto& text : *texts) out.children.push_back(velk::decode<Envelope>(text));
+  }
+  // A view into this document taken before the nested decodes still reads,
+  // and the remaining keys decode.
+  out.before = std::string(before);
+  out.after = d.decode<std::string>("after");
+}
+
+std::string envelopeText(std::string before, const std::string& payload, std::vector<std::string> children = {}) {
+  AnyCodableValue::Array texts;
+  for (auto& c : children) texts.push_back(AnyCodableValue::string(std::move(c)));
+  return velk::encode(AnyCodableValue::object({{"before", AnyCodableValue::string(before)},
+                                               {"payload", AnyCodableValue::string(payload)},
+                                               {"children", AnyCodableValue::array(std::move(texts))},
+                                               {"after", AnyCodableValue::string(before + "-after")}}));
+}
+
+TEST(ContainerApi, NestedDecodeInsideADecode) {
+  const std::string one = velk::encode(Inner{1, "one"});
+  const std::string two = velk::encode(Inner{2, "two"});
+  const std::string leaf = envelopeText("leaf", two);
+
+  // A failure inside a nested document is that document's error; the outer
+  // reading stops with it and the next decode starts clean.
+  auto broken = envelopeText("top", one, {leaf, envelopeText("bad", R"({"id":1})")});
+  auto e = decodeError<Envelope>(broken);
+  EXPECT_EQ(e.kind(), Kind::keyNotFound);
+  EXPECT_EQ(e.pathString(), "name");
+
+  auto env = velk::decode<Envelope>(envelopeText("top", one, {leaf, envelopeText("mid", two, {leaf})}));
+  EXPECT_EQ(env.before, "top");
+  EXPECT_EQ(env.after, "top-after");
+  EXPECT_EQ(env.payload, (Inner{1, "one"}));
+  ASSERT_EQ(env.children.size(), 2u);
+  EXPECT_EQ(env.children[0].before, "leaf");
+  EXPECT_EQ(env.children[0].payload, (Inner{2, "two"}));
+  EXPECT_EQ(env.children[1].after, "mid-after");
+  ASSERT_EQ(env.children[1].children.size(), 1u);
+  EXPECT_EQ(env.children[1].children[0].after, "leaf-after");
+}
+
+// A record whose decode reads a large JSON text from one of its members: the
+// nested document's parser is released afterwards, the outer one stays.
+struct BigHolder {
+  std::string head;
+  std::size_t bigSize = 0;
+  std::string tail;
+};
+void velkDecode(const Decoder& d, BigHolder& out) {
+  std::string_view head = d.member("head")->decodeStringView();
+  out.bigSize = velk::decode<std::string>(d.decode<std::string>("big")).size();
+  out.head = std::string(head);
+  out.tail = d.decode<std::string>("tail");
+}
+
+TEST(ContainerApi, LargeNestedDocumentLeavesTheOuterOneIntact) {
+  const std::string big = velk::encode(std::string(9u << 20, 'x'));
+  const std::string json = velk::encode(AnyCodableValue::object({{"head", AnyCodableValue::string("h")},
+                                                                 {"big", AnyCodableValue::string(big)},
+                                                                 {"tail", AnyCodableValue::string("t")}}));
+  for (int round = 0; round < 2; ++round) {
+    auto v = velk::decode<BigHolder>(json);
+    EXPECT_EQ(v.head, "h");
+    EXPECT_EQ(v.bigSize, 9u << 20);
+    EXPECT_EQ(v.tail, "t");
+  }
+}
+
+TEST(Threads, DecodesRunConcurrently) {
+  const std::string one = velk::encode(Inner{1, "one"});
+  const std::string text = envelopeText("top", one, {envelopeText("leaf", one)});
+  std::vector<std::thread> threads;
+  std::atomic<int> good{0};
+  for (int t = 0; t < 4; ++t) {
+    threads.emplace_back([&] {
+      for (int i = 0; i < 200; ++i) {
+        auto env = velk::decode<Envelope>(text);
+        if (env.children.size() == 1 && env.children[0].payload == Inner{1, "one"} && env.after == "top-after") ++good;
+      }
+    });
+  }
+  for (auto& th : threads) th.join();
+  EXPECT_EQ(good.load(), 800);
+}
+
+}  // namespace
+}  // namespace codec_test

@@ -1,0 +1,136 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <limits>
+#include <optional>
+#include <string>
+
+#include <velk/core/clock.hpp>
+#include <velk/core/text.hpp>
+
+namespace {
+
+using velk::LinkQueryItem;
+
+struct NumberCase {
+  std::string text;
+  std::optional<double> expected;
+};
+
+class ReadNumberTest : public ::testing::TestWithParam<NumberCase> {};
+
+TEST_P(ReadNumberTest, ReadsTheWholeTextAsStrtodInTheCLocale) {
+  const auto& c = GetParam();
+  auto got = velk::readNumber(c.text);
+  ASSERT_EQ(got.has_value(), c.expected.has_value()) << "'" << c.text << "'";
+  if (c.expected) {
+    EXPECT_EQ(*got, *c.expected) << "'" << c.text << "'";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadNumberTest,
+    ::testing::Values(NumberCase{"52.5", 52.5}, NumberCase{"-13.25", -13.25}, NumberCase{"+1.5", 1.5},
+                      NumberCase{"1e3", 1000.0}, NumberCase{".5", 0.5}, NumberCase{"5.", 5.0}, NumberCase{"0x10", 16.0},
+                      NumberCase{"0x1p-2", 0.25}, NumberCase{"-0", -0.0},
+                      NumberCase{"1e-400", 0.0},  // underflow still reads, as strtod gives it
+                      NumberCase{"", std::nullopt}, NumberCase{" 1", std::nullopt}, NumberCase{"1 ", std::nullopt},
+                      NumberCase{"\t1", std::nullopt}, NumberCase{"1\n", std::nullopt}, NumberCase{"1,5", std::nullopt},
+                      NumberCase{"12abc", std::nullopt}, NumberCase{"abc", std::nullopt}, NumberCase{"+", std::nullopt},
+                      NumberCase{"nan", std::nullopt}, NumberCase{"NaN", std::nullopt}, NumberCase{"inf", std::nullopt},
+                      NumberCase{"-Infinity", std::nullopt}, NumberCase{"1e999", std::nullopt},
+                      NumberCase{"-1e999", std::nullopt},
+                      NumberCase{std::string("1\0"
+                                             "2",
+                                             3),
+                                 std::nullopt}));
+
+struct IntegerCase {
+  std::string text;
+  std::optional<std::int64_t> expected;
+};
+
+class ReadIntegerTest : public ::testing::TestWithParam<IntegerCase> {};
+
+TEST_P(ReadIntegerTest, ReadsASignedDecimalInteger) {
+  const auto& c = GetParam();
+  EXPECT_EQ(velk::readInteger(c.text), c.expected) << "'" << c.text << "'";
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadIntegerTest,
+    ::testing::Values(IntegerCase{"2048", 2048}, IntegerCase{"+12", 12}, IntegerCase{"-7", -7}, IntegerCase{"007", 7},
+                      IntegerCase{"9223372036854775807", std::numeric_limits<std::int64_t>::max()},
+                      IntegerCase{"-9223372036854775808", std::numeric_limits<std::int64_t>::min()},
+                      IntegerCase{"9223372036854775808", std::nullopt},
+                      IntegerCase{"12345678901234567890", std::nullopt}, IntegerCase{"", std::nullopt},
+                      IntegerCase{"+", std::nullopt}, IntegerCase{"-", std::nullopt}, IntegerCase{"+-1", std::nullopt},
+                      IntegerCase{"--1", std::nullopt}, IntegerCase{" 1", std::nullopt},
+                      IntegerCase{"1 ", std::nullopt}, IntegerCase{"12a", std::nullopt},
+                      IntegerCase{"1.0", std::nullopt}, IntegerCase{"1e3", std::nullopt},
+                      IntegerCase{"0x10", std::nullopt}));
+
+struct LinkCase {
+  std::string text;
+  std::optional<velk::LinkComponents> expected;
+};
+
+class ReadLinkTest : public ::testing::TestWithParam<LinkCase> {};
+
+TEST_P(ReadLinkTest, ReadsPathAndQueryItems) {
+  const auto& c = GetParam();
+  EXPECT_EQ(velk::readLink(c.text), c.expected) << "'" << c.text << "'";
+}
+
+velk::LinkComponents link(std::string path, std::vector<LinkQueryItem> items = {}) {
+  return velk::LinkComponents{std::move(path), std::move(items)};
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, ReadLinkTest,
+    ::testing::Values(LinkCase{"https://maps.example.com/maps?q=52.52,13.40&z=10",
+                               link("/maps", {{"q", "52.52,13.40"}, {"z", "10"}})},
+                      LinkCase{"mailto:ann%40example.com?subject=Hi&body=See%20you+soon",
+                               link("ann@example.com", {{"subject", "Hi"}, {"body", "See you+soon"}})},
+                      LinkCase{"MAILTO:ann@example.com?body=x", link("ann@example.com", {{"body", "x"}})},
+                      LinkCase{"sms:+15550100", link("+15550100")},
+                      LinkCase{"sms:+15550100?body=", link("+15550100", {{"body", ""}})},
+                      LinkCase{"geo:?q=", link("", {{"q", ""}})}, LinkCase{"x:?a=b=c", link("", {{"a", "b=c"}})},
+                      LinkCase{"x:?flag&k=v", link("", {{"flag", std::nullopt}, {"k", "v"}})},
+                      LinkCase{"x:?a%3Db=%26", link("", {{"a=b", "&"}})}, LinkCase{"x:p?", link("p")},
+                      LinkCase{"relative/path?q=1", link("relative/path", {{"q", "1"}})}, LinkCase{"", link("")},
+                      LinkCase{"%zz", std::nullopt}, LinkCase{"x:?q=%zz", std::nullopt},
+                      LinkCase{"x:?q=%4", std::nullopt}, LinkCase{"https://example.com/a b", std::nullopt},
+                      LinkCase{"mailto:a@b.com?body=two words", std::nullopt},
+                      LinkCase{"x:?q=%FF", std::nullopt},  // decodes to bytes that are not UTF-8
+                      LinkCase{"ht tp://example.com", std::nullopt}));
+
+TEST(Link, FirstItemFindsTheFirstOfRepeatedNames) {
+  auto parsed = velk::readLink("x:?q=1&q=2");
+  ASSERT_TRUE(parsed);
+  ASSERT_NE(parsed->firstItem("q"), nullptr);
+  EXPECT_EQ(parsed->firstItem("q")->value, "1");
+  EXPECT_EQ(parsed->firstItem("Q"), nullptr);
+}
+
+TEST(Clock, FormatsInternetDateTimeInUtcToTheSecond) {
+  using namespace std::chrono;
+  const auto time = sys_days{year{2026} / 3 / 1} + hours{7} + minutes{5} + seconds{9} + milliseconds{999};
+  EXPECT_EQ(velk::internetDateTime(time), "2026-03-01T07:05:09Z");
+  EXPECT_EQ(velk::internetDateTime(sys_days{year{1970} / 1 / 1}), "1970-01-01T00:00:00Z");
+}
+
+TEST(Clock, CanBeFixedAndReleased) {
+  using namespace std::chrono;
+  const velk::Clock::TimePoint fixed = sys_days{year{2030} / 12 / 31} + hours{23} + minutes{59} + seconds{59};
+  {
+    velk::ScopedFixedClock clock(fixed);
+    EXPECT_EQ(velk::Clock::now(), fixed);
+    EXPECT_EQ(velk::internetDateTime(velk::Clock::now()), "2030-12-31T23:59:59Z");
+  }
+  const auto now = velk::Clock::now();
+  EXPECT_LT(std::chrono::abs(now - system_clock::now()), minutes{1});
+}
+
+}  // namespace

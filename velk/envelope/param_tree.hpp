@@ -1,0 +1,177 @@
+#pragma once
+
+// The parameter tree of a widget action.
+//
+// A feature's query returns all parameter rows of a message as one flat list,
+// each row naming its parent row, and each widget action links to its
+// top-level rows. buildParameterTree turns those rows and one action's links
+// into the action's ParameterNode trees, ordered by field order.
+//
+// Every feature keeps its own flat node and link records; they share one
+// implementation, BasicFlatParamNode and BasicActionParamLink over a tag type,
+// with each feature's names as aliases in its own directory
+// (<velk/features/qr/param_nodes.hpp> and its kin).
+
+#include <concepts>
+#include <cstdint>
+#include <limits>
+#include <optional>
+#include <span>
+#include <string>
+#include <vector>
+
+namespace velk {
+
+// The read-only shape of one flat parameter row: the eight members below, of
+// exactly these types.
+template <class N>
+concept FlatParamNodeProtocol = requires(const N& n) {
+  { n.id } -> std::same_as<const std::string&>;
+  { n.key } -> std::same_as<const std::string&>;
+  { n.displayName } -> std::same_as<const std::optional<std::string>&>;
+  { n.type } -> std::same_as<const std::string&>;
+  { n.value } -> std::same_as<const std::optional<std::string>&>;
+  { n.parentId } -> std::same_as<const std::optional<std::string>&>;
+  { n.fieldOrder } -> std::same_as<const std::optional<std::int64_t>&>;
+  { n.iconFileId } -> std::same_as<const std::optional<std::string>&>;
+};
+
+// The read-only shape of a link from a widget action to a top-level row.
+template <class L>
+concept ActionParamLinkProtocol = requires(const L& l) {
+  { l.parameterId } -> std::same_as<const std::string&>;
+  { l.isRequired } -> std::same_as<const bool&>;
+};
+
+// One flat parameter row, shared by every feature's flat node record. `depth`
+// travels with the row but plays no part in building trees: a row's place
+// follows from `parentId` alone.
+template <class Tag>
+struct BasicFlatParamNode {
+  std::string id;
+  std::string key;
+  std::optional<std::string> displayName;
+  std::string type;
+  std::optional<std::string> value;
+  std::optional<std::string> parentId;
+  std::optional<std::int64_t> fieldOrder;
+  std::optional<std::string> iconFileId;
+  std::int64_t depth = 0;
+  bool operator==(const BasicFlatParamNode&) const = default;
+};
+
+// The link from a widget action to one of its top-level parameter rows,
+// shared by every feature's link record.
+template <class Tag>
+struct BasicActionParamLink {
+  std::string parameterId;
+  bool isRequired = false;
+  bool operator==(const BasicActionParamLink&) const = default;
+};
+
+// One node of a built parameter tree. Children are held by value, so every
+// tree is an independent value.
+//
+// Trees can be as deep as the rows are, so destruction, copying and
+// comparison walk the tree with an explicit stack instead of recursing;
+// moving is constant-time.
+class ParameterNode {
+ public:
+  std::string key;
+  std::optional<std::string> icon;
+  std::string type;
+  std::optional<std::string> value;
+  std::optional<std::string> displayName;
+  bool required = false;
+  // The child nodes in order; absent (never empty) on a node the builder made
+  // without children.
+  std::optional<std::vector<ParameterNode>> values;
+
+  ParameterNode() = default;
+  ParameterNode(std::string key, std::optional<std::string> icon, std::string type, std::optional<std::string> value,
+                std::optional<std::string> displayName, bool required,
+                std::optional<std::vector<ParameterNode>> values);
+
+  ParameterNode(const ParameterNode& other);
+  ParameterNode(ParameterNode&& other) noexcept = default;
+  ParameterNode& operator=(const ParameterNode& other);
+  ParameterNode& operator=(ParameterNode&& other) noexcept = default;
+  ~ParameterNode();
+
+  bool operator==(const ParameterNode& other) const;
+};
+
+namespace detail {
+
+// Whether a row with field order `a` comes before one with field order `b`:
+// only when `a` is present and less than `b`, an absent `b` counting as the
+// largest 64-bit integer.
+constexpr bool fieldOrderPrecedes(const std::optional<std::int64_t>& a, const std::optional<std::int64_t>& b) {
+  return a.has_value() && *a < b.value_or(std::numeric_limits<std::int64_t>::max());
+}
+
+// The builder works on views of the caller's records, so one compiled
+// implementation serves every feature's record types.
+struct FlatParamView {
+  const std::string* id;
+  const std::string* key;
+  const std::optional<std::string>* displayName;
+  const std::string* type;
+  const std::optional<std::string>* value;
+  const std::optional<std::string>* parentId;
+  const std::optional<std::int64_t>* fieldOrder;
+  const std::optional<std::string>* iconFileId;
+};
+
+struct ParamLinkView {
+  const std::string* parameterId;
+  bool isRequired;
+};
+
+std::vector<ParameterNode> buildParameterTree(std::span<const FlatParamView> flatNodes,
+                                              std::span<const ParamLinkView> links);
+
+template <FlatParamNodeProtocol N, ActionParamLinkProtocol L>
+std::vector<ParameterNode> buildParameterTreeFromLinks(const std::vector<N>& flatNodes, const std::vector<L>* links) {
+  if (flatNodes.empty() || links == nullptr || links->empty()) return {};
+  std::vector<FlatParamView> nodes;
+  nodes.reserve(flatNodes.size());
+  for (const N& n : flatNodes) {
+    nodes.push_back(
+        FlatParamView{&n.id, &n.key, &n.displayName, &n.type, &n.value, &n.parentId, &n.fieldOrder, &n.iconFileId});
+  }
+  std::vector<ParamLinkView> linkViews;
+  linkViews.reserve(links->size());
+  for (const L& l : *links) linkViews.push_back(ParamLinkView{&l.parameterId, l.isRequired});
+  return buildParameterTree(nodes, linkViews);
+}
+
+}  // namespace detail
+
+// The ordering of both sorts of the builder: true exactly when `a` has a
+// field order less than `b`'s, an absent field order of `b` counting as
+// 9223372036854775807. Used with a stable sort, rows without a field order
+// come last and ties keep their input order.
+template <FlatParamNodeProtocol N>
+bool buildParameterTreeFieldOrderPredicate(const N& a, const N& b) {
+  return detail::fieldOrderPrecedes(a.fieldOrder, b.fieldOrder);
+}
+
+// Builds the parameter trees of one action: the rows whose id some link names
+// become the top-level nodes (required as the last link for their id says),
+// each with its descendants below it (required false), every list of
+// siblings ordered by field order. Never fails and always ends: a row whose
+// id already stands on its own path from the top (a cycle in the parent ids)
+// is left out there.
+template <FlatParamNodeProtocol N, ActionParamLinkProtocol L>
+std::vector<ParameterNode> buildParameterTree(const std::vector<N>& flatNodes,
+                                              const std::optional<std::vector<L>>& actionParamLinks) {
+  return detail::buildParameterTreeFromLinks(flatNodes, actionParamLinks ? &*actionParamLinks : nullptr);
+}
+
+template <FlatParamNodeProtocol N, ActionParamLinkProtocol L>
+std::vector<ParameterNode> buildParameterTree(const std::vector<N>& flatNodes, const std::vector<L>& actionParamLinks) {
+  return detail::buildParameterTreeFromLinks(flatNodes, &actionParamLinks);
+}
+
+}  // namespace velk

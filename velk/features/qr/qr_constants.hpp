@@ -1,0 +1,67 @@
+#pragma once
+
+// The fixed keys of the QR code feature, the default look of a standard QR
+// style, and the error of the QR local road.
+
+#include <exception>
+#include <string>
+#include <string_view>
+
+#include <velk/core/enum.hpp>
+
+namespace velk {
+
+struct QRCodeConstants {
+  // The feature's key: the feature key of every QR action performed.
+  static constexpr std::string_view featureKey = "create_qr_code";
+  // The key of the QR widget.
+  static constexpr std::string_view defaultWidgetKey = "qr_create_code";
+  // The payload type of QR payloads built on the device.
+  static constexpr std::string_view payloadType = "qr";
+};
+
+enum class QRCodeWidgetKey { qrCreateCode };
+constexpr auto velkEnumTable(QRCodeWidgetKey) {
+  return makeEnumTable<QRCodeWidgetKey>("QRCodeWidgetKey", {{QRCodeWidgetKey::qrCreateCode, "qr_create_code"}});
+}
+
+// The look of a standard QR style where the message parameters give none.
+struct QRStyleDefaults {
+  static constexpr std::string_view codeColor = "#000000";
+  static constexpr std::string_view backgroundColor = "#FFFFFF";
+  static constexpr std::string_view eyeForm = "rounded";
+  static constexpr std::string_view shapeForm = "rounded";
+};
+
+// The error of the QR local road. Its description is
+// "MapperError: <case> (<detail>)", the detail carried as it is.
+class MapperError : public std::exception {
+ public:
+  enum class Kind { missingRequiredField, invalidFieldType, unexpectedWidgetState };
+
+  static MapperError missingRequiredField(std::string detail) {
+    return MapperError(Kind::missingRequiredField, std::move(detail));
+  }
+  static MapperError invalidFieldType(std::string detail) {
+    return MapperError(Kind::invalidFieldType, std::move(detail));
+  }
+  static MapperError unexpectedWidgetState(std::string detail) {
+    return MapperError(Kind::unexpectedWidgetState, std::move(detail));
+  }
+
+  Kind kind() const noexcept { return kind_; }
+  const std::string& detail() const noexcept { return detail_; }
+  const std::string& errorDescription() const noexcept { return description_; }
+  const char* what() const noexcept override { return description_.c_str(); }
+
+ private:
+  MapperError(Kind kind, std::string detail);
+
+  Kind kind_;
+  std::string detail_;
+  std::string description_;
+};
+
+}  // namespace velk
+
+VELK_HASH_ENUM_BY_RAW_VALUE(velk::QRCodeWidgetKey);

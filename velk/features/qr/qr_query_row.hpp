@@ -1,0 +1,68 @@
+#pragma once
+
+// The result row of the QR query texts, and the widget-action records that
+// its widget-actions JSON column holds. RawWidgetAction and ActionType are
+// the shared, unprefixed forms that other features decode their own
+// widget-actions columns with.
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include <velk/core/enum.hpp>
+#include <velk/core/record.hpp>
+#include <velk/features/qr/param_nodes.hpp>
+#include <velk/features/qr/qr_content.hpp>
+#include <velk/features/qr/qr_vocabulary.hpp>
+
+namespace velk {
+
+// One result row of a QR query, keyed by column name. The timestamps are
+// the texts the database holds; the four *_json columns stay text until the
+// builders read them.
+struct QrCodeQueryRow {
+  std::string projectId;
+  std::string projectCreatedAt;
+  std::string projectUpdatedAt;
+  std::string threadId;
+  std::string threadCreatedAt;
+  std::string threadUpdatedAt;
+  std::string messageId;
+  std::string messageCreatedAt;
+  std::string messageUpdatedAt;
+  std::string widgetKey;
+  std::string qrCodeMessageId;
+  QRGenerationStatus generationStatus = QRGenerationStatus::pending;
+  std::optional<std::string> fileId;
+  std::string thumbnailFileId;
+  std::optional<std::string> shortUrlId;
+  std::optional<std::string> publicUrl;
+  std::optional<std::string> parametersJson;
+  QRCodeWidgetState widgetStateKey = QRCodeWidgetState::qrCodePreviewNoContent;
+  std::optional<std::string> paramTreeJson;
+  std::optional<std::string> widgetActionsJson;
+  std::optional<std::string> analyticsJson;
+};
+VELK_CODABLE(QrCodeQueryRow);
+
+// Whether a widget action is a core or a follow-up action.
+enum class ActionType { core, followUp };
+constexpr auto velkEnumTable(ActionType) {
+  return makeEnumTable<ActionType>("ActionType", {{ActionType::core, "CORE"}, {ActionType::followUp, "FOLLOW_UP"}});
+}
+
+// One widget action as stored. An "action_type" that is missing, null, not
+// a string or none of "CORE" and "FOLLOW_UP" reads as absent; the builders
+// drop such an action.
+struct RawWidgetAction {
+  std::string actionKey;
+  std::optional<ActionType> actionType;
+  std::string featureKey;
+  std::string featureActionId;
+  std::optional<std::vector<ActionParamLink>> paramLinks;
+};
+VELK_CODABLE(RawWidgetAction);
+
+}  // namespace velk
+
+VELK_HASH_ENUM_BY_RAW_VALUE(velk::ActionType);
