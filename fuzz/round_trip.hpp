@@ -8,10 +8,12 @@
 // decode again to an equal value (records without equality compare their
 // encodings), and that value must encode to the same text. Stability is
 // judged from the first decoded value onwards: "1.0" may read as 1, but what
-// is written once must stay as it is.
+// is written once must stay as it is. A text decodes the same whether it is
+// handed over as a view or as a std::string.
 
 #include <concepts>
 #include <exception>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -26,17 +28,47 @@ class RoundTripMismatch : public std::logic_error {
   using std::logic_error::logic_error;
 };
 
+// The text as a std::string body whose spare capacity holds bytes that are
+// no JSON, so that the reader, which may then work on it in place, would
+// trip over them if it read past the end.
+inline std::string withSpareCapacity(std::string_view input) {
+  constexpr std::string_view kJunk = "\"]}\\{[1e";
+  std::string body;
+  body.reserve(input.size() + 16 * kJunk.size());
+  body.assign(input);
+  for (int i = 0; i < 16; ++i) body.append(kJunk);
+  body.resize(input.size());
+  return body;
+}
+
 // Decodes `input` as T and checks the round trip. Returns whether the input
-// decoded; DecodingError is the normal outcome for bad input.
+// decoded; DecodingError is the normal outcome for bad input. The input is
+// decoded both as a view and as a std::string body (which the reader may
+// parse in place); both must give the same value or the same error.
 template <class T>
 bool roundTrip(std::string_view input) {
-  T first{};
+  const std::string body = withSpareCapacity(input);
+  std::optional<T> first;
+  std::optional<T> fromBody;
+  std::string error;
+  std::string bodyError;
   try {
     first = decode<T>(input);
-  } catch (const DecodingError&) {
-    return false;
+  } catch (const DecodingError& e) {
+    error = e.what();
   }
-  const std::string text = encode(first);
+  try {
+    fromBody = decode<T>(body);
+  } catch (const DecodingError& e) {
+    bodyError = e.what();
+  }
+  if (first.has_value() != fromBody.has_value() || error != bodyError) {
+    throw RoundTripMismatch("a std::string body decodes unlike its view\nview:   " + (first ? "decoded" : error) +
+                            "\nstring: " + (fromBody ? "decoded" : bodyError));
+  }
+  if (!first) return false;
+  const std::string text = encode(*first);
+  if (encode(*fromBody) != text) throw RoundTripMismatch("a std::string body decodes unlike its view");
   T second{};
   try {
     second = decode<T>(text);
@@ -45,7 +77,7 @@ bool roundTrip(std::string_view input) {
                             "\nencoded: " + text);
   }
   if constexpr (std::equality_comparable<T>) {
-    if (!(second == first)) throw RoundTripMismatch("the value decoded again differs\nencoded: " + text);
+    if (!(second == *first)) throw RoundTripMismatch("the value decoded again differs\nencoded: " + text);
   }
   const std::string again = encode(second);
   if (again != text) throw RoundTripMismatch("the encoding is not stable\nfirst:  " + text + "\nsecond: " + again);
