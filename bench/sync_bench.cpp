@@ -78,6 +78,17 @@ void registerFamily(const char* name) {
                                    }
                                    bytes(state);
                                  });
+    // Copying the decoded value: the cost of building the result's strings and
+    // lists, which any decoder into these records pays on top of the parse.
+    benchmark::RegisterBenchmark((std::string(name) + "/decode/copy" + suffix).c_str(),
+                                 [rows, bytes](benchmark::State& state) {
+                                   const auto& p = payload<T>(rows);
+                                   for (auto _ : state) {
+                                     T value = p.value;
+                                     benchmark::DoNotOptimize(value);
+                                   }
+                                   bytes(state);
+                                 });
     benchmark::RegisterBenchmark((std::string(name) + "/decode/velk" + suffix).c_str(),
                                  [rows, bytes](benchmark::State& state) {
                                    const auto& p = payload<T>(rows);
@@ -142,9 +153,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void printRatios() const {
-    std::printf("\nTime ratios (lower is better): velk/floor for decoding, velk/peer for both directions\n");
-    std::printf("%-16s %8s %18s %18s %18s\n", "answer", "rows", "decode velk/floor", "decode velk/peer",
-                "encode velk/peer");
+    std::printf("\nTime ratios (lower is better): velk/floor for decoding, velk/peer for both directions;\n");
+    std::printf("(floor+copy)/floor is what parsing and building the result alone would take.\n");
+    std::printf("%-16s %8s %18s %18s %18s %18s\n", "answer", "rows", "decode velk/floor", "(floor+copy)/floor",
+                "decode velk/peer", "encode velk/peer");
     for (const char* name : {"ModelSelection", "MetadataTables"}) {
       for (std::size_t rows : kSizes) {
         const std::string n = std::string("/").append(std::to_string(rows));
@@ -153,8 +165,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
           auto ib = seconds_.find(std::string(name).append(b).append(n));
           return (ia == seconds_.end() || ib == seconds_.end()) ? -1.0 : ia->second / ib->second;
         };
-        std::printf("%-16s %8zu %18.2f %18.3f %18.3f\n", name, rows, ratio("/decode/velk", "/decode/floor"),
-                    ratio("/decode/velk", "/decode/peer"), ratio("/encode/velk", "/encode/peer"));
+        const double copyOverFloor = ratio("/decode/copy", "/decode/floor");
+        std::printf("%-16s %8zu %18.2f %18.2f %18.3f %18.3f\n", name, rows, ratio("/decode/velk", "/decode/floor"),
+                    copyOverFloor < 0 ? -1.0 : 1.0 + copyOverFloor, ratio("/decode/velk", "/decode/peer"),
+                    ratio("/encode/velk", "/encode/peer"));
       }
     }
     std::printf("(-1 where a run was filtered out)\n");

@@ -1,6 +1,7 @@
 #include <velk/core/uuid.hpp>
 
 #include <array>
+#include <bit>
 #include <cstring>
 
 namespace velk {
@@ -38,16 +39,20 @@ std::optional<UUID> UUID::parse(std::string_view text) {
   if (text.size() != 36) return std::nullopt;
   const auto* p = reinterpret_cast<const unsigned char*>(text.data());
   if ((p[8] != '-') | (p[13] != '-') | (p[18] != '-') | (p[23] != '-')) return std::nullopt;
-  UUID u;
-  unsigned bad = 0;
+  // The bytes are gathered in two words and stored once: sixteen byte
+  // stores read back as one block would stall on store forwarding.
+  std::uint64_t words[2] = {0, 0};
+#pragma GCC unroll 16
   for (std::size_t i = 0; i < 16; ++i) {
     const unsigned hi = kHexValues[p[kByteOffsets[i]]];
     const unsigned lo = kHexValues[p[kByteOffsets[i] + 1]];
-    bad |= hi | lo;
-    u.bytes[i] = static_cast<std::uint8_t>((hi << 4) | (lo & 0xF));
+    // Every valid digit is below 16; an invalid one has the high bits set.
+    if ((hi | lo) > 0xF) return std::nullopt;
+    const unsigned shift = std::endian::native == std::endian::little ? 8 * (i % 8) : 56 - 8 * (i % 8);
+    words[i / 8] |= std::uint64_t((hi << 4) | lo) << shift;
   }
-  // Every valid digit is below 16; an invalid one sets the high bits.
-  if (bad & 0xF0) return std::nullopt;
+  UUID u;
+  std::memcpy(u.bytes.data(), words, 16);
   return u;
 }
 
