@@ -22,9 +22,13 @@
 #include <velk/sync/metadata_tables.hpp>
 #include <velk/sync/model_catalogue.hpp>
 #include <velk/sync/model_selection.hpp>
+#include <velk/sync/modules.hpp>
 #include <velk/sync/mutations.hpp>
 #include <velk/sync/sync_envelope.hpp>
 #include <velk/sync/thread_files.hpp>
+#include <velk/sync/threads_sync.hpp>
+#include <velk/sync/threads_v2.hpp>
+#include <velk/sync/widget_states_v2.hpp>
 
 #include <velk/features/ai_writer/param_nodes.hpp>
 #include <velk/features/homework_helper/param_nodes.hpp>

@@ -2,7 +2,7 @@
 
 #include <velk/envelope/uploads.hpp>
 
-#include "envelope/decoding_failure.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <velk/envelope/widget_params.hpp>
 
-#include "envelope/decoding_failure.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {

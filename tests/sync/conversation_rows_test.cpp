@@ -5,7 +5,7 @@
 #include <velk/sync/conversation_rows.hpp>
 #include <velk/sync/sync_envelope.hpp>
 
-#include "codec_cases.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {

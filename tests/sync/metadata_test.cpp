@@ -4,7 +4,7 @@
 #include <velk/sync/metadata_tables.hpp>
 #include <velk/sync/mutations.hpp>
 
-#include "codec_cases.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {

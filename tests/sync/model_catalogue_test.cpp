@@ -3,7 +3,7 @@
 #include <velk/sync/model_catalogue.hpp>
 #include <velk/sync/model_selection.hpp>
 
-#include "codec_cases.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {

@@ -2,7 +2,7 @@
 
 #include <velk/sync/thread_files.hpp>
 
-#include "codec_cases.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {

@@ -103,11 +103,10 @@ struct TableSyncOutput {
 // The interface of the local table rows: a JSON form, a UUID `id` and a
 // string `updatedAt`. Offered to hosts; the library constrains nothing to it.
 template <class T>
-concept BaseTableProtocol = requires(const T& row) {
+concept BaseTableProtocol = detail::AdlDecodable<T> && detail::AdlEncodable<T> && requires(const T& row) {
   { row.id } -> std::convertible_to<UUID>;
   { row.updatedAt } -> std::convertible_to<std::string>;
-}
-&&detail::AdlDecodable<T>&& detail::AdlEncodable<T>;
+};
 
 template <class Tag>
 auto velkFieldsOf(std::type_identity<LocalIdRecord<Tag>>) {

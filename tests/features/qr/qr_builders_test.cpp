@@ -6,12 +6,12 @@
 #include <velk/core/clock.hpp>
 #include <velk/features/qr/qr_builders.hpp>
 
-#include "qr_test_util.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {
 
-using qrtest::expectSameJson;
+using testing::expectSameJson;
 
 QrCodeQueryRow baseRow() {
   QrCodeQueryRow row;

@@ -2,7 +2,7 @@
 
 #include <velk/features/qr/qr_constants.hpp>
 
-#include "qr_test_util.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {
@@ -22,7 +22,7 @@ TEST(QRConstants, WidgetKeyReadsOnlyItsOneRawValue) {
   EXPECT_EQ(fromRawValue<QRCodeWidgetKey>("QR_CREATE_CODE"), std::nullopt);
   EXPECT_EQ(fromRawValue<QRCodeWidgetKey>(""), std::nullopt);
   EXPECT_EQ(encode(QRCodeWidgetKey::qrCreateCode), R"("qr_create_code")");
-  EXPECT_EQ(qrtest::decodeFailure<QRCodeWidgetKey>(R"("qr_create")").kind(), DecodingError::Kind::dataCorrupted);
+  EXPECT_EQ(testing::decodeFailure<QRCodeWidgetKey>(R"("qr_create")").kind(), DecodingError::Kind::dataCorrupted);
 }
 
 TEST(MapperError, DescribesItselfByCaseAndDetail) {

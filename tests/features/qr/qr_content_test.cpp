@@ -4,13 +4,13 @@
 
 #include <velk/features/qr/qr_content.hpp>
 
-#include "qr_test_util.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {
 
-using qrtest::expectFailures;
-using qrtest::expectRoundTrip;
+using testing::expectFailures;
+using testing::expectRoundTrip;
 using Kind = DecodingError::Kind;
 using Content = QRPayload::QRCodeContent;
 

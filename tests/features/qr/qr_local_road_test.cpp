@@ -13,7 +13,7 @@
 #include <velk/features/qr/qr_local_queries.hpp>
 #include <velk/features/qr/qr_param_mapping.hpp>
 
-#include "qr_test_util.hpp"
+#include "support/json_testing.hpp"
 #include "support/sqlite_host.hpp"
 
 namespace velk {
@@ -325,7 +325,7 @@ TEST_F(QRLocalRoad, UnreadableStatesAndDuplicateRecordsAreTheHostsCase) {
   // A stored state the widget does not have yields a NULL state: no row record.
   db.exec("UPDATE kiv_velk_core_messages SET widget_state_key = 'qr_code_archived' WHERE id = 'msg-new'");
   const DecodingError error =
-      qrtest::decodeFailure<QrCodeQueryRow>(db.queryJsonRow(UpdateQrStyleQuery::sql(), "msg-new"));
+      testing::decodeFailure<QrCodeQueryRow>(db.queryJsonRow(UpdateQrStyleQuery::sql(), "msg-new"));
   EXPECT_EQ(error.kind(), DecodingError::Kind::valueNotFound);
   EXPECT_EQ(error.pathString(), "widget_state_key");
 

@@ -6,13 +6,13 @@
 
 #include <velk/features/qr/qr_options.hpp>
 
-#include "qr_test_util.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {
 
-using qrtest::expectFailures;
-using qrtest::expectRoundTrip;
+using testing::expectFailures;
+using testing::expectRoundTrip;
 using Kind = DecodingError::Kind;
 
 // Records of one shape stay types of their own.
@@ -78,7 +78,7 @@ TEST(QROptionLeaves, RequiredKeysInReadingOrder) {
        "values[0].type"},
   });
   // Icon and value are required on the preset leaves.
-  const qrtest::Failure presetFailures[] = {
+  const testing::Failure presetFailures[] = {
       {R"({"key":"k","type":"t","value":"v","required":true,"display_name":"D"})", Kind::keyNotFound, "icon"},
       {R"({"key":"k","icon":null,"type":"t","value":"v","required":true,"display_name":"D"})", Kind::valueNotFound,
        "icon"},

@@ -5,12 +5,12 @@
 
 #include <velk/features/qr/qr_param_mapping.hpp>
 
-#include "qr_test_util.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {
 
-using qrtest::expectSameJson;
+using testing::expectSameJson;
 
 TEST(ParseParametersJson, ReadsPairsAndDegradesToAnEmptyMap) {
   EXPECT_EQ(parseParametersJson(R"([{"key":"a","value":"1"},{"key":"b","value":""},{"key":"","value":"x"}])"),

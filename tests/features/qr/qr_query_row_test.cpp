@@ -4,13 +4,13 @@
 
 #include <velk/features/qr/qr_query_row.hpp>
 
-#include "qr_test_util.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {
 
-using qrtest::expectFailures;
-using qrtest::expectSameJson;
+using testing::expectFailures;
+using testing::expectSameJson;
 using Kind = DecodingError::Kind;
 
 // A row with every required column and the given tail of optional ones.
@@ -36,17 +36,17 @@ TEST(QrCodeQueryRow, OptionalColumnsMayBeNullAndAreNotWritten) {
 TEST(QrCodeQueryRow, RequiredColumnsAndEnumerationsFailTheRow) {
   expectFailures<QrCodeQueryRow>({{"[]", Kind::typeMismatch, ""}});
   // Unlike file_id, the thumbnail is required.
-  auto failure = qrtest::decodeFailure<QrCodeQueryRow>(rowJson(R"(,"thumbnail_file_id":null)"));
+  auto failure = testing::decodeFailure<QrCodeQueryRow>(rowJson(R"(,"thumbnail_file_id":null)"));
   EXPECT_EQ(failure.kind(), Kind::valueNotFound);
   EXPECT_EQ(failure.pathString(), "thumbnail_file_id");
 
   std::string ready = rowJson(R"(,"thumbnail_file_id":"th")");
   auto status = ready;
   status.replace(status.find("\"READY\""), 7, "\"ready\"");
-  EXPECT_EQ(qrtest::decodeFailure<QrCodeQueryRow>(status).kind(), Kind::dataCorrupted);
+  EXPECT_EQ(testing::decodeFailure<QrCodeQueryRow>(status).kind(), Kind::dataCorrupted);
   auto state = ready;
   state.replace(state.find("\"qr_code_result\""), 16, "\"qr_code_archived\"");
-  EXPECT_EQ(qrtest::decodeFailure<QrCodeQueryRow>(state).pathString(), "widget_state_key");
+  EXPECT_EQ(testing::decodeFailure<QrCodeQueryRow>(state).pathString(), "widget_state_key");
 }
 
 TEST(RawWidgetAction, ReadsAnUnreadableActionTypeAsAbsent) {
@@ -89,7 +89,7 @@ TEST(ActionType, RawValuesAreExactUpperCase) {
   EXPECT_EQ(fromRawValue<ActionType>("FOLLOW_UP"), ActionType::followUp);
   EXPECT_EQ(fromRawValue<ActionType>("Follow_Up"), std::nullopt);
   EXPECT_EQ(encode(ActionType::core), R"("CORE")");
-  EXPECT_EQ(qrtest::decodeFailure<ActionType>(R"("core")").kind(), Kind::dataCorrupted);
+  EXPECT_EQ(testing::decodeFailure<ActionType>(R"("core")").kind(), Kind::dataCorrupted);
   EXPECT_EQ(std::hash<ActionType>{}(ActionType::core), std::hash<std::string_view>{}("CORE"));
 }
 

@@ -5,13 +5,13 @@
 
 #include <velk/features/qr/qr_request_parameters.hpp>
 
-#include "qr_test_util.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {
 
-using qrtest::expectFailures;
-using qrtest::expectRoundTrip;
+using testing::expectFailures;
+using testing::expectRoundTrip;
 using Kind = DecodingError::Kind;
 using Content = QRPayload::QRCodeContent;
 
@@ -115,7 +115,7 @@ TEST(StyleRequestParameters, PresenceBeforeTagAndUnknownTags) {
   });
   // Nested in a larger body, the path leads to the failing key.
   auto nested =
-      qrtest::decodeFailure<std::map<std::string, StyleRequestParameters>>(R"({"parameters":{"style_type":"neon"}})");
+      testing::decodeFailure<std::map<std::string, StyleRequestParameters>>(R"({"parameters":{"style_type":"neon"}})");
   EXPECT_EQ(nested.pathString(), "parameters.style_type");
   EXPECT_EQ(nested.debugDescription(), "Unknown style_type: neon");
 }
@@ -133,7 +133,7 @@ TEST(StyleRequestParameters, InitialisersFixTheStyleType) {
   auto odd = decode<AIStyleRequestParameters>(R"({"style_type":"retro","ai_instructions":"x"})");
   EXPECT_EQ(odd.styleType, "retro");
   EXPECT_EQ(encode(odd), R"({"style_type":"retro","ai_instructions":"x"})");
-  EXPECT_EQ(qrtest::decodeFailure<StyleRequestParameters>(encode(StyleRequestParameters::ai(odd))).debugDescription(),
+  EXPECT_EQ(testing::decodeFailure<StyleRequestParameters>(encode(StyleRequestParameters::ai(odd))).debugDescription(),
             "Unknown style_type: retro");
   expectRoundTrip<StandardStyleRequestParameters>(R"({"style_type":"anything"})");
   expectFailures<TemplateStyleRequestParameters>({{"{}", Kind::keyNotFound, "template_key"}});

@@ -5,13 +5,13 @@
 
 #include <velk/features/qr/qr_requests.hpp>
 
-#include "qr_test_util.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {
 
-using qrtest::expectFailures;
-using qrtest::expectRoundTrip;
+using testing::expectFailures;
+using testing::expectRoundTrip;
 using Kind = DecodingError::Kind;
 
 // Requests of one shape stay types of their own.

@@ -5,13 +5,13 @@
 
 #include <velk/features/qr/qr_responses.hpp>
 
-#include "qr_test_util.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {
 
-using qrtest::expectFailures;
-using qrtest::expectRoundTrip;
+using testing::expectFailures;
+using testing::expectRoundTrip;
 using Kind = DecodingError::Kind;
 
 static_assert(!std::is_same_v<EditQRContentResponse, UpdateQRContentResponse>);
@@ -142,7 +142,7 @@ TEST(UpdateQRStyleWidget, WritesItsWidgetAlone) {
 
   auto noContent = decode<UpdateQRStyleWidget::PreviewNoContent>(
       widget("qr_code_preview_with_content", R"({"core":)" + kNoContentCore + "}"));
-  auto failure = qrtest::decodeFailure<UpdateQRStyleWidget>(encode(UpdateQRStyleWidget::previewNoContent(noContent)));
+  auto failure = testing::decodeFailure<UpdateQRStyleWidget>(encode(UpdateQRStyleWidget::previewNoContent(noContent)));
   EXPECT_EQ(failure.kind(), Kind::keyNotFound);
   EXPECT_EQ(failure.pathString(), "actions.core.reveal_qr_content");
 }

@@ -5,12 +5,12 @@
 
 #include <velk/features/qr/qr_vocabulary.hpp>
 
-#include "qr_test_util.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {
 
-using qrtest::expectFailures;
+using testing::expectFailures;
 using Kind = DecodingError::Kind;
 
 TEST(QRVocabulary, ActionKeysAndStatesReadOnlyTheirExactRawValues) {
@@ -113,10 +113,10 @@ TEST(QRVocabulary, EmptyParametersAndTheEmptyResultCoreSet) {
                                                                  {"open_qr_content", kContentAction}}));
   EXPECT_EQ(followUp.exportQr.parameters, ExportParameters{});
   EXPECT_EQ(followUp.exportQr.featureKey, "create_qr_code");
-  qrtest::expectRoundTrip<QRCodeResultFollowUpActions>(actionSet({{"edit_qr_content", kContentAction},
-                                                                  {"edit_qr_style", kContentAction},
-                                                                  {"export_qr", kContentAction},
-                                                                  {"open_qr_content", kContentAction}}));
+  testing::expectRoundTrip<QRCodeResultFollowUpActions>(actionSet({{"edit_qr_content", kContentAction},
+                                                                   {"edit_qr_style", kContentAction},
+                                                                   {"export_qr", kContentAction},
+                                                                   {"open_qr_content", kContentAction}}));
 }
 
 }  // namespace

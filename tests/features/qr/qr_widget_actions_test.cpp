@@ -6,12 +6,12 @@
 #include <velk/features/qr/qr_options.hpp>
 #include <velk/features/qr/qr_widget_actions.hpp>
 
-#include "qr_test_util.hpp"
+#include "support/json_testing.hpp"
 
 namespace velk {
 namespace {
 
-using qrtest::expectSameJson;
+using testing::expectSameJson;
 
 // A small tree: a content root with nested kinds, a style root with every
 // group, an export root, and roots a builder does not read.

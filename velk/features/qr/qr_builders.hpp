@@ -20,6 +20,7 @@ namespace velk {
 struct QRCodeMappedData {
   QRCodeContent content;
   QRCodeWidgetKey widgetKey = QRCodeWidgetKey::qrCreateCode;
+  bool operator==(const QRCodeMappedData&) const = default;
 };
 
 // The content from the row's parameters, then the widget-key check: an empty

@@ -19,6 +19,7 @@ namespace velk {
 struct ParamPair {
   std::string key;
   std::string value;
+  bool operator==(const ParamPair&) const = default;
 };
 VELK_CODABLE(ParamPair);
 

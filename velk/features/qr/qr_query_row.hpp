@@ -42,6 +42,7 @@ struct QrCodeQueryRow {
   std::optional<std::string> paramTreeJson;
   std::optional<std::string> widgetActionsJson;
   std::optional<std::string> analyticsJson;
+  bool operator==(const QrCodeQueryRow&) const = default;
 };
 VELK_CODABLE(QrCodeQueryRow);
 
@@ -60,6 +61,7 @@ struct RawWidgetAction {
   std::string featureKey;
   std::string featureActionId;
   std::optional<std::vector<ActionParamLink>> paramLinks;
+  bool operator==(const RawWidgetAction&) const = default;
 };
 VELK_CODABLE(RawWidgetAction);
 

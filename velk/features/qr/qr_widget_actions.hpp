@@ -22,12 +22,14 @@ namespace velk {
 struct AssembledAction {
   std::string featureKey;
   std::map<std::string, AnyCodableValue> parameters;
+  bool operator==(const AssembledAction&) const = default;
 };
 
 // A widget's actions by action key; a map is absent when it has no action.
 struct WidgetActionsResult {
   std::optional<std::map<std::string, AssembledAction>> core;
   std::optional<std::map<std::string, AssembledAction>> followUp;
+  bool operator==(const WidgetActionsResult&) const = default;
 };
 
 // Actions that always get an empty parameter map: "edit_qr_content" and
