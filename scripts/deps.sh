@@ -21,3 +21,4 @@ velk_install_packages() {
 VELK_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsimdjson-dev libboost-url1.81-dev)
 VELK_TEST_PACKAGES=(googletest libgtest-dev libsqlite3-dev clang-format)
 VELK_DEMO_PACKAGES=(libsqlite3-dev)
+VELK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

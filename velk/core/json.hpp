@@ -255,7 +255,7 @@ struct Codec<std::optional<T>> {
       out.reset();
       return;
     }
-    out.emplace();
+    out.emplace(T{});  // not emplace(): see decodeField in record.hpp
     Codec<T>::decode(d, *out);
   }
   static void encode(Encoder& e, const std::optional<T>& v) {
@@ -331,7 +331,7 @@ template <class T>
 std::optional<T> Decoder::decodeIfPresent(std::string_view key) const {
   auto m = member(key);
   if (!m || m->isNull()) return std::nullopt;
-  std::optional<T> out{std::in_place};
+  std::optional<T> out{T{}};  // not in_place: see decodeField in record.hpp
   Codec<T>::decode(*m, *out);
   return out;
 }

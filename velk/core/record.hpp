@@ -118,7 +118,10 @@ void decodeField(const Decoder& d, R& out, const F& field, const MemberSlot& slo
       target.reset();
       return;
     }
-    target.emplace();
+    // Value-initialised explicitly: clang cannot tell that a recursive
+    // aggregate with a default member initializer (AnyCodableValue) is
+    // default constructible, so emplace() without arguments does not compile.
+    target.emplace(typename M::value_type{});
     Codec<typename M::value_type>::decode(value, *target);
   } else if constexpr (F::presence == Presence::defaulted) {
     if (!slot.present) return assignFallback(target, field);

@@ -1,0 +1,5 @@
+// The general JSON value.
+#include <fuzz/driver.hpp>
+#include <fuzz/targets.hpp>
+
+VELK_FUZZ_TARGET(velk::fuzz::checkJsonValue)
