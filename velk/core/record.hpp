@@ -236,14 +236,15 @@ void velkEncode(Encoder& e, const R& value) {
     return fields;                                                             \
   }
 
-#define VELK_RECORD(Type, ...)                                                        \
-  VELK_RECORD_FIELDS(Type, __VA_ARGS__)                                               \
-  void velkDecode(const ::velk::Decoder& d, Type& out) {                              \
-    ::velk::detail::decodeRecord(d, out, velkFieldsOf(std::type_identity<Type>{}));   \
-  }                                                                                   \
-  void velkEncode(::velk::Encoder& e, const Type& value) {                            \
-    ::velk::detail::encodeRecord(e, value, velkFieldsOf(std::type_identity<Type>{})); \
-  }
+// Defines both codecs of a record from a key table given as an expression:
+// records of one shape (twins) share a key-table function template.
+#define VELK_RECORD_WITH_FIELDS(Type, fields)                                                            \
+  void velkDecode(const ::velk::Decoder& d, Type& out) { ::velk::detail::decodeRecord(d, out, fields); } \
+  void velkEncode(::velk::Encoder& e, const Type& value) { ::velk::detail::encodeRecord(e, value, fields); }
+
+#define VELK_RECORD(Type, ...)          \
+  VELK_RECORD_FIELDS(Type, __VA_ARGS__) \
+  VELK_RECORD_WITH_FIELDS(Type, velkFieldsOf(std::type_identity<Type>{}))
 
 #define VELK_DECODABLE_RECORD(Type, ...)                                            \
   VELK_RECORD_FIELDS(Type, __VA_ARGS__)                                             \

@@ -37,18 +37,8 @@ const auto& actionParamLinkFields() {
 // Defines, in namespace velk, the codecs of a feature's flat node and link
 // records and its named builder, which is buildParameterTree over them.
 #define VELK_PARAM_TREE_RECORDS(Node, Link, builder)                                                     \
-  void velkDecode(const ::velk::Decoder& d, Node& out) {                                                 \
-    ::velk::detail::decodeRecord(d, out, ::velk::detail::flatParamNodeFields<Node>());                   \
-  }                                                                                                      \
-  void velkEncode(::velk::Encoder& e, const Node& value) {                                               \
-    ::velk::detail::encodeRecord(e, value, ::velk::detail::flatParamNodeFields<Node>());                 \
-  }                                                                                                      \
-  void velkDecode(const ::velk::Decoder& d, Link& out) {                                                 \
-    ::velk::detail::decodeRecord(d, out, ::velk::detail::actionParamLinkFields<Link>());                 \
-  }                                                                                                      \
-  void velkEncode(::velk::Encoder& e, const Link& value) {                                               \
-    ::velk::detail::encodeRecord(e, value, ::velk::detail::actionParamLinkFields<Link>());               \
-  }                                                                                                      \
+  VELK_RECORD_WITH_FIELDS(Node, ::velk::detail::flatParamNodeFields<Node>())                             \
+  VELK_RECORD_WITH_FIELDS(Link, ::velk::detail::actionParamLinkFields<Link>())                           \
   std::vector<::velk::ParameterNode> builder(const std::vector<Node>& flatNodes,                         \
                                              const std::optional<std::vector<Link>>& actionParamLinks) { \
     return ::velk::buildParameterTree(flatNodes, actionParamLinks);                                      \

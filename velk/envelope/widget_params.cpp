@@ -24,17 +24,7 @@ const auto& valueParamFields() {
 
 }  // namespace
 
-void velkDecode(const Decoder& d, WidgetBooleanParam& out) {
-  detail::decodeRecord(d, out, valueParamFields<WidgetBooleanParam>());
-}
-void velkEncode(Encoder& e, const WidgetBooleanParam& value) {
-  detail::encodeRecord(e, value, valueParamFields<WidgetBooleanParam>());
-}
-void velkDecode(const Decoder& d, WidgetStringParam& out) {
-  detail::decodeRecord(d, out, valueParamFields<WidgetStringParam>());
-}
-void velkEncode(Encoder& e, const WidgetStringParam& value) {
-  detail::encodeRecord(e, value, valueParamFields<WidgetStringParam>());
-}
+VELK_RECORD_WITH_FIELDS(WidgetBooleanParam, valueParamFields<WidgetBooleanParam>())
+VELK_RECORD_WITH_FIELDS(WidgetStringParam, valueParamFields<WidgetStringParam>())
 
 }  // namespace velk
