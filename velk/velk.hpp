@@ -31,6 +31,7 @@
 #include <velk/sync/widget_states_v2.hpp>
 
 #include <velk/features/ai_writer/param_nodes.hpp>
+#include <velk/features/ai_writer/remote_update.hpp>
 #include <velk/features/homework_helper/param_nodes.hpp>
 #include <velk/features/link_shortener/param_nodes.hpp>
 #include <velk/features/qr/param_nodes.hpp>
