@@ -32,6 +32,12 @@
 #include <velk/sync/threads_v2.hpp>
 #include <velk/sync/widget_states_v2.hpp>
 
+#include <velk/features/ai_writer/ai_writer_constants.hpp>
+#include <velk/features/ai_writer/ai_writer_content.hpp>
+#include <velk/features/ai_writer/ai_writer_options.hpp>
+#include <velk/features/ai_writer/ai_writer_request_parameters.hpp>
+#include <velk/features/ai_writer/ai_writer_requests.hpp>
+#include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
 #include <velk/features/ai_writer/param_nodes.hpp>
 #include <velk/features/ai_writer/remote_update.hpp>
 #include <velk/features/homework_helper/param_nodes.hpp>
