@@ -1,23 +1,12 @@
 #include <velk/features/transcribe/transcribe_options.hpp>
 
+#include <velk/envelope/widget_params.hpp>
+
 namespace velk {
 
-namespace {
-
 // The text and the integer parameter differ only in the type of "value".
-template <class P>
-const auto& valueParamFields() {
-  using namespace keys;
-  static const auto fields =
-      std::make_tuple(required("key", &P::key), required("type", &P::type), optional("value", &P::value),
-                      required("required", &P::required), required("display_name", &P::displayName));
-  return fields;
-}
-
-}  // namespace
-
-VELK_RECORD_WITH_FIELDS(TranscribeStringParam, valueParamFields<TranscribeStringParam>())
-VELK_RECORD_WITH_FIELDS(TranscribeNumberParam, valueParamFields<TranscribeNumberParam>())
+VELK_RECORD_WITH_FIELDS(TranscribeStringParam, detail::valueParamFields<TranscribeStringParam>())
+VELK_RECORD_WITH_FIELDS(TranscribeNumberParam, detail::valueParamFields<TranscribeNumberParam>())
 
 VELK_RECORD(TranscribeArrayItem, required("key", &TranscribeArrayItem::key),
             required("type", &TranscribeArrayItem::type), required("value", &TranscribeArrayItem::value),
