@@ -60,3 +60,10 @@
 #include <velk/features/qr_analytics/param_nodes.hpp>
 #include <velk/features/scan_code/param_nodes.hpp>
 #include <velk/features/transcribe/param_nodes.hpp>
+#include <velk/features/transcribe/transcribe_content.hpp>
+#include <velk/features/transcribe/transcribe_options.hpp>
+#include <velk/features/transcribe/transcribe_requests.hpp>
+#include <velk/features/transcribe/transcribe_responses.hpp>
+#include <velk/features/transcribe/transcribe_speech_to_text.hpp>
+#include <velk/features/transcribe/transcribe_vocabulary.hpp>
+#include <velk/features/transcribe/transcribe_ws_events.hpp>
