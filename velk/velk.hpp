@@ -8,6 +8,7 @@
 #include <velk/core/json.hpp>
 #include <velk/core/record.hpp>
 #include <velk/core/text.hpp>
+#include <velk/core/union.hpp>
 #include <velk/core/uuid.hpp>
 
 #include <velk/envelope/json_value.hpp>
@@ -29,6 +30,10 @@
 #include <velk/sync/threads_sync.hpp>
 #include <velk/sync/threads_v2.hpp>
 #include <velk/sync/widget_states_v2.hpp>
+
+#include <velk/parts/a2ui_bindings.hpp>
+#include <velk/parts/a2ui_custom_components.hpp>
+#include <velk/parts/a2ui_values.hpp>
 
 #include <velk/features/ai_writer/param_nodes.hpp>
 #include <velk/features/ai_writer/remote_update.hpp>
