@@ -34,6 +34,8 @@
 #include <velk/parts/a2ui_bindings.hpp>
 #include <velk/parts/a2ui_custom_components.hpp>
 #include <velk/parts/a2ui_values.hpp>
+#include <velk/parts/hitl_response.hpp>
+#include <velk/parts/part_contents.hpp>
 
 #include <velk/features/ai_writer/param_nodes.hpp>
 #include <velk/features/ai_writer/remote_update.hpp>
