@@ -9,6 +9,7 @@
 #include <velk/core/record.hpp>
 #include <velk/core/result_row.hpp>
 #include <velk/core/text.hpp>
+#include <velk/core/union.hpp>
 #include <velk/core/uuid.hpp>
 
 #include <velk/envelope/json_value.hpp>
@@ -38,6 +39,12 @@
 #include <velk/features/ai_writer/ai_writer_request_parameters.hpp>
 #include <velk/features/ai_writer/ai_writer_requests.hpp>
 #include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
+#include <velk/parts/a2ui_bindings.hpp>
+#include <velk/parts/a2ui_custom_components.hpp>
+#include <velk/parts/a2ui_values.hpp>
+#include <velk/parts/hitl_response.hpp>
+#include <velk/parts/part_contents.hpp>
+
 #include <velk/features/ai_writer/param_nodes.hpp>
 #include <velk/features/ai_writer/remote_update.hpp>
 #include <velk/features/homework_helper/param_nodes.hpp>
