@@ -7,10 +7,12 @@
 #include <velk/core/errors.hpp>
 #include <velk/core/json.hpp>
 #include <velk/core/record.hpp>
+#include <velk/core/result_row.hpp>
 #include <velk/core/text.hpp>
 #include <velk/core/uuid.hpp>
 
 #include <velk/envelope/json_value.hpp>
+#include <velk/envelope/local_road.hpp>
 #include <velk/envelope/migration.hpp>
 #include <velk/envelope/param_tree.hpp>
 #include <velk/envelope/response.hpp>
