@@ -11,6 +11,10 @@
 #include <fuzz/round_trip.hpp>
 #include <velk/envelope/json_value.hpp>
 #include <velk/envelope/response.hpp>
+#include <velk/features/prompt_bar/prompt_bar_knowledge_files.hpp>
+#include <velk/features/prompt_bar/prompt_bar_play_stream.hpp>
+#include <velk/features/prompt_bar/prompt_bar_requests.hpp>
+#include <velk/features/prompt_bar/prompt_bar_responses.hpp>
 #include <velk/sync/metadata_tables.hpp>
 #include <velk/sync/model_selection.hpp>
 #include <velk/sync/thread_files.hpp>
@@ -51,6 +55,15 @@ inline bool checkMetadataTables(std::string_view input) {
 inline bool checkThreadFiles(std::string_view input) {
   return roundTripAll<ThreadFilesSyncEnvelope<ThreadFilesSyncTableInput>,
                       ThreadFilesSyncEnvelope<TableSyncOutput<ThreadFile>>, ThreadFile>(input);
+}
+
+// The prompt bar and the AI chat: the user-message answer with its typed and
+// untyped widgets, the audio stream's events, the message content, the other
+// answers, the user-message request and the knowledge-files listing.
+inline bool checkPromptBar(std::string_view input) {
+  return roundTripAll<PromptBarUserMessageResponse, AiChatPlayStreamEvent, PromptBarContent, PromptBarStopResponse,
+                      PromptBarSelectOptionResponse, PromptBarUpdateModelResponse, PromptBarUpdateModelErrorResponse,
+                      AiChatInitiateResponse, PromptBarUserMessageRequest, KnowledgeFilesResponse>(input);
 }
 
 }  // namespace velk::fuzz

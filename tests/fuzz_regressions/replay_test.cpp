@@ -28,6 +28,7 @@ const Target kTargets[] = {
     {"fuzz_model_selection", checkModelSelection},
     {"fuzz_metadata_tables", checkMetadataTables},
     {"fuzz_thread_files", checkThreadFiles},
+    {"fuzz_prompt_bar", checkPromptBar},
 };
 
 const fs::path kFixtures{VELK_FIXTURES_DIR};
