@@ -16,6 +16,10 @@
 #include <velk/parts/a2ui_values.hpp>
 #include <velk/parts/hitl_response.hpp>
 #include <velk/parts/part_contents.hpp>
+#include <velk/features/prompt_bar/prompt_bar_knowledge_files.hpp>
+#include <velk/features/prompt_bar/prompt_bar_play_stream.hpp>
+#include <velk/features/prompt_bar/prompt_bar_requests.hpp>
+#include <velk/features/prompt_bar/prompt_bar_responses.hpp>
 #include <velk/sync/metadata_tables.hpp>
 #include <velk/sync/model_selection.hpp>
 #include <velk/sync/thread_files.hpp>
@@ -66,6 +70,15 @@ inline bool checkParts(std::string_view input) {
                       A2uiDynamicValue<bool>, A2uiDynamicValue<std::vector<std::string>>, A2uiChildren, A2uiAction,
                       A2uiIconReference, A2uiTab, A2uiChoiceOption, A2uiDataTableCell, FileReferencePartContent,
                       TextPartContent, ThinkingStepPartContent, UrlPartContent, HitlResponse>(input);
+}
+
+// The prompt bar and the AI chat: the user-message answer with its typed and
+// untyped widgets, the audio stream's events, the message content, the other
+// answers, the user-message request and the knowledge-files listing.
+inline bool checkPromptBar(std::string_view input) {
+  return roundTripAll<PromptBarUserMessageResponse, AiChatPlayStreamEvent, PromptBarContent, PromptBarStopResponse,
+                      PromptBarSelectOptionResponse, PromptBarUpdateModelResponse, PromptBarUpdateModelErrorResponse,
+                      AiChatInitiateResponse, PromptBarUserMessageRequest, KnowledgeFilesResponse>(input);
 }
 
 }  // namespace velk::fuzz

@@ -68,6 +68,15 @@
 #include <velk/features/link_shortener/link_shortener_responses.hpp>
 #include <velk/features/link_shortener/link_shortener_vocabulary.hpp>
 #include <velk/features/link_shortener/param_nodes.hpp>
+#include <velk/features/prompt_bar/prompt_bar_constants.hpp>
+#include <velk/features/prompt_bar/prompt_bar_content.hpp>
+#include <velk/features/prompt_bar/prompt_bar_json_value.hpp>
+#include <velk/features/prompt_bar/prompt_bar_knowledge_files.hpp>
+#include <velk/features/prompt_bar/prompt_bar_parameters.hpp>
+#include <velk/features/prompt_bar/prompt_bar_play_stream.hpp>
+#include <velk/features/prompt_bar/prompt_bar_requests.hpp>
+#include <velk/features/prompt_bar/prompt_bar_responses.hpp>
+#include <velk/features/prompt_bar/prompt_bar_vocabulary.hpp>
 #include <velk/features/qr/param_nodes.hpp>
 #include <velk/features/qr/qr_builders.hpp>
 #include <velk/features/qr/qr_constants.hpp>
