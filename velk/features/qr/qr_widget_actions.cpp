@@ -228,23 +228,14 @@ std::optional<WidgetActionsResult> buildWidgetActionsFromRow(const QrCodeQueryRo
   const std::vector<FlatParamNode> flatNodes =
       parseQRParamTreeJson(row.paramTreeJson).value_or(std::vector<FlatParamNode>{});
 
-  std::map<std::string, AssembledAction> core;
-  std::map<std::string, AssembledAction> followUp;
-  for (const auto& action : actions) {
-    if (excludeActionKey && action.actionKey == *excludeActionKey) continue;
-    if (!action.actionType) continue;
-    ParameterMap parameters;
-    if (!qrActionsWithoutParameters().contains(action.actionKey)) {
-      parameters = transformParameterTree(buildQrParameterTree(flatNodes, action.paramLinks), action.actionKey);
-    }
-    auto& target = *action.actionType == ActionType::core ? core : followUp;
-    target.insert_or_assign(action.actionKey, AssembledAction{action.featureKey, std::move(parameters)});
-  }
-
-  WidgetActionsResult result;
-  if (!core.empty()) result.core = std::move(core);
-  if (!followUp.empty()) result.followUp = std::move(followUp);
-  return result;
+  return fileWidgetActions<WidgetActionsResult>(
+      actions, skipActionKey(excludeActionKey), [&flatNodes](const RawWidgetAction& action) {
+        ParameterMap parameters;
+        if (!qrActionsWithoutParameters().contains(action.actionKey)) {
+          parameters = transformParameterTree(buildQrParameterTree(flatNodes, action.paramLinks), action.actionKey);
+        }
+        return AssembledAction{action.featureKey, std::move(parameters)};
+      });
 }
 
 }  // namespace velk
