@@ -54,9 +54,14 @@
 #include <velk/features/qr_analytics/param_nodes.hpp>
 #include <velk/features/scan_code/param_nodes.hpp>
 #include <velk/features/transcribe/param_nodes.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_builders.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_constants.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_content.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_local_queries.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_mappers.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_options.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_query_row.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_request_parameters.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_requests.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_responses.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_vocabulary.hpp>
