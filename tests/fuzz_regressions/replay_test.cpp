@@ -28,6 +28,7 @@ const Target kTargets[] = {
     {"fuzz_model_selection", checkModelSelection},
     {"fuzz_metadata_tables", checkMetadataTables},
     {"fuzz_thread_files", checkThreadFiles},
+    {"fuzz_writer_keyboard_road", checkWriterKeyboardRoad},
 };
 
 const fs::path kFixtures{VELK_FIXTURES_DIR};
