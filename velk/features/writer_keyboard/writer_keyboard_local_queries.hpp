@@ -29,6 +29,8 @@ namespace velk {
 // with the given state's raw value, or with the message's own stored state
 // when there is none. ?1, the message id, is the only value the text takes.
 struct WriterKeyboardQueryBuilder {
+  WriterKeyboardQueryBuilder() = delete;
+
   struct Options {
     // Whether the text reads the supported languages; without them the
     // "languages_json" column is NULL.
