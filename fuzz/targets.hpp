@@ -11,7 +11,11 @@
 #include <fuzz/round_trip.hpp>
 #include <velk/envelope/json_value.hpp>
 #include <velk/envelope/response.hpp>
-#include <velk/features/writer_keyboard/writer_keyboard_mappers.hpp>
+#include <velk/parts/a2ui_bindings.hpp>
+#include <velk/parts/a2ui_custom_components.hpp>
+#include <velk/parts/a2ui_values.hpp>
+#include <velk/parts/hitl_response.hpp>
+#include <velk/parts/part_contents.hpp>
 #include <velk/sync/metadata_tables.hpp>
 #include <velk/sync/model_selection.hpp>
 #include <velk/sync/thread_files.hpp>
@@ -54,39 +58,14 @@ inline bool checkThreadFiles(std::string_view input) {
                       ThreadFilesSyncEnvelope<TableSyncOutput<ThreadFile>>, ThreadFile>(input);
 }
 
-// The writer keyboard's local road: a row object through the row record and
-// every mapper of the feature (which read the row's JSON text columns
-// themselves). A mapper may refuse the row with its own error; a response it
-// gives must encode and read back as itself.
-template <class Response>
-void mapsOrRefuses(Response (*mapper)(const WriterKeyboardQueryRow&), const WriterKeyboardQueryRow& row) {
-  std::optional<Response> response;
-  try {
-    response = mapper(row);
-  } catch (const WriterKeyboardMapperError&) {
-    return;
-  }
-  const std::string text = encode(*response);
-  try {
-    if (!(decode<Response>(text) == *response)) throw RoundTripMismatch("a mapped response reads back unlike itself");
-  } catch (const DecodingError& e) {
-    throw RoundTripMismatch("a mapped response does not read back: " + std::string(e.what()) + "\nencoded: " + text);
-  }
-}
-
-inline bool checkWriterKeyboardRoad(std::string_view input) {
-  std::optional<WriterKeyboardQueryRow> row;
-  try {
-    row = decode<WriterKeyboardQueryRow>(input);
-  } catch (const DecodingError&) {
-    return false;
-  }
-  mapsOrRefuses(&mapToWriterKeyboardOnboardingResponse, *row);
-  mapsOrRefuses(&mapToWriterKeyboardLoadSettingsResponse, *row);
-  mapsOrRefuses(&mapToWriterKeyboardSettingUpdateResponse, *row);
-  mapsOrRefuses(&mapToWriterKeyboardInitiateResponse, *row);
-  mapsOrRefuses(&mapToWriterKeyboardTextRegenerateResponse, *row);
-  return true;
+// Message parts and the A2UI model: the custom component catalogue, the
+// bindable values of every instance, the small values of the native
+// components, the plain part contents and the human-in-the-loop answers.
+inline bool checkParts(std::string_view input) {
+  return roundTripAll<A2uiCustomComponent, A2uiDynamicValue<std::string>, A2uiDynamicValue<double>,
+                      A2uiDynamicValue<bool>, A2uiDynamicValue<std::vector<std::string>>, A2uiChildren, A2uiAction,
+                      A2uiIconReference, A2uiTab, A2uiChoiceOption, A2uiDataTableCell, FileReferencePartContent,
+                      TextPartContent, ThinkingStepPartContent, UrlPartContent, HitlResponse>(input);
 }
 
 }  // namespace velk::fuzz
