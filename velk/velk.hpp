@@ -106,9 +106,14 @@
 #include <velk/features/transcribe/transcribe_speech_to_text.hpp>
 #include <velk/features/transcribe/transcribe_vocabulary.hpp>
 #include <velk/features/transcribe/transcribe_ws_events.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_builders.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_constants.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_content.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_local_queries.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_mappers.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_options.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_query_row.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_request_parameters.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_requests.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_responses.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_vocabulary.hpp>
