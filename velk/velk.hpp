@@ -9,6 +9,7 @@
 #include <velk/core/record.hpp>
 #include <velk/core/result_row.hpp>
 #include <velk/core/text.hpp>
+#include <velk/core/union.hpp>
 #include <velk/core/uuid.hpp>
 
 #include <velk/envelope/json_value.hpp>
@@ -38,8 +39,20 @@
 #include <velk/features/ai_writer/ai_writer_request_parameters.hpp>
 #include <velk/features/ai_writer/ai_writer_requests.hpp>
 #include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
+#include <velk/parts/a2ui_bindings.hpp>
+#include <velk/parts/a2ui_custom_components.hpp>
+#include <velk/parts/a2ui_values.hpp>
+#include <velk/parts/hitl_response.hpp>
+#include <velk/parts/part_contents.hpp>
+
 #include <velk/features/ai_writer/param_nodes.hpp>
 #include <velk/features/ai_writer/remote_update.hpp>
+#include <velk/features/homework_helper/homework_helper_constants.hpp>
+#include <velk/features/homework_helper/homework_helper_content.hpp>
+#include <velk/features/homework_helper/homework_helper_options.hpp>
+#include <velk/features/homework_helper/homework_helper_requests.hpp>
+#include <velk/features/homework_helper/homework_helper_responses.hpp>
+#include <velk/features/homework_helper/homework_helper_vocabulary.hpp>
 #include <velk/features/homework_helper/param_nodes.hpp>
 #include <velk/features/link_shortener/analytics_date_range.hpp>
 #include <velk/features/link_shortener/link_analytics_content.hpp>
@@ -60,6 +73,15 @@
 #include <velk/features/link_shortener/link_shortener_vocabulary.hpp>
 #include <velk/features/link_shortener/link_shortener_widget_actions.hpp>
 #include <velk/features/link_shortener/param_nodes.hpp>
+#include <velk/features/prompt_bar/prompt_bar_constants.hpp>
+#include <velk/features/prompt_bar/prompt_bar_content.hpp>
+#include <velk/features/prompt_bar/prompt_bar_json_value.hpp>
+#include <velk/features/prompt_bar/prompt_bar_knowledge_files.hpp>
+#include <velk/features/prompt_bar/prompt_bar_parameters.hpp>
+#include <velk/features/prompt_bar/prompt_bar_play_stream.hpp>
+#include <velk/features/prompt_bar/prompt_bar_requests.hpp>
+#include <velk/features/prompt_bar/prompt_bar_responses.hpp>
+#include <velk/features/prompt_bar/prompt_bar_vocabulary.hpp>
 #include <velk/features/qr/param_nodes.hpp>
 #include <velk/features/qr/qr_builders.hpp>
 #include <velk/features/qr/qr_constants.hpp>
