@@ -41,8 +41,12 @@
 #include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
 #include <velk/parts/a2ui_bindings.hpp>
 #include <velk/parts/a2ui_custom_components.hpp>
+#include <velk/parts/a2ui_native_components.hpp>
+#include <velk/parts/a2ui_part.hpp>
+#include <velk/parts/a2ui_surface_messages.hpp>
 #include <velk/parts/a2ui_values.hpp>
 #include <velk/parts/hitl_response.hpp>
+#include <velk/parts/interaction_line.hpp>
 #include <velk/parts/part_contents.hpp>
 
 #include <velk/features/ai_writer/param_nodes.hpp>
