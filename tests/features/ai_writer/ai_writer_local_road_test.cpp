@@ -105,12 +105,16 @@ AnyCodableValue withSortedSuggestions(AnyCodableValue response) {
   return response;
 }
 
+// The writer's widget and messages, with a test's own change applied.
+void loadWriter(TestDatabase& db, const char* change = "") {
+  db.loadFixture("ai_writer/widget.sql");
+  db.loadFixture("ai_writer/messages.sql");
+  db.exec(change);
+}
+
 class AiWriterLocalRoad : public ::testing::Test {
  protected:
-  void SetUp() override {
-    db.loadFixture("ai_writer/widget.sql");
-    db.loadFixture("ai_writer/messages.sql");
-  }
+  void SetUp() override { loadWriter(db); }
 
   AiWriterQueryRow row(State state, Key key, std::string_view messageId) {
     return db.queryRow<AiWriterQueryRow>(getAiWriterSQLQueryAndMapper(state, key).query, messageId);
@@ -243,9 +247,7 @@ TEST_F(AiWriterLocalRoad, FailingRowsGiveExactTexts) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     TestDatabase fresh;
-    fresh.loadFixture("ai_writer/widget.sql");
-    fresh.loadFixture("ai_writer/messages.sql");
-    fresh.exec(c.change);
+    loadWriter(fresh, c.change);
     const auto& binding = getAiWriterSQLQueryAndMapper(c.state, c.key);
     const auto r = fresh.queryRow<AiWriterQueryRow>(binding.query, c.messageId);
     try {
@@ -293,9 +295,7 @@ TEST_F(AiWriterLocalRoad, RowsThatDoNotDecodeOrDoNotComeBack) {
   {
     // A partial core set fails in the typed widget with the reader's error.
     TestDatabase fresh;
-    fresh.loadFixture("ai_writer/widget.sql");
-    fresh.loadFixture("ai_writer/messages.sql");
-    fresh.exec("DELETE FROM kiv_velk_core_widget_actions WHERE id IN ('wa-w-rewrite', 'wa-w-update-model');");
+    loadWriter(fresh, "DELETE FROM kiv_velk_core_widget_actions WHERE id IN ('wa-w-rewrite', 'wa-w-update-model');");
     const auto r = fresh.queryRow<AiWriterQueryRow>(sql, "msg-editing");
     try {
       mapToProofreadResponse(r);
@@ -318,9 +318,7 @@ TEST_F(AiWriterLocalRoad, RowsThatDoNotDecodeOrDoNotComeBack) {
   for (const auto& c : nulls) {
     SCOPED_TRACE(c.what);
     TestDatabase fresh;
-    fresh.loadFixture("ai_writer/widget.sql");
-    fresh.loadFixture("ai_writer/messages.sql");
-    fresh.exec(c.change);
+    loadWriter(fresh, c.change);
     testing::expectDecodeError<AiWriterQueryRow>(fresh.queryJsonRow(sql, "msg-editing"),
                                                  DecodingError::Kind::valueNotFound, c.path);
   }
@@ -393,17 +391,13 @@ TEST(AiWriterQueries, OneStatementWithOneParameterDifferingOnlyInTheState) {
     const std::string filter = "WHERE ws.state_key = 'writer_preview_with_content'";
     return text.replace(text.find(filter), filter.size(), "<filter>");
   }();
-  for (const auto& [state, text] :
-       std::vector<std::pair<State, const std::string*>>{{State::writerPreviewNoContent, &InitiateComposeQuery::sql()},
-                                                         {State::writerPreviewNoContent, &CreateNewTextQuery::sql()},
-                                                         {State::writerResult, &ExitEditModeQuery::sql()},
-                                                         {State::writerResult, &ExportTextQuery::sql()},
-                                                         {State::writerPreviewContent, &UploadUrlQuery::sql()},
-                                                         {State::writerPreviewContent, &EditTextQuery::sql()}}) {
-    SCOPED_TRACE(rawValue(state));
+  EXPECT_EQ(&ProofreadQuery::sql(), &ProofreadQuery::sql());
+  for (const auto& [key, binding] : aiWriterSQLBindings()) {
+    SCOPED_TRACE(key);
+    const std::string& text = binding.query;
     sqlite3_stmt* statement = nullptr;
     const char* tail = nullptr;
-    ASSERT_EQ(sqlite3_prepare_v2(db.handle(), text->c_str(), static_cast<int>(text->size()), &statement, &tail),
+    ASSERT_EQ(sqlite3_prepare_v2(db.handle(), text.c_str(), static_cast<int>(text.size()), &statement, &tail),
               SQLITE_OK)
         << sqlite3_errmsg(db.handle());
     EXPECT_EQ(std::string_view(tail), "");  // one statement
@@ -411,18 +405,17 @@ TEST(AiWriterQueries, OneStatementWithOneParameterDifferingOnlyInTheState) {
     EXPECT_STREQ(sqlite3_bind_parameter_name(statement, 1), "?1");
     sqlite3_finalize(statement);
 
-    std::string copy = *text;
-    const std::string filter = "WHERE ws.state_key = '" + std::string(rawValue(state)) + "'";
+    // The message id is read in five places and nothing else is bound.
+    std::size_t uses = 0;
+    for (auto at = text.find("?1"); at != std::string::npos; at = text.find("?1", at + 1)) ++uses;
+    EXPECT_EQ(uses, 5u);
+
+    // The filter names the state of the binding's key; beyond it all texts
+    // are one.
+    const std::string filter = "WHERE ws.state_key = '" + key.substr(0, key.find('-')) + "'";
+    std::string copy = text;
     ASSERT_NE(copy.find(filter), std::string::npos);
     EXPECT_EQ(copy.replace(copy.find(filter), filter.size(), "<filter>"), normalised);
-  }
-  EXPECT_EQ(&ProofreadQuery::sql(), &ProofreadQuery::sql());
-  for (const auto& [key, text] : aiWriterSQLBindings()) {
-    SCOPED_TRACE(key);
-    std::string copy = text.query;
-    const auto at = copy.find("WHERE ws.state_key = '");
-    copy.replace(at, copy.find('\'', at + 23) + 1 - at, "<filter>");
-    EXPECT_EQ(copy, normalised);
   }
 }
 
@@ -443,16 +436,13 @@ TEST(AiWriterQueries, ParameterTreeEndsOnCyclesAndKeepsForests) {
   };
   {
     TestDatabase db;
-    db.loadFixture("ai_writer/widget.sql");
-    db.loadFixture("ai_writer/messages.sql");
+    loadWriter(db);
     EXPECT_EQ(db.queryJsonRow(sql, "msg-editing"), db.queryJsonRow(unguarded(sql), "msg-editing"));
   }
   TestDatabase db;
-  db.loadFixture("ai_writer/widget.sql");
-  db.loadFixture("ai_writer/messages.sql");
-  db.exec(
-      "UPDATE kiv_velk_core_parameters SET parent_id = 'p-aw-model' WHERE id = 'p-aw-model';"
-      "UPDATE kiv_velk_core_parameters SET parent_id = 'p-aw-tone-formal' WHERE id = 'p-aw-tone';");
+  loadWriter(db,
+             "UPDATE kiv_velk_core_parameters SET parent_id = 'p-aw-model' WHERE id = 'p-aw-model';"
+             "UPDATE kiv_velk_core_parameters SET parent_id = 'p-aw-tone-formal' WHERE id = 'p-aw-tone';");
   const auto r = db.queryRow<AiWriterQueryRow>(sql, "msg-editing");
   const auto nodes = decode<std::vector<AiWriterFlatParamNode>>(*r.paramTreeJson);
   auto count = [&nodes](std::string_view id) {
