@@ -50,8 +50,12 @@
 #include <velk/features/ai_writer/remote_update.hpp>
 #include <velk/parts/a2ui_bindings.hpp>
 #include <velk/parts/a2ui_custom_components.hpp>
+#include <velk/parts/a2ui_native_components.hpp>
+#include <velk/parts/a2ui_part.hpp>
+#include <velk/parts/a2ui_surface_messages.hpp>
 #include <velk/parts/a2ui_values.hpp>
 #include <velk/parts/hitl_response.hpp>
+#include <velk/parts/interaction_line.hpp>
 #include <velk/parts/part_contents.hpp>
 
 #include <velk/features/homework_helper/homework_helper_constants.hpp>
@@ -75,6 +79,15 @@
 #include <velk/features/link_shortener/link_shortener_responses.hpp>
 #include <velk/features/link_shortener/link_shortener_vocabulary.hpp>
 #include <velk/features/link_shortener/param_nodes.hpp>
+#include <velk/features/prompt_bar/prompt_bar_constants.hpp>
+#include <velk/features/prompt_bar/prompt_bar_content.hpp>
+#include <velk/features/prompt_bar/prompt_bar_json_value.hpp>
+#include <velk/features/prompt_bar/prompt_bar_knowledge_files.hpp>
+#include <velk/features/prompt_bar/prompt_bar_parameters.hpp>
+#include <velk/features/prompt_bar/prompt_bar_play_stream.hpp>
+#include <velk/features/prompt_bar/prompt_bar_requests.hpp>
+#include <velk/features/prompt_bar/prompt_bar_responses.hpp>
+#include <velk/features/prompt_bar/prompt_bar_vocabulary.hpp>
 #include <velk/features/qr/param_nodes.hpp>
 #include <velk/features/qr/qr_builders.hpp>
 #include <velk/features/qr/qr_constants.hpp>
