@@ -33,12 +33,21 @@
 #include <velk/sync/threads_v2.hpp>
 #include <velk/sync/widget_states_v2.hpp>
 
+#include <velk/features/ai_writer/ai_writer_builders.hpp>
 #include <velk/features/ai_writer/ai_writer_constants.hpp>
 #include <velk/features/ai_writer/ai_writer_content.hpp>
+#include <velk/features/ai_writer/ai_writer_local_queries.hpp>
+#include <velk/features/ai_writer/ai_writer_mappers.hpp>
 #include <velk/features/ai_writer/ai_writer_options.hpp>
+#include <velk/features/ai_writer/ai_writer_param_builders.hpp>
+#include <velk/features/ai_writer/ai_writer_query_row.hpp>
 #include <velk/features/ai_writer/ai_writer_request_parameters.hpp>
 #include <velk/features/ai_writer/ai_writer_requests.hpp>
+#include <velk/features/ai_writer/ai_writer_responses.hpp>
 #include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
+#include <velk/features/ai_writer/ai_writer_widget_actions.hpp>
+#include <velk/features/ai_writer/param_nodes.hpp>
+#include <velk/features/ai_writer/remote_update.hpp>
 #include <velk/parts/a2ui_bindings.hpp>
 #include <velk/parts/a2ui_custom_components.hpp>
 #include <velk/parts/a2ui_native_components.hpp>
@@ -49,8 +58,6 @@
 #include <velk/parts/interaction_line.hpp>
 #include <velk/parts/part_contents.hpp>
 
-#include <velk/features/ai_writer/param_nodes.hpp>
-#include <velk/features/ai_writer/remote_update.hpp>
 #include <velk/features/homework_helper/homework_helper_constants.hpp>
 #include <velk/features/homework_helper/homework_helper_content.hpp>
 #include <velk/features/homework_helper/homework_helper_options.hpp>
