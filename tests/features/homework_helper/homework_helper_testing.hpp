@@ -16,9 +16,9 @@
 
 namespace velk::testing {
 
-// Each case reads and writes exactly its text, hashes as it, and the text in
-// upper case, with a trailing blank or the case name of `caseName` is no
-// value and no JSON value (dataCorrupted).
+// Each case reads and writes exactly its text and hashes as it; the text in
+// the other letter case, with a trailing blank, or the case name `caseName`
+// is no value and no JSON value (dataCorrupted).
 template <class E>
 void expectExactRawValues(std::initializer_list<std::pair<E, const char*>> cases, const char* caseName) {
   for (auto [value, raw] : cases) {
@@ -30,9 +30,14 @@ void expectExactRawValues(std::initializer_list<std::pair<E, const char*>> cases
     EXPECT_EQ(encode(value), "\"" + text + "\"");
     EXPECT_EQ(std::hash<E>{}(value), std::hash<std::string_view>{}(text));
 
-    std::string upper = text;
-    for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
-    for (const std::string& wrong : {upper, text + " ", std::string(caseName)}) {
+    // The text in the other letter case: upper case, or lower case for a
+    // text that is upper case already.
+    std::string otherCase = text;
+    for (char& c : otherCase) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    if (otherCase == text) {
+      for (char& c : otherCase) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    }
+    for (const std::string& wrong : {otherCase, text + " ", std::string(caseName)}) {
       EXPECT_EQ(fromRawValue<E>(wrong), std::nullopt) << wrong;
       expectDecodeError<E>("\"" + wrong + "\"", DecodingError::Kind::dataCorrupted, "");
     }
