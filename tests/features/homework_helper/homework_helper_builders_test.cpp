@@ -7,7 +7,7 @@
 #include <velk/features/homework_helper/homework_helper_builders.hpp>
 #include <velk/features/homework_helper/homework_helper_mappers.hpp>
 
-#include "support/json_testing.hpp"
+#include "features/homework_helper/homework_helper_testing.hpp"
 
 namespace velk {
 namespace {
@@ -15,6 +15,7 @@ namespace {
 using Map = HomeworkHelperParameterMap;
 using State = HomeworkHelperWidgetState;
 using Kind = HomeworkHelperMapperError::Kind;
+using testing::expectMapperError;
 
 TEST(HomeworkHelperBuilders, StoredParametersDropTheWholeListOnOneBadPair) {
   struct Case {
@@ -83,17 +84,6 @@ std::string actions(std::initializer_list<std::pair<const char*, const char*>> k
            (link ? R"(,"param_links":[{"parameter_id":")" + std::string(link) + R"(","is_required":true}])" : "") + "}";
   }
   return out + "]";
-}
-
-void expectMapperError(const std::function<void()>& call, Kind kind, const std::string& detail) {
-  try {
-    call();
-    ADD_FAILURE() << "no HomeworkHelperMapperError, expected: " << detail;
-  } catch (const HomeworkHelperMapperError& e) {
-    EXPECT_EQ(e.kind(), kind);
-    EXPECT_EQ(e.detail(), detail);
-    EXPECT_EQ(e.errorDescription(), e.what());
-  }
 }
 
 TEST(HomeworkHelperBuilders, ChoicesAreToleratedWhereTheContentRecordsAreStrict) {

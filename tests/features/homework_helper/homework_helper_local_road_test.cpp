@@ -11,7 +11,7 @@
 #include <velk/features/homework_helper/homework_helper_local_queries.hpp>
 #include <velk/features/homework_helper/homework_helper_mappers.hpp>
 
-#include "support/json_testing.hpp"
+#include "features/homework_helper/homework_helper_testing.hpp"
 #include "support/sqlite_host.hpp"
 
 namespace velk {
@@ -21,6 +21,7 @@ using testing::TestDatabase;
 using Value = AnyCodableValue;
 using Object = AnyCodableValue::Object;
 using Kind = HomeworkHelperMapperError::Kind;
+using testing::expectMapperError;
 
 // --- the expected responses, assembled from the hand-written pieces --------
 
@@ -99,20 +100,6 @@ class HomeworkHelperLocalRoad : public ::testing::Test {
 
   TestDatabase db;
 };
-
-void expectMapperError(const std::function<void()>& call, Kind kind, const std::string& detail) {
-  try {
-    call();
-    ADD_FAILURE() << "no HomeworkHelperMapperError, expected: " << detail;
-  } catch (const HomeworkHelperMapperError& e) {
-    EXPECT_EQ(e.kind(), kind);
-    EXPECT_EQ(e.detail(), detail);
-    const char* caseName = kind == Kind::missingRequiredField ? "missingRequiredField"
-                           : kind == Kind::invalidFieldType   ? "invalidFieldType"
-                                                              : "unexpectedWidgetState";
-    EXPECT_EQ(std::string(e.what()), "HomeworkHelperMapperError: " + std::string(caseName) + " (" + detail + ")");
-  }
-}
 
 // --- every text with its mapper, end to end ---------------------------------
 

@@ -11,6 +11,7 @@
 #include <utility>
 
 #include <velk/core/enum.hpp>
+#include <velk/features/homework_helper/homework_helper_constants.hpp>
 
 #include "support/json_testing.hpp"
 
@@ -41,6 +42,25 @@ void expectExactRawValues(std::initializer_list<std::pair<E, const char*>> cases
       EXPECT_EQ(fromRawValue<E>(wrong), std::nullopt) << wrong;
       expectDecodeError<E>("\"" + wrong + "\"", DecodingError::Kind::dataCorrupted, "");
     }
+  }
+}
+
+// `call` throws HomeworkHelperMapperError of `kind` with `detail`, and its
+// description is "HomeworkHelperMapperError: <case> (<detail>)".
+inline void expectMapperError(const std::function<void()>& call, HomeworkHelperMapperError::Kind kind,
+                              const std::string& detail) {
+  using Kind = HomeworkHelperMapperError::Kind;
+  try {
+    call();
+    ADD_FAILURE() << "no HomeworkHelperMapperError, expected: " << detail;
+  } catch (const HomeworkHelperMapperError& e) {
+    EXPECT_EQ(e.kind(), kind);
+    EXPECT_EQ(e.detail(), detail);
+    const char* caseName = kind == Kind::missingRequiredField ? "missingRequiredField"
+                           : kind == Kind::invalidFieldType   ? "invalidFieldType"
+                                                              : "unexpectedWidgetState";
+    EXPECT_EQ(std::string(e.what()), "HomeworkHelperMapperError: " + std::string(caseName) + " (" + detail + ")");
+    EXPECT_EQ(e.errorDescription(), e.what());
   }
 }
 

@@ -56,24 +56,23 @@ HomeworkHelperMappedData buildHomeworkHelperMappedData(const HomeworkHelperQuery
 
 HomeworkHelperResultStepsResponseComponents buildResultStepsResponse(const HomeworkHelperQueryRow& row,
                                                                      std::string_view actionKey) {
-  detail::HomeworkHelperImageChoices stored =
-      detail::readHomeworkHelperImageChoices(row, HomeworkHelperWidgetState::homeworkHelperResultSteps, actionKey);
-  HomeworkHelperSolutionWithoutSteps solution = detail::readHomeworkHelperSolution(stored.parameters);
-  HomeworkHelperResultStepsContent content{
-      .imageFileId = std::move(stored.imageFileId),
-      .selectedMethod = std::move(stored.selectedMethod),
-      .selectedStyle = stored.selectedStyle,
-      .selectedSubject = stored.selectedSubject,
-      .solution =
-          HomeworkHelperSolutionWithSteps{
-              .problem = std::move(solution.problem),
-              .answer = std::move(solution.answer),
-              .steps = detail::readHomeworkHelperSteps(stored.parameters),
-          },
-  };
-  const HomeworkHelperWidgetKey widgetKey = detail::checkHomeworkHelperWidgetKey(row);
-  return detail::finishHomeworkHelperResponse<HomeworkHelperResultStepsResponseComponents>(
-      row, widgetKey, actionKey, actionKey, std::move(content));
+  return detail::homeworkHelperImageStateResponse<HomeworkHelperResultStepsResponseComponents>(
+      row, HomeworkHelperWidgetState::homeworkHelperResultSteps, actionKey, actionKey,
+      [](detail::HomeworkHelperImageChoices& stored) {
+        HomeworkHelperSolutionWithoutSteps solution = detail::readHomeworkHelperSolution(stored.parameters);
+        return HomeworkHelperResultStepsContent{
+            .imageFileId = std::move(stored.imageFileId),
+            .selectedMethod = std::move(stored.selectedMethod),
+            .selectedStyle = stored.selectedStyle,
+            .selectedSubject = stored.selectedSubject,
+            .solution =
+                HomeworkHelperSolutionWithSteps{
+                    .problem = std::move(solution.problem),
+                    .answer = std::move(solution.answer),
+                    .steps = detail::readHomeworkHelperSteps(stored.parameters),
+                },
+        };
+      });
 }
 
 namespace detail {

@@ -142,6 +142,20 @@ Response finishHomeworkHelperResponse(const HomeworkHelperQueryRow& row, Homewor
   return response;
 }
 
+// A response of a state that shows the problem image: the state check, the
+// image id and the choices, the content (`makeContent` builds it from them,
+// adding what the state shows beyond them), then the widget-key check and
+// the rest.
+template <class Response, class MakeContent>
+Response homeworkHelperImageStateResponse(const HomeworkHelperQueryRow& row, HomeworkHelperWidgetState state,
+                                          std::string_view actionKey, std::string_view label,
+                                          MakeContent&& makeContent) {
+  HomeworkHelperImageChoices stored = readHomeworkHelperImageChoices(row, state, label);
+  auto content = makeContent(stored);
+  const HomeworkHelperWidgetKey widgetKey = checkHomeworkHelperWidgetKey(row);
+  return finishHomeworkHelperResponse<Response>(row, widgetKey, actionKey, label, std::move(content));
+}
+
 }  // namespace detail
 
 }  // namespace velk

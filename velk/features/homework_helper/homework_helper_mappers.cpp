@@ -26,31 +26,29 @@ Response noContentResponse(const HomeworkHelperQueryRow& row, Key action) {
 
 template <class Response>
 Response withContentResponse(const HomeworkHelperQueryRow& row, Key action, std::string_view label) {
-  detail::HomeworkHelperImageChoices stored =
-      detail::readHomeworkHelperImageChoices(row, State::homeworkHelperWithContent, label);
-  HomeworkHelperWithContentContent content{
-      .imageFileId = std::move(stored.imageFileId),
-      .selectedMethod = std::move(stored.selectedMethod),
-      .selectedStyle = stored.selectedStyle,
-      .selectedSubject = stored.selectedSubject,
-  };
-  const HomeworkHelperWidgetKey widgetKey = detail::checkHomeworkHelperWidgetKey(row);
-  return detail::finishHomeworkHelperResponse<Response>(row, widgetKey, rawValue(action), label, std::move(content));
+  return detail::homeworkHelperImageStateResponse<Response>(row, State::homeworkHelperWithContent, rawValue(action),
+                                                            label, [](detail::HomeworkHelperImageChoices& stored) {
+                                                              return HomeworkHelperWithContentContent{
+                                                                  .imageFileId = std::move(stored.imageFileId),
+                                                                  .selectedMethod = std::move(stored.selectedMethod),
+                                                                  .selectedStyle = stored.selectedStyle,
+                                                                  .selectedSubject = stored.selectedSubject,
+                                                              };
+                                                            });
 }
 
 template <class Response>
 Response resultResponse(const HomeworkHelperQueryRow& row, Key action, std::string_view label) {
-  detail::HomeworkHelperImageChoices stored =
-      detail::readHomeworkHelperImageChoices(row, State::homeworkHelperResult, label);
-  HomeworkHelperResultContent content{
-      .imageFileId = std::move(stored.imageFileId),
-      .selectedMethod = std::move(stored.selectedMethod),
-      .selectedStyle = stored.selectedStyle,
-      .selectedSubject = stored.selectedSubject,
-      .solution = detail::readHomeworkHelperSolution(stored.parameters),
-  };
-  const HomeworkHelperWidgetKey widgetKey = detail::checkHomeworkHelperWidgetKey(row);
-  return detail::finishHomeworkHelperResponse<Response>(row, widgetKey, rawValue(action), label, std::move(content));
+  return detail::homeworkHelperImageStateResponse<Response>(
+      row, State::homeworkHelperResult, rawValue(action), label, [](detail::HomeworkHelperImageChoices& stored) {
+        return HomeworkHelperResultContent{
+            .imageFileId = std::move(stored.imageFileId),
+            .selectedMethod = std::move(stored.selectedMethod),
+            .selectedStyle = stored.selectedStyle,
+            .selectedSubject = stored.selectedSubject,
+            .solution = detail::readHomeworkHelperSolution(stored.parameters),
+        };
+      });
 }
 
 template <class Response>
