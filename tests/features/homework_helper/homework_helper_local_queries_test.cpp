@@ -106,6 +106,8 @@ class HomeworkHelperQueryData : public ::testing::Test {
 };
 
 TEST_F(HomeworkHelperQueryData, TheRowCarriesItsColumnsWithTheJsonOnesAsText) {
+  // Only a stored 1 is required.
+  db.exec("UPDATE kiv_velk_core_action_parameters SET is_required = 2 WHERE id = 'hh-ap-subject'");
   const Object row = columns(HomeworkHelperSelectStyleQuery::sql(), "hh-msg-content");
   std::vector<std::string> names;
   for (const auto& [name, value] : row) names.push_back(name);

@@ -236,6 +236,23 @@ TEST_F(HomeworkHelperLocalRoad, CoreActionsAreRequiredAndFollowUpOnesAreNot) {
       Kind::missingRequiredField, "homework_helper_explain_step requires core widget actions but none were found");
 }
 
+TEST_F(HomeworkHelperLocalRoad, FollowUpActionsAreWhateverTheStateOffers) {
+  // A with-content widget that also offers a follow-up action: its empty
+  // follow-up set is present and written as {}.
+  db.exec(
+      "INSERT INTO kiv_velk_core_widget_state_transitions (id, current_state_key, action_id, action_key, "
+      "next_state_key) VALUES ('hh-t-extra', 'homework_helper_with_content', 'hh-fa-new', "
+      "'homework_helper_new_problem', 'homework_helper_no_content')");
+  const auto withFollowUp =
+      mapToHomeworkHelperSelectSubjectResponse(row(HomeworkHelperSelectSubjectQuery::sql(), "hh-msg-content"));
+  EXPECT_EQ(encode(*withFollowUp.widgets.at("homework_helper").actions.followUp), "{}");
+
+  // A result widget without follow-up actions has no follow-up set.
+  db.exec("DELETE FROM kiv_velk_core_widget_actions WHERE action_type = 'FOLLOW_UP'");
+  const auto solved = mapToHomeworkHelperSolveResponse(row(HomeworkHelperSolveQuery::sql(), "hh-msg-result"));
+  EXPECT_FALSE(solved.widgets.at("homework_helper").actions.followUp.has_value());
+}
+
 TEST_F(HomeworkHelperLocalRoad, TheTypedWidgetFailsWithTheReadersErrorOnIncompleteActionSets) {
   // A result-steps widget that no longer offers explain step.
   db.exec("DELETE FROM kiv_velk_core_widget_actions WHERE id = 'hh-wa-explain'");
