@@ -9,6 +9,7 @@
 #include <velk/core/record.hpp>
 #include <velk/core/result_row.hpp>
 #include <velk/core/text.hpp>
+#include <velk/core/union.hpp>
 #include <velk/core/uuid.hpp>
 
 #include <velk/envelope/json_value.hpp>
@@ -32,6 +33,22 @@
 #include <velk/sync/threads_v2.hpp>
 #include <velk/sync/widget_states_v2.hpp>
 
+#include <velk/features/ai_writer/ai_writer_constants.hpp>
+#include <velk/features/ai_writer/ai_writer_content.hpp>
+#include <velk/features/ai_writer/ai_writer_options.hpp>
+#include <velk/features/ai_writer/ai_writer_request_parameters.hpp>
+#include <velk/features/ai_writer/ai_writer_requests.hpp>
+#include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
+#include <velk/parts/a2ui_bindings.hpp>
+#include <velk/parts/a2ui_custom_components.hpp>
+#include <velk/parts/a2ui_native_components.hpp>
+#include <velk/parts/a2ui_part.hpp>
+#include <velk/parts/a2ui_surface_messages.hpp>
+#include <velk/parts/a2ui_values.hpp>
+#include <velk/parts/hitl_response.hpp>
+#include <velk/parts/interaction_line.hpp>
+#include <velk/parts/part_contents.hpp>
+
 #include <velk/features/ai_writer/param_nodes.hpp>
 #include <velk/features/ai_writer/remote_update.hpp>
 #include <velk/features/homework_helper/homework_helper_builders.hpp>
@@ -46,7 +63,29 @@
 #include <velk/features/homework_helper/homework_helper_vocabulary.hpp>
 #include <velk/features/homework_helper/homework_helper_widget_actions.hpp>
 #include <velk/features/homework_helper/param_nodes.hpp>
+#include <velk/features/link_shortener/analytics_date_range.hpp>
+#include <velk/features/link_shortener/link_analytics_content.hpp>
+#include <velk/features/link_shortener/link_analytics_parameters.hpp>
+#include <velk/features/link_shortener/link_analytics_requests.hpp>
+#include <velk/features/link_shortener/link_analytics_responses.hpp>
+#include <velk/features/link_shortener/link_analytics_vocabulary.hpp>
+#include <velk/features/link_shortener/link_shortener_constants.hpp>
+#include <velk/features/link_shortener/link_shortener_content.hpp>
+#include <velk/features/link_shortener/link_shortener_nodes.hpp>
+#include <velk/features/link_shortener/link_shortener_request_parameters.hpp>
+#include <velk/features/link_shortener/link_shortener_requests.hpp>
+#include <velk/features/link_shortener/link_shortener_responses.hpp>
+#include <velk/features/link_shortener/link_shortener_vocabulary.hpp>
 #include <velk/features/link_shortener/param_nodes.hpp>
+#include <velk/features/prompt_bar/prompt_bar_constants.hpp>
+#include <velk/features/prompt_bar/prompt_bar_content.hpp>
+#include <velk/features/prompt_bar/prompt_bar_json_value.hpp>
+#include <velk/features/prompt_bar/prompt_bar_knowledge_files.hpp>
+#include <velk/features/prompt_bar/prompt_bar_parameters.hpp>
+#include <velk/features/prompt_bar/prompt_bar_play_stream.hpp>
+#include <velk/features/prompt_bar/prompt_bar_requests.hpp>
+#include <velk/features/prompt_bar/prompt_bar_responses.hpp>
+#include <velk/features/prompt_bar/prompt_bar_vocabulary.hpp>
 #include <velk/features/qr/param_nodes.hpp>
 #include <velk/features/qr/qr_builders.hpp>
 #include <velk/features/qr/qr_constants.hpp>
@@ -65,3 +104,16 @@
 #include <velk/features/qr_analytics/param_nodes.hpp>
 #include <velk/features/scan_code/param_nodes.hpp>
 #include <velk/features/transcribe/param_nodes.hpp>
+#include <velk/features/transcribe/transcribe_content.hpp>
+#include <velk/features/transcribe/transcribe_options.hpp>
+#include <velk/features/transcribe/transcribe_requests.hpp>
+#include <velk/features/transcribe/transcribe_responses.hpp>
+#include <velk/features/transcribe/transcribe_speech_to_text.hpp>
+#include <velk/features/transcribe/transcribe_vocabulary.hpp>
+#include <velk/features/transcribe/transcribe_ws_events.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_constants.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_content.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_options.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_request_parameters.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_requests.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_vocabulary.hpp>
