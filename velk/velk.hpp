@@ -58,12 +58,19 @@
 #include <velk/parts/interaction_line.hpp>
 #include <velk/parts/part_contents.hpp>
 
+#include <velk/features/ai_writer/param_nodes.hpp>
+#include <velk/features/ai_writer/remote_update.hpp>
+#include <velk/features/homework_helper/homework_helper_builders.hpp>
 #include <velk/features/homework_helper/homework_helper_constants.hpp>
 #include <velk/features/homework_helper/homework_helper_content.hpp>
+#include <velk/features/homework_helper/homework_helper_local_queries.hpp>
+#include <velk/features/homework_helper/homework_helper_mappers.hpp>
 #include <velk/features/homework_helper/homework_helper_options.hpp>
+#include <velk/features/homework_helper/homework_helper_query_row.hpp>
 #include <velk/features/homework_helper/homework_helper_requests.hpp>
 #include <velk/features/homework_helper/homework_helper_responses.hpp>
 #include <velk/features/homework_helper/homework_helper_vocabulary.hpp>
+#include <velk/features/homework_helper/homework_helper_widget_actions.hpp>
 #include <velk/features/homework_helper/param_nodes.hpp>
 #include <velk/features/link_shortener/analytics_date_range.hpp>
 #include <velk/features/link_shortener/link_analytics_content.hpp>
