@@ -29,47 +29,6 @@
 
 namespace velk {
 
-// The project a feature's mapper answers with: the row's project, its thread
-// and the one message carrying `content` under `widgetKey`, with all six
-// times taken from the row. The row record has the project, thread and
-// message ids and times that every feature's query yields.
-template <class Content, class Row>
-Project<Content> projectWithOneMessage(const Row& row, std::string_view widgetKey, Content content) {
-  Message<Content> message{
-      .id = row.messageId,
-      .widgetKey = std::string(widgetKey),
-      .createdAt = row.messageCreatedAt,
-      .updatedAt = row.messageUpdatedAt,
-      .content = std::move(content),
-  };
-  Thread<Content> thread{
-      .id = row.threadId,
-      .createdAt = row.threadCreatedAt,
-      .updatedAt = row.threadUpdatedAt,
-      .messages = {},
-  };
-  thread.messages.push_back(std::move(message));
-  return Project<Content>{
-      .id = row.projectId,
-      .createdAt = row.projectCreatedAt,
-      .updatedAt = row.projectUpdatedAt,
-      .thread = std::move(thread),
-  };
-}
-
-// A JSON text column of a row decoded as T; no value when the column is
-// absent or its text does not decode as T. The roads read their stored JSON
-// texts this way wherever bad stored data is absorbed rather than reported.
-template <class T>
-std::optional<T> decodeJsonColumn(const std::optional<std::string>& json) {
-  if (!json) return std::nullopt;
-  try {
-    return decode<T>(*json);
-  } catch (const DecodingError&) {
-    return std::nullopt;
-  }
-}
-
 // A JSON text column of a row decoded as T; no value when the column is
 // absent or its text does not decode as T. The roads read their stored JSON
 // texts this way wherever bad stored data is absorbed rather than reported.
