@@ -54,10 +54,16 @@
 #include <velk/features/qr_analytics/param_nodes.hpp>
 #include <velk/features/scan_code/param_nodes.hpp>
 #include <velk/features/transcribe/param_nodes.hpp>
+#include <velk/features/transcribe/transcribe_builders.hpp>
+#include <velk/features/transcribe/transcribe_constants.hpp>
 #include <velk/features/transcribe/transcribe_content.hpp>
+#include <velk/features/transcribe/transcribe_local_queries.hpp>
+#include <velk/features/transcribe/transcribe_mappers.hpp>
 #include <velk/features/transcribe/transcribe_options.hpp>
+#include <velk/features/transcribe/transcribe_query_row.hpp>
 #include <velk/features/transcribe/transcribe_requests.hpp>
 #include <velk/features/transcribe/transcribe_responses.hpp>
 #include <velk/features/transcribe/transcribe_speech_to_text.hpp>
 #include <velk/features/transcribe/transcribe_vocabulary.hpp>
+#include <velk/features/transcribe/transcribe_widget_actions.hpp>
 #include <velk/features/transcribe/transcribe_ws_events.hpp>

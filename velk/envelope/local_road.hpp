@@ -21,6 +21,7 @@
 
 #include <velk/core/enum.hpp>
 #include <velk/core/json.hpp>
+#include <velk/envelope/response.hpp>
 
 namespace velk {
 
@@ -110,6 +111,33 @@ template <class Widget, class Result>
 Widget decodeWidgetFromPayload(std::string_view state, const std::optional<std::string_view>& messageId,
                                const std::optional<Result>& actions) {
   return decode<Widget>(encodeWidgetPayload(state, messageId, actions));
+}
+
+// The project of a one-message answer: its id and timestamps, its thread's
+// and its one message's, copied from the row's project_*, thread_* and
+// message_* columns (the row members projectId ... messageUpdatedAt); the
+// message carries the given widget key and content.
+template <class Content, class Row>
+Project<Content> projectFromRow(const Row& row, std::string widgetKey, Content content) {
+  Message<Content> message{
+      .id = row.messageId,
+      .widgetKey = std::move(widgetKey),
+      .createdAt = row.messageCreatedAt,
+      .updatedAt = row.messageUpdatedAt,
+      .content = std::move(content),
+  };
+  Thread<Content> thread{
+      .id = row.threadId,
+      .createdAt = row.threadCreatedAt,
+      .updatedAt = row.threadUpdatedAt,
+      .messages = {std::move(message)},
+  };
+  return Project<Content>{
+      .id = row.projectId,
+      .createdAt = row.projectCreatedAt,
+      .updatedAt = row.projectUpdatedAt,
+      .thread = std::move(thread),
+  };
 }
 
 // How a stored message-parameter list treats a pair whose "value" is null.
