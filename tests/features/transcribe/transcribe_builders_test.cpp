@@ -34,16 +34,6 @@ TranscribeQueryRow baseRow() {
   return row;
 }
 
-void expectMapperError(const std::function<void()>& call, K kind, const std::string& detail) {
-  try {
-    call();
-    ADD_FAILURE() << "no TranscribeMapperError";
-  } catch (const TranscribeMapperError& e) {
-    EXPECT_EQ(e.kind(), kind);
-    EXPECT_EQ(e.detail(), detail);
-  }
-}
-
 ParameterNode node(std::string key, std::optional<std::string> value, std::optional<std::string> displayName = {},
                    bool required = false, std::optional<std::vector<ParameterNode>> children = std::nullopt) {
   return ParameterNode(std::move(key), std::nullopt, "t", std::move(value), std::move(displayName), required,

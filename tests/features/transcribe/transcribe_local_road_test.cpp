@@ -13,12 +13,13 @@
 #include <velk/features/transcribe/transcribe_local_queries.hpp>
 #include <velk/features/transcribe/transcribe_mappers.hpp>
 
-#include "support/json_testing.hpp"
+#include "features/transcribe/transcribe_testing.hpp"
 #include "support/sqlite_host.hpp"
 
 namespace velk {
 namespace {
 
+using testing::expectMapperError;
 using testing::TestDatabase;
 using Object = AnyCodableValue::Object;
 using Array = AnyCodableValue::Array;
@@ -104,16 +105,6 @@ class TranscribeLocalRoad : public ::testing::Test {
 
   TestDatabase db;
 };
-
-void expectMapperError(const std::function<void()>& call, K kind, const std::string& detail) {
-  try {
-    call();
-    ADD_FAILURE() << "no TranscribeMapperError";
-  } catch (const TranscribeMapperError& e) {
-    EXPECT_EQ(e.kind(), kind);
-    EXPECT_EQ(e.detail(), detail);
-  }
-}
 
 // A mapper as the tests call it: the row in, the response JSON out, after
 // checking that the host reads the JSON back as the same response record.

@@ -1,5 +1,7 @@
 #include <velk/features/transcribe/transcribe_query_row.hpp>
 
+#include <velk/envelope/param_tree_codec.hpp>
+
 namespace velk {
 
 VELK_RECORD(TranscribeQueryRow, required("project_id", &TranscribeQueryRow::projectId),
@@ -18,10 +20,6 @@ VELK_RECORD(TranscribeQueryRow, required("project_id", &TranscribeQueryRow::proj
             optional("param_tree_json", &TranscribeQueryRow::paramTreeJson),
             optional("widget_actions_json", &TranscribeQueryRow::widgetActionsJson))
 
-VELK_RECORD(TranscribeRawWidgetAction, required("action_key", &TranscribeRawWidgetAction::actionKey),
-            lenient("action_type", &TranscribeRawWidgetAction::actionType),
-            required("feature_key", &TranscribeRawWidgetAction::featureKey),
-            required("feature_action_id", &TranscribeRawWidgetAction::featureActionId),
-            optional("param_links", &TranscribeRawWidgetAction::paramLinks))
+VELK_RECORD_WITH_FIELDS(TranscribeRawWidgetAction, detail::rawWidgetActionFields<TranscribeRawWidgetAction>())
 
 }  // namespace velk

@@ -48,14 +48,7 @@ constexpr auto velkEnumTable(TranscribeActionType) {
 // One widget action as the query lists it. An "action_type" that is
 // missing, null, not a string or none of "CORE" and "FOLLOW_UP" reads as
 // absent; the builder drops such an action.
-struct TranscribeRawWidgetAction {
-  std::string actionKey;
-  std::optional<TranscribeActionType> actionType;
-  std::string featureKey;
-  std::string featureActionId;
-  std::optional<std::vector<TranscribeActionParamLink>> paramLinks;
-  bool operator==(const TranscribeRawWidgetAction&) const = default;
-};
+using TranscribeRawWidgetAction = BasicRawWidgetAction<TranscribeActionType, TranscribeActionParamLink>;
 VELK_CODABLE(TranscribeRawWidgetAction);
 
 }  // namespace velk
