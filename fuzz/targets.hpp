@@ -11,6 +11,15 @@
 #include <fuzz/round_trip.hpp>
 #include <velk/envelope/json_value.hpp>
 #include <velk/envelope/response.hpp>
+#include <velk/parts/a2ui_bindings.hpp>
+#include <velk/parts/a2ui_custom_components.hpp>
+#include <velk/parts/a2ui_values.hpp>
+#include <velk/parts/hitl_response.hpp>
+#include <velk/parts/part_contents.hpp>
+#include <velk/features/prompt_bar/prompt_bar_knowledge_files.hpp>
+#include <velk/features/prompt_bar/prompt_bar_play_stream.hpp>
+#include <velk/features/prompt_bar/prompt_bar_requests.hpp>
+#include <velk/features/prompt_bar/prompt_bar_responses.hpp>
 #include <velk/sync/metadata_tables.hpp>
 #include <velk/sync/model_selection.hpp>
 #include <velk/sync/thread_files.hpp>
@@ -51,6 +60,25 @@ inline bool checkMetadataTables(std::string_view input) {
 inline bool checkThreadFiles(std::string_view input) {
   return roundTripAll<ThreadFilesSyncEnvelope<ThreadFilesSyncTableInput>,
                       ThreadFilesSyncEnvelope<TableSyncOutput<ThreadFile>>, ThreadFile>(input);
+}
+
+// Message parts and the A2UI model: the custom component catalogue, the
+// bindable values of every instance, the small values of the native
+// components, the plain part contents and the human-in-the-loop answers.
+inline bool checkParts(std::string_view input) {
+  return roundTripAll<A2uiCustomComponent, A2uiDynamicValue<std::string>, A2uiDynamicValue<double>,
+                      A2uiDynamicValue<bool>, A2uiDynamicValue<std::vector<std::string>>, A2uiChildren, A2uiAction,
+                      A2uiIconReference, A2uiTab, A2uiChoiceOption, A2uiDataTableCell, FileReferencePartContent,
+                      TextPartContent, ThinkingStepPartContent, UrlPartContent, HitlResponse>(input);
+}
+
+// The prompt bar and the AI chat: the user-message answer with its typed and
+// untyped widgets, the audio stream's events, the message content, the other
+// answers, the user-message request and the knowledge-files listing.
+inline bool checkPromptBar(std::string_view input) {
+  return roundTripAll<PromptBarUserMessageResponse, AiChatPlayStreamEvent, PromptBarContent, PromptBarStopResponse,
+                      PromptBarSelectOptionResponse, PromptBarUpdateModelResponse, PromptBarUpdateModelErrorResponse,
+                      AiChatInitiateResponse, PromptBarUserMessageRequest, KnowledgeFilesResponse>(input);
 }
 
 }  // namespace velk::fuzz

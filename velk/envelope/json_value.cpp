@@ -1,70 +1,19 @@
 #include <velk/envelope/json_value.hpp>
 
+#include <velk/envelope/json_value_codec.hpp>
+
 namespace velk {
 
-namespace {
-
-// Reads any JSON value; it cannot fail on a parsed document, but a failure
-// inside an object or array would be reported at the outermost value.
-AnyCodableValue read(const Decoder& d) {
-  switch (d.type()) {
-    case JsonType::null: return AnyCodableValue::null();
-    case JsonType::boolean: return AnyCodableValue::bool_(d.decodeBool());
-    case JsonType::integer:
-    case JsonType::number:
-      // The reader's integer rule decides: a number it reads as an integer is
-      // an int, any other number a double.
-      if (auto i = d.integerValue()) return AnyCodableValue::int_(*i);
-      return AnyCodableValue::double_(d.decodeDouble());
-    case JsonType::string: return AnyCodableValue::string(d.decodeString());
-    case JsonType::object: {
-      AnyCodableValue::Object members;
-      d.forEachMember(
-          [&](std::string_view key, const Decoder& value) { members.insert_or_assign(std::string(key), read(value)); });
-      return AnyCodableValue::object(std::move(members));
-    }
-    case JsonType::array: {
-      AnyCodableValue::Array elements;
-      elements.reserve(d.arraySize());
-      d.forEachElement([&](const Decoder& value) { elements.push_back(read(value)); });
-      return AnyCodableValue::array(std::move(elements));
-    }
-  }
-  d.fail(DecodingError::Kind::dataCorrupted, "Unsupported JSON value");
-}
-
-}  // namespace
-
 void velkDecode(const Decoder& d, AnyCodableValue& out) {
+  // Reading cannot fail on a parsed document; should it, the failure is
+  // reported at the outermost value.
   try {
-    out = read(d);
+    out = detail::readJsonValue<AnyCodableValue>(d);
   } catch (const DecodingError&) {
     d.fail(DecodingError::Kind::dataCorrupted, "Unsupported JSON value");
   }
 }
 
-void velkEncode(Encoder& e, const AnyCodableValue& value) {
-  std::visit(
-      [&](const auto& v) {
-        using V = std::decay_t<decltype(v)>;
-        if constexpr (std::is_same_v<V, std::nullptr_t>) {
-          e.null();
-        } else if constexpr (std::is_same_v<V, AnyCodableValue::Object>) {
-          e.beginObject();
-          for (const auto& [key, member] : v) {
-            e.key(key);
-            velkEncode(e, member);
-          }
-          e.endObject();
-        } else if constexpr (std::is_same_v<V, AnyCodableValue::Array>) {
-          e.beginArray();
-          for (const auto& element : v) velkEncode(e, element);
-          e.endArray();
-        } else {
-          e.value(v);
-        }
-      },
-      value.value);
-}
+void velkEncode(Encoder& e, const AnyCodableValue& value) { detail::writeJsonValue(e, value); }
 
 }  // namespace velk
