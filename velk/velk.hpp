@@ -41,8 +41,12 @@
 #include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
 #include <velk/parts/a2ui_bindings.hpp>
 #include <velk/parts/a2ui_custom_components.hpp>
+#include <velk/parts/a2ui_native_components.hpp>
+#include <velk/parts/a2ui_part.hpp>
+#include <velk/parts/a2ui_surface_messages.hpp>
 #include <velk/parts/a2ui_values.hpp>
 #include <velk/parts/hitl_response.hpp>
+#include <velk/parts/interaction_line.hpp>
 #include <velk/parts/part_contents.hpp>
 
 #include <velk/features/ai_writer/param_nodes.hpp>
@@ -108,9 +112,14 @@
 #include <velk/features/transcribe/transcribe_vocabulary.hpp>
 #include <velk/features/transcribe/transcribe_widget_actions.hpp>
 #include <velk/features/transcribe/transcribe_ws_events.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_builders.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_constants.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_content.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_local_queries.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_mappers.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_options.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_query_row.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_request_parameters.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_requests.hpp>
+#include <velk/features/writer_keyboard/writer_keyboard_responses.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_vocabulary.hpp>

@@ -87,23 +87,26 @@ TEST(MessageParameterList, ReadsPairsWithTheChosenNullRule) {
     const char* json;
     std::optional<Map> failsTheList;
     std::optional<Map> isSkipped;
+    std::optional<Map> isSkippedWhenMissingToo;
   };
   const Case cases[] = {
       {R"([{"key":"a","value":"1"},{"key":"b","value":""},{"key":"a","value":"2"}])", Map{{"a", "2"}, {"b", ""}},
-       Map{{"a", "2"}, {"b", ""}}},
-      {R"([{"key":"a","value":"1"},{"key":"b","value":null}])", std::nullopt, Map{{"a", "1"}}},
-      {R"([{"key":"a","value":1}])", std::nullopt, std::nullopt},
-      {R"([{"key":"a"}])", std::nullopt, std::nullopt},
-      {R"([{"value":"1"}])", std::nullopt, std::nullopt},
-      {R"([null])", std::nullopt, std::nullopt},
-      {R"({"key":"a","value":"1"})", std::nullopt, std::nullopt},
-      {R"(not json)", std::nullopt, std::nullopt},
-      {R"([])", Map{}, Map{}},
+       Map{{"a", "2"}, {"b", ""}}, Map{{"a", "2"}, {"b", ""}}},
+      {R"([{"key":"a","value":"1"},{"key":"b","value":null}])", std::nullopt, Map{{"a", "1"}}, Map{{"a", "1"}}},
+      {R"([{"key":"a","value":1}])", std::nullopt, std::nullopt, std::nullopt},
+      {R"([{"key":"a"}])", std::nullopt, std::nullopt, Map{}},
+      {R"([{"key":"a"},{"key":"b","value":"2"}])", std::nullopt, std::nullopt, Map{{"b", "2"}}},
+      {R"([{"value":"1"}])", std::nullopt, std::nullopt, std::nullopt},
+      {R"([null])", std::nullopt, std::nullopt, std::nullopt},
+      {R"({"key":"a","value":"1"})", std::nullopt, std::nullopt, std::nullopt},
+      {R"(not json)", std::nullopt, std::nullopt, std::nullopt},
+      {R"([])", Map{}, Map{}, Map{}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.json);
     EXPECT_EQ(readMessageParameterList(c.json, NullParameterValue::failsTheList), c.failsTheList);
     EXPECT_EQ(readMessageParameterList(c.json, NullParameterValue::isSkipped), c.isSkipped);
+    EXPECT_EQ(readMessageParameterList(c.json, NullParameterValue::isSkippedWhenMissingToo), c.isSkippedWhenMissingToo);
   }
 }
 

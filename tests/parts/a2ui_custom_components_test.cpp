@@ -7,6 +7,7 @@
 
 #include <velk/parts/a2ui_custom_components.hpp>
 
+#include "parts/catalogue_testing.hpp"
 #include "support/json_testing.hpp"
 
 namespace velk {
@@ -17,11 +18,7 @@ using Kind = DecodingError::Kind;
 using Custom = A2uiCustomComponent;
 
 // One component of every kind, with every key the kind has.
-const struct {
-  Custom::Kind kind;
-  const char* name;
-  const char* json;
-} kEveryKind[] = {
+const KindCase<Custom> kEveryKind[] = {
     {Custom::Kind::badge, "Badge", R"({"id":"b1","component":"Badge","label":"New","variant":"success","weight":1.5})"},
     {Custom::Kind::progress, "Progress",
      R"({"id":"p1","component":"Progress","value":0.25,"label":{"@path":"/progress/label"},"weight":2.0})"},
@@ -60,19 +57,7 @@ const struct {
      R"({"key":"env","value":"eu"}]})"},
 };
 
-std::string componentText(const Custom& c) {
-  return std::visit([](const auto& record) { return record.component; }, c.value);
-}
-
-TEST(A2uiCustomComponent, EveryKindDecodesToItsCaseAndRoundTrips) {
-  for (const auto& c : kEveryKind) {
-    SCOPED_TRACE(c.json);
-    Custom component = decode<Custom>(c.json);
-    EXPECT_EQ(component.kind(), c.kind);
-    EXPECT_EQ(componentText(component), c.name);
-    expectSameJson(encode(component), c.json);
-  }
-}
+TEST(A2uiCustomComponent, EveryKindDecodesToItsCaseAndRoundTrips) { expectEveryKind(kEveryKind); }
 
 TEST(A2uiCustomComponent, TheNameDecidesAndUnknownNamesFail) {
   expectFailures<Custom>({

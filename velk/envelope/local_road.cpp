@@ -19,8 +19,11 @@ void velkDecode(const Decoder& d, ParameterList<Rule>& out) {
   d.forEachElement([&](const Decoder& pair) {
     auto key = pair.decode<std::string>("key");
     auto value = pair.member("value");
-    if (!value) pair.failMissingKey("value");
-    if (Rule == NullParameterValue::isSkipped && value->isNull()) return;
+    if (!value) {
+      if (Rule == NullParameterValue::isSkippedWhenMissingToo) return;
+      pair.failMissingKey("value");
+    }
+    if (Rule != NullParameterValue::failsTheList && value->isNull()) return;
     out.map.insert_or_assign(std::move(key), value->decodeString());
   });
 }
@@ -38,8 +41,13 @@ std::optional<std::map<std::string, std::string>> readList(std::string_view json
 
 std::optional<std::map<std::string, std::string>> readMessageParameterList(std::string_view json,
                                                                            NullParameterValue nullValue) {
-  return nullValue == NullParameterValue::isSkipped ? readList<NullParameterValue::isSkipped>(json)
-                                                    : readList<NullParameterValue::failsTheList>(json);
+  switch (nullValue) {
+    case NullParameterValue::failsTheList: return readList<NullParameterValue::failsTheList>(json);
+    case NullParameterValue::isSkipped: return readList<NullParameterValue::isSkipped>(json);
+    case NullParameterValue::isSkippedWhenMissingToo:
+      return readList<NullParameterValue::isSkippedWhenMissingToo>(json);
+  }
+  return std::nullopt;
 }
 
 namespace detail {

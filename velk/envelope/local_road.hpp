@@ -140,10 +140,12 @@ Project<Content> projectFromRow(const Row& row, std::string widgetKey, Content c
   };
 }
 
-// How a stored message-parameter list treats a pair whose "value" is null.
+// How a stored message-parameter list treats a pair whose "value" is null
+// (or missing).
 enum class NullParameterValue {
-  failsTheList,  // the pair is invalid like any other bad pair
-  isSkipped,     // the pair is left out, the others stand
+  failsTheList,             // a null value is invalid like any other bad pair
+  isSkipped,                // a null value is left out, the others stand
+  isSkippedWhenMissingToo,  // as isSkipped, and so is a pair without "value"
 };
 
 // The message parameters stored as a JSON list of {"key": text, "value":

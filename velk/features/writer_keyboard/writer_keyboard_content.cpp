@@ -4,11 +4,13 @@
 
 namespace velk {
 
-VELK_RECORD_WITH_FIELDS(WriterKeyboardOnboardingContent,
-                        detail::writerKeyboardOnboardingFields<WriterKeyboardOnboardingContent>(detail::requiredKey))
+VELK_RECORD_WITH_FIELDS(
+    WriterKeyboardOnboardingContent,
+    detail::writerKeyboardOnboardingFields<WriterKeyboardOnboardingContent>(detail::writerKeyboardRequired))
 
-VELK_RECORD_WITH_FIELDS(WriterKeyboardSettingsContent,
-                        detail::writerKeyboardSettingsFields<WriterKeyboardSettingsContent>(detail::requiredKey))
+VELK_RECORD_WITH_FIELDS(
+    WriterKeyboardSettingsContent,
+    detail::writerKeyboardSettingsFields<WriterKeyboardSettingsContent>(detail::writerKeyboardRequired))
 
 VELK_RECORD(WriterKeyboardTextRegenerateContent,
             required("text_regeneration_type", &WriterKeyboardTextRegenerateContent::textRegenerationType),

@@ -15,8 +15,8 @@
 
 namespace velk::detail {
 
-inline constexpr auto requiredKey = [](auto key, auto member) { return keys::required(key, member); };
-inline constexpr auto optionalKey = [](auto key, auto member) { return keys::optional(key, member); };
+inline constexpr auto writerKeyboardRequired = [](auto key, auto member) { return keys::required(key, member); };
+inline constexpr auto writerKeyboardOptional = [](auto key, auto member) { return keys::optional(key, member); };
 
 template <class R, class Rule>
 const auto& writerKeyboardOnboardingFields(Rule rule) {

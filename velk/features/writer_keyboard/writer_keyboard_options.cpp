@@ -6,11 +6,11 @@ namespace velk {
 
 VELK_RECORD_WITH_FIELDS(
     WriterKeyboardOnboardingWidgetParameters,
-    detail::writerKeyboardOnboardingFields<WriterKeyboardOnboardingWidgetParameters>(detail::requiredKey))
+    detail::writerKeyboardOnboardingFields<WriterKeyboardOnboardingWidgetParameters>(detail::writerKeyboardRequired))
 
 VELK_RECORD_WITH_FIELDS(
     WriterKeyboardSettingUpdateWidgetParameters,
-    detail::writerKeyboardSettingsFields<WriterKeyboardSettingUpdateWidgetParameters>(detail::requiredKey))
+    detail::writerKeyboardSettingsFields<WriterKeyboardSettingUpdateWidgetParameters>(detail::writerKeyboardRequired))
 
 VELK_RECORD(WriterKeyboardTextRegenerateWidgetParameters,
             required("text_regeneration_type", &WriterKeyboardTextRegenerateWidgetParameters::textRegenerationType),

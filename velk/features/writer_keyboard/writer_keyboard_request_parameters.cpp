@@ -6,11 +6,11 @@ namespace velk {
 
 VELK_RECORD_WITH_FIELDS(
     WriterKeyboardOnboardingRequestParameters,
-    detail::writerKeyboardOnboardingFields<WriterKeyboardOnboardingRequestParameters>(detail::optionalKey))
+    detail::writerKeyboardOnboardingFields<WriterKeyboardOnboardingRequestParameters>(detail::writerKeyboardOptional))
 
 VELK_RECORD_WITH_FIELDS(
     WriterKeyboardSettingUpdateRequestParameters,
-    detail::writerKeyboardSettingsFields<WriterKeyboardSettingUpdateRequestParameters>(detail::optionalKey))
+    detail::writerKeyboardSettingsFields<WriterKeyboardSettingUpdateRequestParameters>(detail::writerKeyboardOptional))
 
 VELK_RECORD(WriterKeyboardTextRegenerateRequestParameters,
             required("text_regeneration_type", &WriterKeyboardTextRegenerateRequestParameters::textRegenerationType),
