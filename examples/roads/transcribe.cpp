@@ -53,7 +53,8 @@ const std::vector<TranscribeEntry>& transcribeEntries() {
       {S::result, A::transcribeEditSummary, velk::EditSummaryTranscribeQuery::sql,
        encoded<velk::mapToEditSummaryResponse>},
       {S::result, A::transcribeExportText, velk::ExportTextTranscribeQuery::sql,
-       encoded<velk::mapToExportTextResponse>},
+       encoded<static_cast<velk::TranscribeExportTextResponse (*)(const velk::TranscribeQueryRow&)>(
+           velk::mapToExportTextResponse)>},
       {S::result, A::transcribeUploadFile, velk::UploadFileTranscribeQuery::sql,
        encoded<velk::mapToUploadFileResultResponse>},
       {S::result, A::transcribeUploadUrl, velk::UploadUrlTranscribeQuery::sql,
