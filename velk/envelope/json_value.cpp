@@ -4,8 +4,8 @@ namespace velk {
 
 namespace {
 
-// Reads any JSON value; it cannot fail on a parsed document, but a failure
-// inside an object or array would be reported at the outermost value.
+// Reads any JSON value. The one failure on a parsed document is a number no
+// double holds, reported at its own path.
 AnyCodableValue read(const Decoder& d) {
   switch (d.type()) {
     case JsonType::null: return AnyCodableValue::null();
@@ -35,13 +35,7 @@ AnyCodableValue read(const Decoder& d) {
 
 }  // namespace
 
-void velkDecode(const Decoder& d, AnyCodableValue& out) {
-  try {
-    out = read(d);
-  } catch (const DecodingError&) {
-    d.fail(DecodingError::Kind::dataCorrupted, "Unsupported JSON value");
-  }
-}
+void velkDecode(const Decoder& d, AnyCodableValue& out) { out = read(d); }
 
 void velkEncode(Encoder& e, const AnyCodableValue& value) {
   std::visit(
