@@ -9,6 +9,10 @@
 #include <string_view>
 
 #include <fuzz/round_trip.hpp>
+#include <velk/catalog/agents.hpp>
+#include <velk/catalog/skills.hpp>
+#include <velk/catalog/thinking_efforts.hpp>
+#include <velk/catalog/token_usage.hpp>
 #include <velk/envelope/json_value.hpp>
 #include <velk/envelope/response.hpp>
 #include <velk/features/prompt_bar/prompt_bar_knowledge_files.hpp>
@@ -64,6 +68,15 @@ inline bool checkPromptBar(std::string_view input) {
   return roundTripAll<PromptBarUserMessageResponse, AiChatPlayStreamEvent, PromptBarContent, PromptBarStopResponse,
                       PromptBarSelectOptionResponse, PromptBarUpdateModelResponse, PromptBarUpdateModelErrorResponse,
                       AiChatInitiateResponse, PromptBarUserMessageRequest, KnowledgeFilesResponse>(input);
+}
+
+// The catalogue's exchanges: agents, skills, thinking efforts and token
+// usage, requests and answers.
+inline bool checkCatalog(std::string_view input) {
+  return roundTripAll<AgentsSyncRequest, AgentsSyncResponse, ThinkingEffortsTableMutationV2, SkillsSyncRequest,
+                      SkillsSyncResponse, TokenUsageRecordResponse, TokenUsageSummarySyncRequest,
+                      TokenUsageSummarySyncResponse, TokenUsageSyncRequest, TokenUsageSyncResponse,
+                      TokenUsageDetailSyncResponse>(input);
 }
 
 }  // namespace velk::fuzz

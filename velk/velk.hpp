@@ -30,6 +30,12 @@
 #include <velk/sync/threads_v2.hpp>
 #include <velk/sync/widget_states_v2.hpp>
 
+#include <velk/catalog/agents.hpp>
+#include <velk/catalog/catalog_tables.hpp>
+#include <velk/catalog/skills.hpp>
+#include <velk/catalog/thinking_efforts.hpp>
+#include <velk/catalog/token_usage.hpp>
+
 #include <velk/features/ai_writer/param_nodes.hpp>
 #include <velk/features/ai_writer/remote_update.hpp>
 #include <velk/features/homework_helper/param_nodes.hpp>

@@ -29,6 +29,7 @@ const Target kTargets[] = {
     {"fuzz_metadata_tables", checkMetadataTables},
     {"fuzz_thread_files", checkThreadFiles},
     {"fuzz_prompt_bar", checkPromptBar},
+    {"fuzz_catalog", checkCatalog},
 };
 
 const fs::path kFixtures{VELK_FIXTURES_DIR};
