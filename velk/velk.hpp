@@ -32,9 +32,12 @@
 
 #include <velk/catalog/agents.hpp>
 #include <velk/catalog/catalog_tables.hpp>
+#include <velk/catalog/connectors.hpp>
+#include <velk/catalog/mentions.hpp>
 #include <velk/catalog/skills.hpp>
 #include <velk/catalog/thinking_efforts.hpp>
 #include <velk/catalog/token_usage.hpp>
+#include <velk/catalog/workflows.hpp>
 
 #include <velk/features/ai_writer/param_nodes.hpp>
 #include <velk/features/ai_writer/remote_update.hpp>

@@ -6,14 +6,26 @@
 // end answers with. Each exchange keeps its own types (distinct tags or
 // element types) over this one implementation.
 
+#include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <utility>
 #include <vector>
 
+#include <velk/core/enum.hpp>
 #include <velk/core/record.hpp>
 
 namespace velk {
+
+namespace detail {
+// The two kinds of provider of a skill or a workflow, shared by the
+// enumerations that name them: "system_public" and "user_generated".
+template <class E>
+constexpr auto providerKindTable(std::string_view typeName) {
+  return makeEnumTable<E>(typeName, {{E::systemPublic, "system_public"}, {E::userGenerated, "user_generated"}});
+}
+}  // namespace detail
 
 // The element of a write list that carries no row: it writes {}, reads any
 // JSON value (null included) without looking at it, and equals every other
@@ -48,28 +60,50 @@ auto velkFieldsOf(std::type_identity<DeletedRowRecord<Tag>>) {
   return std::make_tuple(required("id", &R::id), required("deleted_at", &R::deletedAt));
 }
 
-// The client's side of a table it only reads: the rows it holds, and two
-// write lists of placeholders (empty when the client builds the state with
-// `make`). All three lists are required and always written.
-template <class LocalId, class Write>
-struct ReadOnlySyncTable {
+// The client's side of one table in a request: the rows it holds, the rows
+// it writes and the rows it deleted, all three lists required and always
+// written. `make` gives the state of a client that holds rows and changes
+// none.
+template <class LocalId, class Upsert, class Deleted>
+struct SyncTableInput {
   std::vector<LocalId> localIds;
-  std::vector<Write> upserted{};
-  std::vector<Write> deleted{};
+  std::vector<Upsert> upserted{};
+  std::vector<Deleted> deleted{};
 
-  static ReadOnlySyncTable make(std::vector<LocalId> localIds) {
-    return ReadOnlySyncTable{std::move(localIds), {}, {}};
-  }
+  static SyncTableInput make(std::vector<LocalId> localIds) { return SyncTableInput{std::move(localIds), {}, {}}; }
 
-  bool operator==(const ReadOnlySyncTable&) const = default;
+  bool operator==(const SyncTableInput&) const = default;
 };
 
-template <class LocalId, class Write>
-auto velkFieldsOf(std::type_identity<ReadOnlySyncTable<LocalId, Write>>) {
-  using R = ReadOnlySyncTable<LocalId, Write>;
+template <class LocalId, class Upsert, class Deleted>
+auto velkFieldsOf(std::type_identity<SyncTableInput<LocalId, Upsert, Deleted>>) {
+  using R = SyncTableInput<LocalId, Upsert, Deleted>;
   using namespace keys;
   return std::make_tuple(required("local_ids", &R::localIds), required("upserted", &R::upserted),
                          required("deleted", &R::deleted));
+}
+
+// The client's side of a table it only reads: its write lists hold
+// placeholders (empty when built with `make`).
+template <class LocalId, class Write>
+using ReadOnlySyncTable = SyncTableInput<LocalId, Write, Write>;
+
+// The client's side of one table where each list may be left out: an absent
+// list is not written, an empty one is written as [], and the two differ.
+template <class LocalId, class Row, class Deleted>
+struct OptionalSyncTableState {
+  std::optional<std::vector<LocalId>> localIds;
+  std::optional<std::vector<Row>> upserted;
+  std::optional<std::vector<Deleted>> deleted;
+  bool operator==(const OptionalSyncTableState&) const = default;
+};
+
+template <class LocalId, class Row, class Deleted>
+auto velkFieldsOf(std::type_identity<OptionalSyncTableState<LocalId, Row, Deleted>>) {
+  using R = OptionalSyncTableState<LocalId, Row, Deleted>;
+  using namespace keys;
+  return std::make_tuple(optional("local_ids", &R::localIds), optional("upserted", &R::upserted),
+                         optional("deleted", &R::deleted));
 }
 
 // The back end's side of one table: the rows to store and the rows it

@@ -11,9 +11,6 @@ VELK_RECORD(SkillUpsert, required("id", &SkillUpsert::id), required("name", &Ski
             required("updated_at", &SkillUpsert::updatedAt), required("body", &SkillUpsert::body),
             optional("source_skill_id", &SkillUpsert::sourceSkillId))
 
-VELK_RECORD(SkillsTableInput, required("local_ids", &SkillsTableInput::localIds),
-            required("upserted", &SkillsTableInput::upserted), required("deleted", &SkillsTableInput::deleted))
-
 VELK_RECORD(SkillsSyncTables, required("skills", &SkillsSyncTables::skills))
 
 VELK_RECORD(SkillsSyncRequest, optional("query", &SkillsSyncRequest::query),

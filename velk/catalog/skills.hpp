@@ -19,18 +19,13 @@ namespace velk {
 // The kind of a skill on the push side (the request and its upserts).
 enum class SkillsSyncSkillType { systemPublic, userGenerated };
 constexpr auto velkEnumTable(SkillsSyncSkillType) {
-  using enum SkillsSyncSkillType;
-  return makeEnumTable<SkillsSyncSkillType>("SkillsSyncSkillType",
-                                            {{systemPublic, "system_public"}, {userGenerated, "user_generated"}});
+  return detail::providerKindTable<SkillsSyncSkillType>("SkillsSyncSkillType");
 }
 
 // The kind of a skill on the pull side (the back end's rows); the same texts
 // as SkillsSyncSkillType, as a type of its own.
 enum class SkillType { systemPublic, userGenerated };
-constexpr auto velkEnumTable(SkillType) {
-  using enum SkillType;
-  return makeEnumTable<SkillType>("SkillType", {{systemPublic, "system_public"}, {userGenerated, "user_generated"}});
-}
+constexpr auto velkEnumTable(SkillType) { return detail::providerKindTable<SkillType>("SkillType"); }
 
 namespace detail {
 struct SkillLocalIdTag;
@@ -67,13 +62,7 @@ VELK_CODABLE(SkillUpsert);
 
 // The client's side of "skills": all three lists required and always
 // written.
-struct SkillsTableInput {
-  std::vector<SkillLocalId> localIds;
-  std::vector<SkillUpsert> upserted;
-  std::vector<SkillDeleted> deleted;
-  bool operator==(const SkillsTableInput&) const = default;
-};
-VELK_CODABLE(SkillsTableInput);
+using SkillsTableInput = SyncTableInput<SkillLocalId, SkillUpsert, SkillDeleted>;
 
 struct SkillsSyncTables {
   SkillsTableInput skills;

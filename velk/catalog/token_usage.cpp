@@ -46,11 +46,6 @@ VELK_RECORD(TokenModelConsumptionSummary, required("id", &TokenModelConsumptionS
             required("created_at", &TokenModelConsumptionSummary::createdAt),
             required("updated_at", &TokenModelConsumptionSummary::updatedAt))
 
-VELK_RECORD(TokenModelConsumptionSummaryTableState,
-            optional("local_ids", &TokenModelConsumptionSummaryTableState::localIds),
-            optional("upserted", &TokenModelConsumptionSummaryTableState::upserted),
-            optional("deleted", &TokenModelConsumptionSummaryTableState::deleted))
-
 VELK_RECORD(TokenUsageSummarySyncTables,
             required(kSummaryTable, &TokenUsageSummarySyncTables::tokenModelConsumptionSummary))
 VELK_RECORD(TokenUsageSummarySyncResponseTables,

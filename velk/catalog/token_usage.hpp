@@ -81,13 +81,8 @@ VELK_CODABLE(TokenModelConsumptionSummary);
 // The client's side of the table: each list may be left out (and is then
 // not written); an empty list is written as [] and differs from an absent
 // one.
-struct TokenModelConsumptionSummaryTableState {
-  std::optional<std::vector<TokenUsageSyncLocalId>> localIds;
-  std::optional<std::vector<TokenModelConsumptionSummary>> upserted;
-  std::optional<std::vector<TokenUsageSyncDeletedRow>> deleted;
-  bool operator==(const TokenModelConsumptionSummaryTableState&) const = default;
-};
-VELK_CODABLE(TokenModelConsumptionSummaryTableState);
+using TokenModelConsumptionSummaryTableState =
+    OptionalSyncTableState<TokenUsageSyncLocalId, TokenModelConsumptionSummary, TokenUsageSyncDeletedRow>;
 
 struct TokenUsageSummarySyncTables {
   TokenModelConsumptionSummaryTableState tokenModelConsumptionSummary;
