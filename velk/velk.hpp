@@ -34,8 +34,12 @@
 #include <velk/sync/widget_states_v2.hpp>
 
 #include <velk/agent/agent_ai_message_rows.hpp>
+#include <velk/agent/agent_exchange_v4.hpp>
 #include <velk/agent/agent_message_parts.hpp>
 #include <velk/agent/agent_part_json_value.hpp>
+#include <velk/agent/agent_stream.hpp>
+#include <velk/agent/agent_stream_lines.hpp>
+#include <velk/agent/agent_type_dispatch.hpp>
 #include <velk/agent/agent_user_message_rows.hpp>
 #include <velk/agent/goals.hpp>
 

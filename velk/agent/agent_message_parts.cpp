@@ -1,10 +1,9 @@
 #include <velk/agent/agent_message_parts.hpp>
 
-#include <array>
-#include <cstddef>
 #include <string_view>
+#include <type_traits>
 
-#include <velk/core/union.hpp>
+#include <velk/agent/agent_type_dispatch.hpp>
 
 namespace velk {
 
@@ -17,27 +16,13 @@ struct SourcePartWithoutContent {};
   d.fail(DecodingError::Kind::dataCorrupted, "source parts have no content contract yet");
 }
 
-// The raw values of a type enumeration, in its declaration order.
-template <class Type>
-const auto& typeNames() {
-  static const auto names = [] {
-    constexpr auto cases = allCases<Type>();
-    std::array<std::string_view, cases.size()> out{};
-    for (std::size_t i = 0; i < cases.size(); ++i) out[i] = rawValue(cases[i]);
-    return out;
-  }();
-  return names;
-}
-
-// Reads a part: the type first, as its enumeration (so an unknown or
-// missing type fails with the enumeration's error at "type"), then the
-// whole object as the row the type names, one alternative of `ByType` per
-// raw type in the enumeration's order; that row becomes the part's case.
+// Reads a part by its type (see decodeByTypeKey), one alternative of
+// `ByType` per raw type in the enumeration's order, and moves the row read
+// into the part's case.
 template <class Type, class ByType, class Part>
 void decodePartByType(const Decoder& d, Part& out, std::string_view typeKey) {
-  (void)d.decode<Type>(typeKey);
   ByType byType;
-  decodeByTag(d, byType, typeKey, typeNames<Type>(), "Unknown part type: ");
+  detail::decodeByTypeKey<Type>(d, byType, typeKey);
   std::visit(
       [&](auto& row) {
         if constexpr (!std::is_same_v<std::decay_t<decltype(row)>, SourcePartWithoutContent>) {
@@ -58,9 +43,6 @@ using AiPartByType =
 using UserPartByType = std::variant<AgentUserMessagePartRow<TextPartContent>, AgentUserMessagePartRow<EmptyPartContent>,
                                     AgentUserMessagePartRow<EmptyPartContent>,
                                     AgentUserMessagePartRow<EmptyPartContent>, AgentUserMessagePartRow<UrlPartContent>>;
-
-static_assert(std::variant_size_v<AiPartByType> == allCases<AgentAiMessagesPartType>().size());
-static_assert(std::variant_size_v<UserPartByType> == allCases<AgentUserMessagePartType>().size());
 
 }  // namespace
 
