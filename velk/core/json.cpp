@@ -1048,6 +1048,18 @@ void Encoder::key(std::string_view name) {
   needComma_ = false;
 }
 
+void Encoder::keyText(std::string_view quotedKeyAndColon) {
+  checkKey();
+  separate();
+  out_.append(quotedKeyAndColon);
+  needComma_ = false;
+}
+
+void detail::appendKeyText(std::string& out, std::string_view name) {
+  appendEscaped(out, name);
+  out.push_back(':');
+}
+
 void Encoder::endObject() {
   checkEnd('o');
   out_.push_back('}');

@@ -173,6 +173,9 @@ class Encoder {
 
   void beginObject();
   void key(std::string_view name);
+  // A key given as its finished JSON text with the colon (`"name":`), as
+  // the record machinery prepares the keys of its tables once.
+  void keyText(std::string_view quotedKeyAndColon);
   void endObject();
   void beginArray();
   void endArray();
@@ -207,6 +210,12 @@ class Encoder {
   bool topLevelWritten_ = false;
   std::string open_;
 };
+
+namespace detail {
+// Appends a key as the JSON text that Encoder::key writes for it: the quoted,
+// escaped name and the colon.
+void appendKeyText(std::string& out, std::string_view name);
+}  // namespace detail
 
 // ---------------------------------------------------------------------------
 // Codec trait
