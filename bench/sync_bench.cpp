@@ -222,12 +222,14 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const auto& run : runs) {
       if (run.error_occurred || run.iterations == 0) continue;
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
-      seconds_[run.run_name.function_name] = run.real_accumulated_time / static_cast<double>(run.iterations);
+      // CPU time: on a shared machine it leaves out the time the run waited
+      // for a processor.
+      seconds_[run.run_name.function_name] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
     }
   }
 
   void printRatios(const std::vector<const char*>& answers) const {
-    std::printf("\nTime ratios peer/velk (higher is better for velk; -1 where a run was filtered out):\n");
+    std::printf("\nCPU time ratios peer/velk (higher is better for velk; -1 where a run was filtered out):\n");
     std::printf("%-16s %8s %10s %10s %10s %10s | %10s %10s %10s\n", "answer", "rows", "floor", "nlohmann", "ondemand",
                 "boost", "nlohmann", "boost", "appender");
     std::printf("%-16s %8s %10s %10s %10s %10s | %10s %10s %10s\n", "", "", "decode", "decode", "decode", "decode",
