@@ -13,6 +13,19 @@
 
 #include <velk/core/errors.hpp>
 
+#ifdef VELK_FUZZ_REPLAY
+// Built into the regression tests instead of a fuzzer: the target registers
+// its check under its file's name (fuzz_<name>), and the tests replay its
+// seeds and found inputs through it.
+namespace velk::fuzz {
+bool registerReplayTarget(std::string_view file, bool (*check)(std::string_view));
+}  // namespace velk::fuzz
+#define VELK_FUZZ_TARGET(check)                                                                                       \
+  namespace {                                                                                                         \
+  [[maybe_unused]] const bool velkFuzzTargetRegistered =                                                              \
+      ::velk::fuzz::registerReplayTarget(__FILE__, [](std::string_view in) { return static_cast<bool>(check(in)); }); \
+  }
+#else
 #define VELK_FUZZ_TARGET(check)                                                         \
   extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {   \
     try {                                                                               \
@@ -29,3 +42,4 @@
     }                                                                                   \
     return 0;                                                                           \
   }
+#endif

@@ -11,6 +11,18 @@
 #include <fuzz/round_trip.hpp>
 #include <velk/envelope/json_value.hpp>
 #include <velk/envelope/response.hpp>
+#include <velk/features/prompt_bar/prompt_bar_knowledge_files.hpp>
+#include <velk/features/prompt_bar/prompt_bar_play_stream.hpp>
+#include <velk/features/prompt_bar/prompt_bar_requests.hpp>
+#include <velk/features/prompt_bar/prompt_bar_responses.hpp>
+#include <velk/parts/a2ui_bindings.hpp>
+#include <velk/parts/a2ui_custom_components.hpp>
+#include <velk/parts/a2ui_part.hpp>
+#include <velk/parts/a2ui_surface_messages.hpp>
+#include <velk/parts/a2ui_values.hpp>
+#include <velk/parts/hitl_response.hpp>
+#include <velk/parts/interaction_line.hpp>
+#include <velk/parts/part_contents.hpp>
 #include <velk/sync/metadata_tables.hpp>
 #include <velk/sync/model_selection.hpp>
 #include <velk/sync/thread_files.hpp>
@@ -51,6 +63,29 @@ inline bool checkMetadataTables(std::string_view input) {
 inline bool checkThreadFiles(std::string_view input) {
   return roundTripAll<ThreadFilesSyncEnvelope<ThreadFilesSyncTableInput>,
                       ThreadFilesSyncEnvelope<TableSyncOutput<ThreadFile>>, ThreadFile>(input);
+}
+
+// Message parts and the A2UI model: the A2UI part content, a surface
+// component, the two catalogues on their own, the bindable values of every
+// instance, the small values of the native components, the plain part
+// contents, the human-in-the-loop answers, and the interaction line with its
+// loosely typed surface messages.
+inline bool checkParts(std::string_view input) {
+  return roundTripAll<A2uiPartContent, A2uiSurfaceComponent, A2uiCustomComponent, A2uiNativeComponent,
+                      A2uiDynamicValue<std::string>, A2uiDynamicValue<double>, A2uiDynamicValue<bool>,
+                      A2uiDynamicValue<std::vector<std::string>>, A2uiChildren, A2uiAction, A2uiIconReference, A2uiTab,
+                      A2uiChoiceOption, A2uiDataTableCell, FileReferencePartContent, TextPartContent,
+                      ThinkingStepPartContent, UrlPartContent, HitlResponse, InteractionLine, A2UISurfaceMessage,
+                      A2UIComponent>(input);
+}
+
+// The prompt bar and the AI chat: the user-message answer with its typed and
+// untyped widgets, the audio stream's events, the message content, the other
+// answers, the user-message request and the knowledge-files listing.
+inline bool checkPromptBar(std::string_view input) {
+  return roundTripAll<PromptBarUserMessageResponse, AiChatPlayStreamEvent, PromptBarContent, PromptBarStopResponse,
+                      PromptBarSelectOptionResponse, PromptBarUpdateModelResponse, PromptBarUpdateModelErrorResponse,
+                      AiChatInitiateResponse, PromptBarUserMessageRequest, KnowledgeFilesResponse>(input);
 }
 
 }  // namespace velk::fuzz

@@ -4,12 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 #include <vector>
 
+#include <fuzz/driver.hpp>
 #include <fuzz/targets.hpp>
 
 namespace velk::fuzz {
@@ -18,17 +20,25 @@ namespace {
 namespace fs = std::filesystem;
 
 struct Target {
-  const char* name;
+  std::string name;
   bool (*check)(std::string_view);
 };
 
-const Target kTargets[] = {
-    {"fuzz_envelope", checkEnvelope},
-    {"fuzz_json_value", checkJsonValue},
-    {"fuzz_model_selection", checkModelSelection},
-    {"fuzz_metadata_tables", checkMetadataTables},
-    {"fuzz_thread_files", checkThreadFiles},
-};
+// Every fuzz target's source is built into this program; each registers
+// its check here under its file's name.
+std::vector<Target>& targets() {
+  static std::vector<Target> all;
+  return all;
+}
+
+}  // namespace
+
+bool registerReplayTarget(std::string_view file, bool (*check)(std::string_view)) {
+  targets().push_back(Target{fs::path(file).stem().string(), check});
+  return true;
+}
+
+namespace {
 
 const fs::path kFixtures{VELK_FIXTURES_DIR};
 const fs::path kSeeds = kFixtures.parent_path().parent_path() / "fuzz" / "corpus";
@@ -50,8 +60,20 @@ std::string readFile(const fs::path& p) {
   return s.str();
 }
 
+TEST(FuzzReplay, EveryTargetIsReplayed) {
+  std::vector<std::string> names;
+  for (const auto& target : targets()) names.push_back(target.name);
+  for (const auto& entry : fs::directory_iterator(kSeeds)) {
+    if (entry.is_directory()) {
+      EXPECT_NE(std::find(names.begin(), names.end(), entry.path().filename().string()), names.end())
+          << "seeds without a target: " << entry.path();
+    }
+  }
+  EXPECT_GE(names.size(), 5u);
+}
+
 TEST(FuzzReplay, SeedsAndFoundInputsDecodeOrFailCleanly) {
-  for (const auto& target : kTargets) {
+  for (const auto& target : targets()) {
     SCOPED_TRACE(target.name);
     const auto seeds = filesIn(kSeeds / target.name);
     EXPECT_FALSE(seeds.empty()) << "no seed corpus for " << target.name;

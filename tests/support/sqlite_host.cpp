@@ -4,6 +4,8 @@
 #include <memory>
 #include <sstream>
 
+#include <velk/core/result_row.hpp>
+
 #include <sqlite3.h>
 
 namespace velk::testing {
@@ -55,7 +57,8 @@ void TestDatabase::exec(std::string_view sql) {
 
 void TestDatabase::loadFixture(std::string_view name) { exec(readFixture(name)); }
 
-std::vector<std::string> TestDatabase::queryJsonRows(std::string_view sql, std::string_view messageId) {
+std::vector<std::string> TestDatabase::queryJsonRows(std::string_view sql, std::string_view messageId,
+                                                     std::optional<std::string_view> secondParameter) {
   sqlite3_stmt* raw = nullptr;
   const char* tail = nullptr;
   if (sqlite3_prepare_v2(db_, sql.data(), static_cast<int>(sql.size()), &raw, &tail) != SQLITE_OK) {
@@ -69,9 +72,25 @@ std::vector<std::string> TestDatabase::queryJsonRows(std::string_view sql, std::
     if (*p != ' ' && *p != '\n' && *p != '\t' && *p != '\r')
       throw SqliteError("the query text holds more than one statement");
   }
-  if (sqlite3_bind_parameter_count(raw) != 1) throw SqliteError("the query must take exactly one parameter, ?1");
+  // The message id is ?1; a query with a second value names it ?2, and the
+  // caller must give it. Nothing else is ever bound.
+  const int expected = secondParameter ? 2 : 1;
+  if (sqlite3_bind_parameter_count(raw) != expected) {
+    throw SqliteError(secondParameter ? "the query must take exactly two parameters, ?1 and ?2"
+                                      : "the query must take exactly one parameter, ?1");
+  }
+  for (int i = 1; i <= expected; ++i) {
+    const char* name = sqlite3_bind_parameter_name(raw, i);
+    if (name == nullptr || std::string_view(name) != "?" + std::to_string(i)) {
+      throw SqliteError("the query's parameters must be ?1" + std::string(secondParameter ? " and ?2" : ""));
+    }
+  }
   if (sqlite3_bind_text(raw, 1, messageId.data(), static_cast<int>(messageId.size()), SQLITE_TRANSIENT) != SQLITE_OK) {
     fail(db_, "cannot bind ?1");
+  }
+  if (secondParameter && sqlite3_bind_text(raw, 2, secondParameter->data(), static_cast<int>(secondParameter->size()),
+                                           SQLITE_TRANSIENT) != SQLITE_OK) {
+    fail(db_, "cannot bind ?2");
   }
 
   std::vector<std::string> rows;
@@ -79,32 +98,31 @@ std::vector<std::string> TestDatabase::queryJsonRows(std::string_view sql, std::
     const int step = sqlite3_step(raw);
     if (step == SQLITE_DONE) break;
     if (step != SQLITE_ROW) fail(db_, "the query failed");
-    std::string json;
-    velk::Encoder out(json);
-    out.beginObject();
+    // The row goes through the library's own row helper, as a host's would.
+    velk::ResultRow row;
     const int columns = sqlite3_column_count(raw);
     for (int i = 0; i < columns; ++i) {
-      out.key(sqlite3_column_name(raw, i));
+      const char* name = sqlite3_column_name(raw, i);
       switch (sqlite3_column_type(raw, i)) {
-        case SQLITE_INTEGER: out.integer(sqlite3_column_int64(raw, i)); break;
-        case SQLITE_FLOAT: out.number(sqlite3_column_double(raw, i)); break;
+        case SQLITE_INTEGER: row.integer(name, sqlite3_column_int64(raw, i)); break;
+        case SQLITE_FLOAT: row.real(name, sqlite3_column_double(raw, i)); break;
         case SQLITE_TEXT: {
           const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(raw, i));
-          out.string(std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(raw, i))));
+          row.text(name, std::string_view(text, static_cast<std::size_t>(sqlite3_column_bytes(raw, i))));
           break;
         }
-        case SQLITE_NULL: out.null(); break;
-        default: throw SqliteError(std::string("BLOB column has no JSON form: ") + sqlite3_column_name(raw, i));
+        case SQLITE_NULL: row.null(name); break;
+        default: row.blob(name);
       }
     }
-    out.endObject();
-    rows.push_back(std::move(json));
+    rows.push_back(row.json());
   }
   return rows;
 }
 
-std::string TestDatabase::queryJsonRow(std::string_view sql, std::string_view messageId) {
-  auto rows = queryJsonRows(sql, messageId);
+std::string TestDatabase::queryJsonRow(std::string_view sql, std::string_view messageId,
+                                       std::optional<std::string_view> secondParameter) {
+  auto rows = queryJsonRows(sql, messageId, secondParameter);
   if (rows.size() != 1) {
     throw RowCountError("expected exactly one result row, got " + std::to_string(rows.size()));
   }

@@ -6,6 +6,7 @@
 // column name and decodes it into the feature's row record, as the host
 // application does.
 
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <string_view>
@@ -49,27 +50,32 @@ class TestDatabase {
   // Runs the statements of a file in tests/fixtures.
   void loadFixture(std::string_view name);
 
-  // Runs `sql` with ?1 bound to `messageId` (as text) and returns every
-  // result row as a compact JSON object: one member per column, by column
-  // name, TEXT as a string, INTEGER as an integer, REAL as a double and NULL
-  // as null.
-  std::vector<std::string> queryJsonRows(std::string_view sql, std::string_view messageId);
+  // Runs `sql` with ?1 bound to `messageId` (as text), and ?2 to
+  // `secondParameter` where the query has one, and returns every result row
+  // as a compact JSON object (velk::ResultRow): one member per column, by
+  // column name, TEXT as a string, INTEGER as an integer, REAL as a double
+  // and NULL as null. The query must take exactly the parameters given.
+  std::vector<std::string> queryJsonRows(std::string_view sql, std::string_view messageId,
+                                         std::optional<std::string_view> secondParameter = std::nullopt);
 
   // The result rows decoded into a row record.
   template <class Row>
-  std::vector<Row> queryRows(std::string_view sql, std::string_view messageId) {
+  std::vector<Row> queryRows(std::string_view sql, std::string_view messageId,
+                             std::optional<std::string_view> secondParameter = std::nullopt) {
     std::vector<Row> rows;
-    for (const auto& json : queryJsonRows(sql, messageId)) rows.push_back(velk::decode<Row>(json));
+    for (const auto& json : queryJsonRows(sql, messageId, secondParameter)) rows.push_back(velk::decode<Row>(json));
     return rows;
   }
 
   // The single result row as JSON; RowCountError for none or several.
-  std::string queryJsonRow(std::string_view sql, std::string_view messageId);
+  std::string queryJsonRow(std::string_view sql, std::string_view messageId,
+                           std::optional<std::string_view> secondParameter = std::nullopt);
 
   // The single result row decoded into a row record.
   template <class Row>
-  Row queryRow(std::string_view sql, std::string_view messageId) {
-    return velk::decode<Row>(queryJsonRow(sql, messageId));
+  Row queryRow(std::string_view sql, std::string_view messageId,
+               std::optional<std::string_view> secondParameter = std::nullopt) {
+    return velk::decode<Row>(queryJsonRow(sql, messageId, secondParameter));
   }
 
   sqlite3* handle() const { return db_; }

@@ -189,12 +189,21 @@ auto velkFieldsOf(std::type_identity<Action<P>>) {
   return std::make_tuple(required("parameters", &R::parameters), required("feature_key", &R::featureKey));
 }
 
-template <class C, class W>
-auto velkFieldsOf(std::type_identity<ActionResponse<C, W>>) {
-  using R = ActionResponse<C, W>;
+namespace detail {
+// The keys of ActionResponse, for any record of its shape (a feature's
+// response that is a type of its own): "project", "widgets",
+// "action_performed", all required.
+template <class R>
+auto actionResponseFields() {
   using namespace keys;
   return std::make_tuple(required("project", &R::project), required("widgets", &R::widgets),
                          required("action_performed", &R::actionPerformed));
+}
+}  // namespace detail
+
+template <class C, class W>
+auto velkFieldsOf(std::type_identity<ActionResponse<C, W>>) {
+  return detail::actionResponseFields<ActionResponse<C, W>>();
 }
 
 }  // namespace velk

@@ -11,20 +11,7 @@ VELK_RECORD(WidgetOptionValue, required("key", &WidgetOptionValue::key), require
 VELK_RECORD(WidgetOptionsParam, required("required", &WidgetOptionsParam::required),
             required("values", &WidgetOptionsParam::values), required("display_name", &WidgetOptionsParam::displayName))
 
-namespace {
-
-template <class P>
-const auto& valueParamFields() {
-  using namespace keys;
-  static const auto fields =
-      std::make_tuple(required("key", &P::key), required("type", &P::type), optional("value", &P::value),
-                      required("required", &P::required), required("display_name", &P::displayName));
-  return fields;
-}
-
-}  // namespace
-
-VELK_RECORD_WITH_FIELDS(WidgetBooleanParam, valueParamFields<WidgetBooleanParam>())
-VELK_RECORD_WITH_FIELDS(WidgetStringParam, valueParamFields<WidgetStringParam>())
+VELK_RECORD_WITH_FIELDS(WidgetBooleanParam, detail::valueParamFields<WidgetBooleanParam>())
+VELK_RECORD_WITH_FIELDS(WidgetStringParam, detail::valueParamFields<WidgetStringParam>())
 
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <velk/core/json.hpp>
+#include <velk/core/record.hpp>
 
 namespace velk {
 
@@ -49,5 +50,19 @@ using WidgetBooleanParam = BasicWidgetValueParam<bool>;
 using WidgetStringParam = BasicWidgetValueParam<std::string>;
 VELK_CODABLE(WidgetBooleanParam);
 VELK_CODABLE(WidgetStringParam);
+
+namespace detail {
+// The key table of a parameter with an optional value: "key", "type",
+// "value" (only when present), "required", "display_name". Any record with
+// those five members can define its codec from it.
+template <class P>
+const auto& valueParamFields() {
+  using namespace keys;
+  static const auto fields =
+      std::make_tuple(required("key", &P::key), required("type", &P::type), optional("value", &P::value),
+                      required("required", &P::required), required("display_name", &P::displayName));
+  return fields;
+}
+}  // namespace detail
 
 }  // namespace velk

@@ -6,37 +6,6 @@ namespace velk {
 
 namespace {
 
-// The private payload of the typed-widget round trip; only ever written.
-struct ActionPayload {
-  std::string featureKey;
-  std::map<std::string, AnyCodableValue> parameters;
-};
-VELK_ENCODABLE_RECORD(ActionPayload, required("feature_key", &ActionPayload::featureKey),
-                      required("parameters", &ActionPayload::parameters))
-
-struct ActionsPayload {
-  std::optional<std::map<std::string, ActionPayload>> core;
-  std::optional<std::map<std::string, ActionPayload>> followUp;
-};
-VELK_ENCODABLE_RECORD(ActionsPayload, optional("core", &ActionsPayload::core),
-                      optional("follow_up", &ActionsPayload::followUp))
-
-struct WidgetPayload {
-  std::string state;
-  std::string messageId;
-  ActionsPayload actions;
-};
-VELK_ENCODABLE_RECORD(WidgetPayload, required("state", &WidgetPayload::state),
-                      required("message_id", &WidgetPayload::messageId), required("actions", &WidgetPayload::actions))
-
-std::optional<std::map<std::string, ActionPayload>> payloadOf(
-    const std::optional<std::map<std::string, AssembledAction>>& actions) {
-  if (!actions) return std::nullopt;
-  std::map<std::string, ActionPayload> out;
-  for (const auto& [key, action] : *actions) out.emplace(key, ActionPayload{action.featureKey, action.parameters});
-  return out;
-}
-
 QRAnalytics defaultAnalytics() {
   const std::string now = internetDateTime(Clock::now());
   return QRAnalytics{
@@ -79,40 +48,13 @@ QRCodeContent buildQRCodeContent(const QrCodeQueryRow& row, const QRParameterMap
 
 Project<QRCodeContent> buildProject(const QrCodeQueryRow& row, QRCodeWidgetKey widgetKey,
                                     const QRCodeContent& content) {
-  Message<QRCodeContent> message{
-      .id = row.messageId,
-      .widgetKey = std::string(rawValue(widgetKey)),
-      .createdAt = row.messageCreatedAt,
-      .updatedAt = row.messageUpdatedAt,
-      .content = content,
-  };
-  Thread<QRCodeContent> thread{
-      .id = row.threadId,
-      .createdAt = row.threadCreatedAt,
-      .updatedAt = row.threadUpdatedAt,
-      .messages = {std::move(message)},
-  };
-  return Project<QRCodeContent>{
-      .id = row.projectId,
-      .createdAt = row.projectCreatedAt,
-      .updatedAt = row.projectUpdatedAt,
-      .thread = std::move(thread),
-  };
+  return projectWithOneMessage(row, rawValue(widgetKey), content);
 }
 
 namespace detail {
 
 std::string encodeQRWidgetPayload(const QrCodeQueryRow& row, const std::optional<WidgetActionsResult>& widgetActions) {
-  WidgetPayload payload{
-      .state = std::string(rawValue(row.widgetStateKey)),
-      .messageId = row.messageId,
-      .actions = {},
-  };
-  if (widgetActions) {
-    payload.actions.core = payloadOf(widgetActions->core);
-    payload.actions.followUp = payloadOf(widgetActions->followUp);
-  }
-  return encode(payload);
+  return encodeWidgetPayload(rawValue(row.widgetStateKey), row.messageId, widgetActions);
 }
 
 }  // namespace detail

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <velk/envelope/local_road.hpp>
 #include <velk/features/qr/qr_constants.hpp>
 #include <velk/features/qr/qr_mappers.hpp>
 
@@ -191,27 +192,12 @@ LEFT JOIN short_url_data sud ON true
 LEFT JOIN msg_params mp ON true
 LEFT JOIN widget_state wst ON true;)SQL";
 
-constexpr std::string_view kMessageStateFilter = "WHERE ws.state_key = md.widget_state_key";
-
 }  // namespace
 
 namespace detail {
 
 std::string buildQRCodeQuerySQL(std::optional<QRCodeWidgetState> state) {
-  std::string sql;
-  sql.reserve(kQueryHead.size() + kQueryTail.size() + 64);
-  sql.append(kQueryHead);
-  if (state) {
-    // The raw values of the closed state enumeration hold no quote, so the
-    // literal needs no escaping; no outside text ever reaches this point.
-    sql.append("WHERE ws.state_key = '");
-    sql.append(rawValue(*state));
-    sql.append("'");
-  } else {
-    sql.append(kMessageStateFilter);
-  }
-  sql.append(kQueryTail);
-  return sql;
+  return stateFilteredSQL(kQueryHead, widgetStateFilter(state), kQueryTail);
 }
 
 }  // namespace detail
@@ -247,13 +233,6 @@ const std::string& UpdateQrStyleQuery::sql() {
 
 namespace {
 
-std::string compositeKey(QRCodeWidgetState state, QRActionKey action) {
-  std::string key(rawValue(state));
-  key.push_back('-');
-  key.append(rawValue(action));
-  return key;
-}
-
 template <auto Mapper>
 QRMappedResponse mapInto(const QrCodeQueryRow& row) {
   return QRMappedResponse(Mapper(row));
@@ -266,21 +245,21 @@ const std::unordered_map<std::string, SQLBinding>& qrCodeSQLBindings() {
     using S = QRCodeWidgetState;
     using A = QRActionKey;
     std::unordered_map<std::string, SQLBinding> table;
-    table.emplace(compositeKey(S::qrCodePreviewNoContent, A::initiateQrCode),
+    table.emplace(detail::compositeKey(S::qrCodePreviewNoContent, A::initiateQrCode),
                   SQLBinding{InitiateQrCodeQuery::sql(), &mapInto<mapToInitiateQRCodeResponse>});
-    table.emplace(compositeKey(S::qrCodePreviewWithContent, A::updateQrContent),
+    table.emplace(detail::compositeKey(S::qrCodePreviewWithContent, A::updateQrContent),
                   SQLBinding{UpdateQrContentQuery::sql(), &mapInto<mapToUpdateQRContentResponse>});
-    table.emplace(compositeKey(S::qrCodePreviewWithContent, A::editQrContent),
+    table.emplace(detail::compositeKey(S::qrCodePreviewWithContent, A::editQrContent),
                   SQLBinding{EditQrContentQuery::sql(), &mapInto<mapToEditQRContentResponse>});
-    table.emplace(compositeKey(S::qrCodePreviewWithContent, A::editQrStyle),
+    table.emplace(detail::compositeKey(S::qrCodePreviewWithContent, A::editQrStyle),
                   SQLBinding{EditQrStyleQuery::sql(), &mapInto<mapToEditQRStyleResponse>});
-    table.emplace(compositeKey(S::qrCodePreviewNoContent, A::updateQrStyle),
+    table.emplace(detail::compositeKey(S::qrCodePreviewNoContent, A::updateQrStyle),
                   SQLBinding{UpdateQrStyleQuery::sql(), &mapInto<mapToUpdateQRStyleResponse>});
-    table.emplace(compositeKey(S::qrCodePreviewWithContent, A::updateQrStyle),
+    table.emplace(detail::compositeKey(S::qrCodePreviewWithContent, A::updateQrStyle),
                   SQLBinding{UpdateQrStyleQuery::sql(), &mapInto<mapToUpdateQRStyleResponse>});
-    table.emplace(compositeKey(S::qrCodeResult, A::publishQr),
+    table.emplace(detail::compositeKey(S::qrCodeResult, A::publishQr),
                   SQLBinding{PublishQrQuery::sql(), &mapInto<mapToPublishQRResponse>});
-    table.emplace(compositeKey(S::qrCodeResult, A::exportQr),
+    table.emplace(detail::compositeKey(S::qrCodeResult, A::exportQr),
                   SQLBinding{ExportQrQuery::sql(), &mapInto<mapToExportQRResponse>});
     return table;
   }();
@@ -288,7 +267,7 @@ const std::unordered_map<std::string, SQLBinding>& qrCodeSQLBindings() {
 }
 
 const SQLBinding& getSQLQueryAndMapper(QRCodeWidgetState widgetState, QRActionKey actionKey) {
-  const std::string key = compositeKey(widgetState, actionKey);
+  const std::string key = detail::compositeKey(widgetState, actionKey);
   const auto& bindings = qrCodeSQLBindings();
   if (auto found = bindings.find(key); found != bindings.end()) return found->second;
   throw MapperError::missingRequiredField("Unsupported composite key: " + key);

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include <velk/core/text.hpp>
+#include <velk/envelope/local_road.hpp>
 #include <velk/features/qr/qr_constants.hpp>
 
 namespace velk {
@@ -91,15 +92,7 @@ std::pair<std::optional<std::string>, std::optional<std::string>> mapMessage(con
 
 QRParameterMap parseParametersJson(const std::optional<std::string>& parametersJson) {
   if (!parametersJson) return {};
-  std::vector<ParamPair> pairs;
-  try {
-    pairs = decode<std::vector<ParamPair>>(*parametersJson);
-  } catch (const DecodingError&) {
-    return {};
-  }
-  QRParameterMap params;
-  for (auto& pair : pairs) params.insert_or_assign(std::move(pair.key), std::move(pair.value));
-  return params;
+  return readMessageParameterList(*parametersJson, NullParameterValue::failsTheList).value_or(QRParameterMap{});
 }
 
 std::optional<QRPayload::QRCodeContent> mapToQrContent(const QRParameterMap& params) {

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <velk/envelope/json_value.hpp>
+#include <velk/envelope/local_road.hpp>
 #include <velk/envelope/param_tree.hpp>
 #include <velk/features/qr/qr_query_row.hpp>
 
@@ -26,11 +27,7 @@ struct AssembledAction {
 };
 
 // A widget's actions by action key; a map is absent when it has no action.
-struct WidgetActionsResult {
-  std::optional<std::map<std::string, AssembledAction>> core;
-  std::optional<std::map<std::string, AssembledAction>> followUp;
-  bool operator==(const WidgetActionsResult&) const = default;
-};
+using WidgetActionsResult = WidgetActionMaps<AssembledAction>;
 
 // Actions that always get an empty parameter map: "edit_qr_content" and
 // "edit_qr_style". Built once, on first use.

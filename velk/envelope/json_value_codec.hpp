@@ -1,0 +1,81 @@
+#pragma once
+
+// Reading and writing of the library's untyped JSON values, generic over the
+// value type: a struct whose `value` is a std::variant holding bool,
+// std::int64_t, double, std::string, std::vector of the type, std::map from
+// std::string to the type, and std::nullptr_t for null. AnyCodableValue and
+// the prompt bar's own JSON value share this code.
+
+#include <cstddef>
+#include <cstdint>
+#include <map>
+#include <string>
+#include <type_traits>
+#include <utility>
+#include <variant>
+#include <vector>
+
+#include <velk/core/json.hpp>
+
+namespace velk::detail {
+
+// Reads any parsed JSON value. The JSON kinds are disjoint, so the order in
+// which a value type lists its readings does not change the result; numbers
+// follow the reader's integer rule (an integer where it reads one, else a
+// double).
+template <class V>
+V readJsonValue(const Decoder& d) {
+  switch (d.type()) {
+    case JsonType::boolean: return V{d.decodeBool()};
+    case JsonType::integer:
+    case JsonType::number:
+      if (auto i = d.integerValue()) return V{*i};
+      return V{d.decodeDouble()};
+    case JsonType::string: return V{d.decodeString()};
+    case JsonType::object: {
+      std::map<std::string, V> members;
+      d.forEachMember([&](std::string_view key, const Decoder& member) {
+        members.insert_or_assign(std::string(key), readJsonValue<V>(member));
+      });
+      return V{std::move(members)};
+    }
+    case JsonType::array: {
+      std::vector<V> elements;
+      elements.reserve(d.arraySize());
+      d.forEachElement([&](const Decoder& element) { elements.push_back(readJsonValue<V>(element)); });
+      return V{std::move(elements)};
+    }
+    case JsonType::null: break;
+  }
+  return V{nullptr};
+}
+
+// Writes a value: scalars as themselves, null as null, lists as arrays and
+// maps as objects in ascending key order. A non-finite double or a string
+// that is not UTF-8 raises EncodingError.
+template <class V>
+void writeJsonValue(Encoder& e, const V& value) {
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, std::nullptr_t>) {
+          e.null();
+        } else if constexpr (std::is_same_v<T, std::map<std::string, V>>) {
+          e.beginObject();
+          for (const auto& [key, member] : v) {
+            e.key(key);
+            writeJsonValue(e, member);
+          }
+          e.endObject();
+        } else if constexpr (std::is_same_v<T, std::vector<V>>) {
+          e.beginArray();
+          for (const auto& element : v) writeJsonValue(e, element);
+          e.endArray();
+        } else {
+          e.value(v);
+        }
+      },
+      value.value);
+}
+
+}  // namespace velk::detail

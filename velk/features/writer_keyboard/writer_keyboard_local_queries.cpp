@@ -1,0 +1,312 @@
+#include <velk/features/writer_keyboard/writer_keyboard_local_queries.hpp>
+
+#include <velk/envelope/local_road.hpp>
+
+namespace velk {
+
+namespace {
+
+constexpr std::string_view kCoreSchema = "kiv_velk_core";
+
+// A whole ASCII identifier: a letter or underscore, then letters, digits and
+// underscores. Checked byte by byte, so nothing after the last character
+// (a line feed included) can slip through.
+bool isAsciiIdentifier(std::string_view text) {
+  auto letter = [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_'; };
+  if (text.empty() || !letter(text.front())) return false;
+  for (char c : text.substr(1)) {
+    if (!letter(c) && !(c >= '0' && c <= '9')) return false;
+  }
+  return true;
+}
+
+// The text up to the widget-state filter, including the filter line's
+// indentation; `t(suffix)` names a core table.
+template <class Table>
+std::string queryHead(Table t) {
+  return "WITH RECURSIVE\n"
+         "message_data AS (\n"
+         "    SELECT\n"
+         "        m.id            AS message_id,\n"
+         "        m.created_at    AS message_created_at,\n"
+         "        m.updated_at    AS message_updated_at,\n"
+         "        m.widget_key,\n"
+         "        m.widget_id,\n"
+         "        m.widget_state_key,\n"
+         "        m.thread_id\n"
+         "    FROM " +
+         t("_messages") +
+         " m\n"
+         "    WHERE m.id = ?1\n"
+         "),\n"
+         "thread_data AS (\n"
+         "    SELECT t.id, t.created_at, t.updated_at, t.project_id\n"
+         "    FROM " +
+         t("_threads") +
+         " t\n"
+         "    JOIN message_data md ON md.thread_id = t.id\n"
+         "),\n"
+         "project_data AS (\n"
+         "    SELECT p.id, p.created_at, p.updated_at\n"
+         "    FROM " +
+         t("_projects") +
+         " p\n"
+         "    JOIN thread_data td ON td.project_id = p.id\n"
+         "),\n"
+         "msg_params AS (\n"
+         "    SELECT json_group_array(json_object('key', p.key, 'value', mp.parameter_value))\n"
+         "            AS parameters_json\n"
+         "    FROM " +
+         t("_message_parameters") +
+         " mp\n"
+         "    JOIN " +
+         t("_parameters") +
+         " p ON p.id = mp.parameter_id\n"
+         "    WHERE mp.message_id = ?1\n"
+         "),\n"
+         "widget_state AS (\n"
+         "    SELECT ws.state_key\n"
+         "    FROM " +
+         t("_widget_states") +
+         " ws\n"
+         "    JOIN message_data md ON ws.widget_id = md.widget_id\n"
+         "    ";
+}
+
+// The text after the filter up to the end of action_feature_keys. The
+// recursive member of param_tree carries the library's cycle guard: a row
+// whose id already stands on its path is not visited again.
+template <class Table>
+std::string queryExpressions(Table t) {
+  return "\n"
+         "),\n"
+         "action_list AS (\n"
+         "    SELECT\n"
+         "        fa.id           AS feature_action_id,\n"
+         "        fa.key          AS action_key,\n"
+         "        wa.action_type,\n"
+         "        fa.feature_id\n"
+         "    FROM " +
+         t("_widget_state_transitions") +
+         " wst\n"
+         "    JOIN " +
+         t("_feature_actions") +
+         " fa ON fa.id = wst.action_id\n"
+         "    JOIN " +
+         t("_widget_actions") +
+         " wa ON wa.feature_action_id = fa.id\n"
+         "    JOIN message_data md ON wa.widget_id = md.widget_id\n"
+         "    WHERE wst.current_state_key = (SELECT state_key FROM widget_state)\n"
+         "),\n"
+         "action_top_params AS (\n"
+         "    SELECT\n"
+         "        al.feature_action_id,\n"
+         "        al.action_key,\n"
+         "        al.action_type,\n"
+         "        ap.parameter_id,\n"
+         "        ap.is_required\n"
+         "    FROM action_list al\n"
+         "    JOIN " +
+         t("_action_parameters") +
+         " ap ON ap.feature_action_id = al.feature_action_id\n"
+         "        AND ap.is_active = true\n"
+         "),\n"
+         "top_param_ids AS (\n"
+         "    SELECT DISTINCT parameter_id FROM action_top_params\n"
+         "),\n"
+         "param_tree AS (\n"
+         "    SELECT p.id, p.key, p.display_name, p.type, p.value, p.parent_id,\n"
+         "           p.field_order, p.icon_file_id, 0 AS depth, '/' || p.id || '/' AS path\n"
+         "    FROM " +
+         t("_parameters") +
+         " p\n"
+         "    WHERE p.id IN (SELECT parameter_id FROM top_param_ids)\n"
+         "    UNION ALL\n"
+         "    SELECT c.id, c.key, c.display_name, c.type, c.value, c.parent_id,\n"
+         "           c.field_order, c.icon_file_id, pt.depth + 1, pt.path || c.id || '/'\n"
+         "    FROM " +
+         t("_parameters") +
+         " c\n"
+         "    JOIN param_tree pt ON c.parent_id = pt.id\n"
+         "    WHERE instr(pt.path, '/' || c.id || '/') = 0\n"
+         "),\n"
+         "action_params_json AS (\n"
+         "    SELECT\n"
+         "        atp.feature_action_id,\n"
+         "        atp.action_key,\n"
+         "        atp.action_type,\n"
+         "        json_group_array(\n"
+         "            json_object(\n"
+         "                'parameter_id', atp.parameter_id,\n"
+         "                'is_required', atp.is_required\n"
+         "            )\n"
+         "        ) AS action_param_links\n"
+         "    FROM action_top_params atp\n"
+         "    GROUP BY atp.feature_action_id, atp.action_key, atp.action_type\n"
+         "),\n"
+         "action_feature_keys AS (\n"
+         "    SELECT\n"
+         "        al.feature_action_id,\n"
+         "        al.action_key,\n"
+         "        al.action_type,\n"
+         "        f.key AS feature_key\n"
+         "    FROM action_list al\n"
+         "    JOIN " +
+         t("_features") +
+         " f ON f.id = al.feature_id\n"
+         ")";
+}
+
+// The languages expression; its table is the user's own, whatever the schema.
+constexpr std::string_view kLanguagesData =
+    ",\n"
+    "languages_data AS (\n"
+    "    SELECT json_group_array(json_object(\n"
+    "        'code', l.code,\n"
+    "        'bcp_47', l.bcp_47,\n"
+    "        'name_us', l.name_us,\n"
+    "        'name_origin', l.name_origin\n"
+    "    )) AS languages_json\n"
+    "    FROM kiv_user_core_languages l\n"
+    "    WHERE l.is_keyboard_layout_supported = 1\n"
+    "        AND l.is_active = 1\n"
+    ")";
+
+// The final SELECT up to its last column.
+constexpr std::string_view kSelectHead =
+    "\n"
+    "SELECT\n"
+    "    pd.id                           AS project_id,\n"
+    "    pd.created_at                   AS project_created_at,\n"
+    "    pd.updated_at                   AS project_updated_at,\n"
+    "    td.id                           AS thread_id,\n"
+    "    td.created_at                   AS thread_created_at,\n"
+    "    td.updated_at                   AS thread_updated_at,\n"
+    "    md.message_id,\n"
+    "    md.message_created_at,\n"
+    "    md.message_updated_at,\n"
+    "    md.widget_key,\n"
+    "    mp.parameters_json,\n"
+    "    wst.state_key                   AS widget_state_key,\n"
+    "    (SELECT json_group_array(\n"
+    "                json_object(\n"
+    "                    'id', pt.id,\n"
+    "                    'key', pt.key,\n"
+    "                    'display_name', pt.display_name,\n"
+    "                    'type', pt.type,\n"
+    "                    'value', pt.value,\n"
+    "                    'parent_id', pt.parent_id,\n"
+    "                    'field_order', pt.field_order,\n"
+    "                    'icon_file_id', pt.icon_file_id,\n"
+    "                    'depth', pt.depth\n"
+    "                )\n"
+    "            )\n"
+    "     FROM (\n"
+    "         SELECT * FROM param_tree\n"
+    "         ORDER BY depth, CASE WHEN field_order IS NULL THEN 1 ELSE 0 END, field_order\n"
+    "     ) pt\n"
+    "    )                               AS param_tree_json,\n"
+    "    (SELECT json_group_array(json_object(\n"
+    "        'action_key', afk.action_key,\n"
+    "        'action_type', afk.action_type,\n"
+    "        'feature_key', afk.feature_key,\n"
+    "        'feature_action_id', afk.feature_action_id,\n"
+    "        'param_links', json(apj.action_param_links)\n"
+    "    ))\n"
+    "     FROM action_feature_keys afk\n"
+    "     LEFT JOIN action_params_json apj ON apj.feature_action_id = afk.feature_action_id\n"
+    "    )                               AS widget_actions_json,\n";
+
+constexpr std::string_view kLanguagesColumn = "    (SELECT languages_json FROM languages_data) AS languages_json\n";
+constexpr std::string_view kNoLanguagesColumn = "    NULL                            AS languages_json\n";
+
+constexpr std::string_view kSelectTail =
+    "FROM message_data md\n"
+    "CROSS JOIN thread_data td\n"
+    "CROSS JOIN project_data pd\n"
+    "LEFT JOIN msg_params mp ON true\n"
+    "LEFT JOIN widget_state wst ON true;";
+
+std::string coreQuery(WriterKeyboardWidgetState state, bool includeLanguages) {
+  return WriterKeyboardQueryBuilder::build(kCoreSchema, state, WriterKeyboardQueryBuilder::Options{includeLanguages});
+}
+
+}  // namespace
+
+std::string WriterKeyboardQueryBuilder::build(std::string_view schema,
+                                              std::optional<WriterKeyboardWidgetState> widgetState, Options options) {
+  if (!isAsciiIdentifier(schema)) {
+    throw ValidationError::invalidSchema("Invalid schema format: " + std::string(schema));
+  }
+  auto table = [schema](std::string_view suffix) {
+    std::string name(schema);
+    name.append(suffix);
+    return name;
+  };
+  std::string tail = queryExpressions(table);
+  if (options.includeLanguages) tail.append(kLanguagesData);
+  tail.append(kSelectHead);
+  tail.append(options.includeLanguages ? kLanguagesColumn : kNoLanguagesColumn);
+  tail.append(kSelectTail);
+  // Only the checked schema and the closed state enumeration reach the text.
+  return detail::stateFilteredSQL(queryHead(table), detail::widgetStateFilter(widgetState), tail);
+}
+
+std::string WriterKeyboardOnboardingQuery::sql() {
+  return coreQuery(WriterKeyboardWidgetState::writerKeyboardOnboarding, true);
+}
+std::string WriterKeyboardLoadSettingsQuery::sql() {
+  return coreQuery(WriterKeyboardWidgetState::writerKeyboardSettings, true);
+}
+std::string WriterKeyboardSettingUpdateQuery::sql() {
+  return coreQuery(WriterKeyboardWidgetState::writerKeyboardSettings, true);
+}
+std::string WriterKeyboardInitiateQuery::sql() {
+  return coreQuery(WriterKeyboardWidgetState::writerKeyboardCompose, false);
+}
+std::string WriterKeyboardTextRegenerateQuery::sql() {
+  return coreQuery(WriterKeyboardWidgetState::writerKeyboardCompose, false);
+}
+
+namespace {
+
+template <auto Mapper>
+WriterKeyboardMappedResponse mapInto(const WriterKeyboardQueryRow& row) {
+  return WriterKeyboardMappedResponse(Mapper(row));
+}
+
+}  // namespace
+
+WriterKeyboardSQLBinding getWriterKeyboardSQLQueryAndMapper(WriterKeyboardWidgetState widgetState,
+                                                            WriterKeyboardActionKey actionKey) {
+  using S = WriterKeyboardWidgetState;
+  using A = WriterKeyboardActionKey;
+  switch (widgetState) {
+    case S::writerKeyboardOnboarding:
+      if (actionKey == A::writerKeyboardOnboarding) {
+        return {WriterKeyboardOnboardingQuery::sql(), &mapInto<mapToWriterKeyboardOnboardingResponse>};
+      }
+      break;
+    case S::writerKeyboardSettings:
+      if (actionKey == A::writerKeyboardLoadSettings) {
+        return {WriterKeyboardLoadSettingsQuery::sql(), &mapInto<mapToWriterKeyboardLoadSettingsResponse>};
+      }
+      if (actionKey == A::writerKeyboardSettingUpdate) {
+        return {WriterKeyboardSettingUpdateQuery::sql(), &mapInto<mapToWriterKeyboardSettingUpdateResponse>};
+      }
+      break;
+    case S::writerKeyboardCompose:
+      if (actionKey == A::writerKeyboardInitiate) {
+        return {WriterKeyboardInitiateQuery::sql(), &mapInto<mapToWriterKeyboardInitiateResponse>};
+      }
+      if (actionKey == A::writerKeyboardTextRegenerate) {
+        return {WriterKeyboardTextRegenerateQuery::sql(), &mapInto<mapToWriterKeyboardTextRegenerateResponse>};
+      }
+      break;
+  }
+  throw WriterKeyboardSQLBindingError::unsupportedAction("Unsupported combination: widgetState " +
+                                                         std::string(rawValue(widgetState)) + ", actionKey " +
+                                                         std::string(rawValue(actionKey)));
+}
+
+}  // namespace velk

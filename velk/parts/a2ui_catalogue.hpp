@@ -1,0 +1,45 @@
+#pragma once
+
+// What the two A2UI component catalogues share in their sources: the key
+// table of a component record and the dispatch on the "component" name.
+
+#include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <variant>
+
+#include <velk/core/record.hpp>
+#include <velk/core/union.hpp>
+
+// Defines the codecs of a component record: "id" and "component" (both
+// required) first, the record's own keys in order, then the optional "weight".
+#define VELK_A2UI_COMPONENT(Type, ...)                                                               \
+  VELK_RECORD(Type, required("id", &Type::id), required("component", &Type::component), __VA_ARGS__, \
+              optional("weight", &Type::weight))
+
+namespace velk::detail {
+
+template <class V, std::size_t... I>
+std::array<std::string, sizeof...(I)> componentNamesOf(std::index_sequence<I...>) {
+  return {std::variant_alternative_t<I, V>{}.component...};
+}
+
+// The names of a catalogue's alternatives, in alternative order: each
+// record's default "component" text, so a record and the dispatch cannot
+// disagree on a kind's name.
+template <class V>
+const auto& componentNames() {
+  static const auto names = componentNamesOf<V>(std::make_index_sequence<std::variant_size_v<V>>{});
+  return names;
+}
+
+// Picks the record of a catalogue by the object's "component" name and
+// decodes the whole object as that record.
+template <class V>
+void decodeComponent(const Decoder& d, V& out, std::string_view unknownPrefix) {
+  decodeByTag(d, out, "component", componentNames<V>(), unknownPrefix);
+}
+
+}  // namespace velk::detail
