@@ -240,9 +240,11 @@ struct Codec {
 
 template <>
 struct Codec<std::string> {
-  // Records decode into fresh values: building the string outright is
-  // cheaper than assign(), which must allow for overlapping storage.
-  static void decode(const Decoder& d, std::string& out) { out = std::string(d.decodeStringView()); }
+  // assign() gives a short text at least the storage the string's own growth
+  // would (30 bytes): a decoded answer of many short strings built that way
+  // measured cheaper to free than one of exact allocations, and the whole
+  // decode with it.
+  static void decode(const Decoder& d, std::string& out) { out.assign(d.decodeStringView()); }
   static void encode(Encoder& e, const std::string& v) { e.string(v); }
 };
 
