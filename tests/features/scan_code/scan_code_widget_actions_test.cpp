@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <velk/features/scan_code/scan_code_builders.hpp>
+#include <velk/features/scan_code/scan_code_mappers.hpp>
 #include <velk/features/scan_code/scan_code_widget_actions.hpp>
 
 #include "features/scan_code/scan_code_testing.hpp"
@@ -126,6 +127,17 @@ TEST(ScanCodeWidgetActions, AnUnreadableActionsColumnGivesNoResult) {
   // An empty list is a result with neither map.
   EXPECT_EQ(actionsOf(std::string("[]")), ScanCodeWidgetActionsResult{});
   EXPECT_EQ(parseScanCodeJsonColumn<std::vector<ScanCodeFlatParamNode>>(std::string(kParamTree))->size(), 2u);
+}
+
+TEST(ScanCodeWidgetActions, AnUnreadableActionsColumnIsReportedAsMissingCoreActions) {
+  for (const char* column : {"", R"(,"widget_actions_json":null)", R"(,"widget_actions_json":"[{\"action_key\":1}]")",
+                             R"(,"widget_actions_json":"[]")"}) {
+    SCOPED_TRACE(column);
+    const ScanCodeQueryRow row = scanCodeRow("preview_scanner", column);
+    testing::expectScanCodeError([&] { mapToScanNewCodeResponse(row); },
+                                 ScanCodeMapperError::Kind::missingRequiredField,
+                                 "scan_new_code requires core widget actions but none were found");
+  }
 }
 
 TEST(ScanCodeMappedData, TheStoredRecordBecomesTheContent) {
