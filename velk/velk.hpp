@@ -14,6 +14,7 @@
 
 #include <velk/envelope/json_value.hpp>
 #include <velk/envelope/local_road.hpp>
+#include <velk/envelope/mapper_error.hpp>
 #include <velk/envelope/migration.hpp>
 #include <velk/envelope/param_tree.hpp>
 #include <velk/envelope/response.hpp>
@@ -137,6 +138,17 @@
 #include <velk/features/qr/qr_widget_actions.hpp>
 #include <velk/features/qr_analytics/param_nodes.hpp>
 #include <velk/features/scan_code/param_nodes.hpp>
+#include <velk/features/scan_code/scan_code_builders.hpp>
+#include <velk/features/scan_code/scan_code_constants.hpp>
+#include <velk/features/scan_code/scan_code_content.hpp>
+#include <velk/features/scan_code/scan_code_local_queries.hpp>
+#include <velk/features/scan_code/scan_code_mappers.hpp>
+#include <velk/features/scan_code/scan_code_parameters.hpp>
+#include <velk/features/scan_code/scan_code_query_row.hpp>
+#include <velk/features/scan_code/scan_code_requests.hpp>
+#include <velk/features/scan_code/scan_code_responses.hpp>
+#include <velk/features/scan_code/scan_code_vocabulary.hpp>
+#include <velk/features/scan_code/scan_code_widget_actions.hpp>
 #include <velk/features/transcribe/param_nodes.hpp>
 #include <velk/features/transcribe/transcribe_builders.hpp>
 #include <velk/features/transcribe/transcribe_constants.hpp>
