@@ -93,6 +93,9 @@ TEST(MessageParameterList, ReadsPairsWithTheChosenNullRule) {
       {R"([{"key":"a","value":"1"},{"key":"b","value":""},{"key":"a","value":"2"}])", Map{{"a", "2"}, {"b", ""}},
        Map{{"a", "2"}, {"b", ""}}, Map{{"a", "2"}, {"b", ""}}},
       {R"([{"key":"a","value":"1"},{"key":"b","value":null}])", std::nullopt, Map{{"a", "1"}}, Map{{"a", "1"}}},
+      // A skipped pair leaves an earlier value of its key in place.
+      {R"([{"key":"a","value":"1"},{"key":"a","value":null},{"key":"a"}])", std::nullopt, std::nullopt,
+       Map{{"a", "1"}}},
       {R"([{"key":"a","value":1}])", std::nullopt, std::nullopt, std::nullopt},
       {R"([{"key":"a"}])", std::nullopt, std::nullopt, Map{}},
       {R"([{"key":"a"},{"key":"b","value":"2"}])", std::nullopt, std::nullopt, Map{{"b", "2"}}},

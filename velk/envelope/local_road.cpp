@@ -42,12 +42,12 @@ std::optional<std::map<std::string, std::string>> readList(std::string_view json
 std::optional<std::map<std::string, std::string>> readMessageParameterList(std::string_view json,
                                                                            NullParameterValue nullValue) {
   switch (nullValue) {
-    case NullParameterValue::failsTheList: return readList<NullParameterValue::failsTheList>(json);
     case NullParameterValue::isSkipped: return readList<NullParameterValue::isSkipped>(json);
     case NullParameterValue::isSkippedWhenMissingToo:
       return readList<NullParameterValue::isSkippedWhenMissingToo>(json);
+    case NullParameterValue::failsTheList: break;
   }
-  return std::nullopt;
+  return readList<NullParameterValue::failsTheList>(json);
 }
 
 namespace detail {

@@ -7,10 +7,12 @@
 //  - the typed widget made by writing the assembled actions as widget JSON
 //    and decoding that as the feature's Widget type,
 //  - the message parameters stored as a JSON list of key/value pairs,
+//  - the node maps of a parameter tree and the project of one message,
 //  - the SQL texts built from a head, a widget-state filter and a tail.
 // Each feature supplies its tables, texts and error details and keeps its
 // own function names as thin wrappers over these.
 
+#include <cstddef>
 #include <map>
 #include <optional>
 #include <string>
@@ -21,8 +23,24 @@
 
 #include <velk/core/enum.hpp>
 #include <velk/core/json.hpp>
+#include <velk/envelope/json_value.hpp>
+#include <velk/envelope/param_tree.hpp>
+#include <velk/envelope/response.hpp>
 
 namespace velk {
+
+// A JSON text column of a row decoded as T; no value when the column is
+// absent or its text does not decode as T. The roads read their stored JSON
+// texts this way wherever bad stored data is absorbed rather than reported.
+template <class T>
+std::optional<T> decodeJsonColumn(const std::optional<std::string>& json) {
+  if (!json) return std::nullopt;
+  try {
+    return decode<T>(*json);
+  } catch (const DecodingError&) {
+    return std::nullopt;
+  }
+}
 
 // A widget's assembled actions by action key, filed by action type; a map is
 // absent when it holds no action.
@@ -115,8 +133,8 @@ Widget decodeWidgetFromPayload(std::string_view state, const std::optional<std::
 // How a stored message-parameter list treats a pair whose "value" is null
 // (or missing).
 enum class NullParameterValue {
-  failsTheList,             // a null value is invalid like any other bad pair
-  isSkipped,                // a null value is left out, the others stand
+  failsTheList,             // the pair is invalid like any other bad pair
+  isSkipped,                // the pair is left out, the others stand
   isSkippedWhenMissingToo,  // as isSkipped, and so is a pair without "value"
 };
 
@@ -126,6 +144,63 @@ enum class NullParameterValue {
 // and the caller decides what that means (usually the empty map).
 std::optional<std::map<std::string, std::string>> readMessageParameterList(std::string_view json,
                                                                            NullParameterValue nullValue);
+
+// The node map of a parameter tree: `entryOf(node)` gives the members of a
+// node's own map (an AnyCodableValue::Object); a node with children gets
+// their maps, in order, under "values". Trees nest as deep as the rows do,
+// so the walk keeps its own stack instead of recursing.
+template <class EntryOf>
+AnyCodableValue parameterNodeMap(const ParameterNode& root, EntryOf&& entryOf) {
+  struct Frame {
+    const ParameterNode* node;
+    AnyCodableValue::Object entry;
+    AnyCodableValue::Array children;
+    std::size_t next = 0;
+  };
+  std::vector<Frame> stack;
+  stack.push_back(Frame{&root, entryOf(root), {}, 0});
+  while (true) {
+    Frame& top = stack.back();
+    if (top.node->values && top.next < top.node->values->size()) {
+      const ParameterNode& child = (*top.node->values)[top.next++];
+      stack.push_back(Frame{&child, entryOf(child), {}, 0});
+      continue;
+    }
+    if (top.node->values && !top.node->values->empty()) {
+      top.entry.insert_or_assign("values", AnyCodableValue::array(std::move(top.children)));
+    }
+    AnyCodableValue done = AnyCodableValue::object(std::move(top.entry));
+    stack.pop_back();
+    if (stack.empty()) return done;
+    stack.back().children.push_back(std::move(done));
+  }
+}
+
+// The project of a local answer: one thread holding the one message of the
+// row, every id and timestamp taken from the row's project, thread and
+// message columns, the message filed under `widgetKey` with `content`.
+template <class Content, class Row>
+Project<Content> projectWithOneMessage(const Row& row, std::string_view widgetKey, Content content) {
+  Message<Content> message{
+      .id = row.messageId,
+      .widgetKey = std::string(widgetKey),
+      .createdAt = row.messageCreatedAt,
+      .updatedAt = row.messageUpdatedAt,
+      .content = std::move(content),
+  };
+  Thread<Content> thread{
+      .id = row.threadId,
+      .createdAt = row.threadCreatedAt,
+      .updatedAt = row.threadUpdatedAt,
+      .messages = {std::move(message)},
+  };
+  return Project<Content>{
+      .id = row.projectId,
+      .createdAt = row.projectCreatedAt,
+      .updatedAt = row.projectUpdatedAt,
+      .thread = std::move(thread),
+  };
+}
 
 namespace detail {
 

@@ -69,6 +69,20 @@ struct BasicActionParamLink {
   bool operator==(const BasicActionParamLink&) const = default;
 };
 
+// One widget action as a row's widget-actions JSON column lists it, shared
+// by every feature's raw action record over the feature's action-type
+// enumeration (cases `core` and `followUp`) and link record. An action type
+// that does not read is absent, and the builders drop such an action.
+template <class ActionTypeT, class Link>
+struct BasicRawWidgetAction {
+  std::string actionKey;
+  std::optional<ActionTypeT> actionType;
+  std::string featureKey;
+  std::string featureActionId;
+  std::optional<std::vector<Link>> paramLinks;
+  bool operator==(const BasicRawWidgetAction&) const = default;
+};
+
 // One node of a built parameter tree. Children are held by value, so every
 // tree is an independent value.
 //

@@ -32,6 +32,18 @@ const auto& actionParamLinkFields() {
   return fields;
 }
 
+// Keys "action_key", "action_type" (lenient), "feature_key",
+// "feature_action_id", "param_links".
+template <class A>
+const auto& rawWidgetActionFields() {
+  using namespace keys;
+  static const auto fields =
+      std::make_tuple(required("action_key", &A::actionKey), lenient("action_type", &A::actionType),
+                      required("feature_key", &A::featureKey), required("feature_action_id", &A::featureActionId),
+                      optional("param_links", &A::paramLinks));
+  return fields;
+}
+
 }  // namespace velk::detail
 
 // Defines, in namespace velk, the codecs of a feature's flat node and link

@@ -13,6 +13,7 @@
 
 #include <velk/core/enum.hpp>
 #include <velk/core/json.hpp>
+#include <velk/features/transcribe/transcribe_constants.hpp>
 
 #include "support/json_testing.hpp"
 
@@ -47,6 +48,18 @@ void expectClosedEnum(std::initializer_list<std::pair<E, const char*>> cases) {
     expectDecodeError<E>(other, DecodingError::Kind::typeMismatch, "");
   }
   expectDecodeError<E>("null", DecodingError::Kind::valueNotFound, "");
+}
+
+// The call throws TranscribeMapperError of `kind` with exactly `detail`.
+inline void expectMapperError(const std::function<void()>& call, TranscribeMapperError::Kind kind,
+                              const std::string& detail) {
+  try {
+    call();
+    ADD_FAILURE() << "no TranscribeMapperError";
+  } catch (const TranscribeMapperError& e) {
+    EXPECT_EQ(e.kind(), kind);
+    EXPECT_EQ(e.detail(), detail);
+  }
 }
 
 // --- JSON bodies ------------------------------------------------------------

@@ -48,25 +48,7 @@ QRCodeContent buildQRCodeContent(const QrCodeQueryRow& row, const QRParameterMap
 
 Project<QRCodeContent> buildProject(const QrCodeQueryRow& row, QRCodeWidgetKey widgetKey,
                                     const QRCodeContent& content) {
-  Message<QRCodeContent> message{
-      .id = row.messageId,
-      .widgetKey = std::string(rawValue(widgetKey)),
-      .createdAt = row.messageCreatedAt,
-      .updatedAt = row.messageUpdatedAt,
-      .content = content,
-  };
-  Thread<QRCodeContent> thread{
-      .id = row.threadId,
-      .createdAt = row.threadCreatedAt,
-      .updatedAt = row.threadUpdatedAt,
-      .messages = {std::move(message)},
-  };
-  return Project<QRCodeContent>{
-      .id = row.projectId,
-      .createdAt = row.projectCreatedAt,
-      .updatedAt = row.projectUpdatedAt,
-      .thread = std::move(thread),
-  };
+  return projectWithOneMessage(row, rawValue(widgetKey), content);
 }
 
 namespace detail {

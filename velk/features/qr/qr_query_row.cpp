@@ -1,5 +1,7 @@
 #include <velk/features/qr/qr_query_row.hpp>
 
+#include <velk/envelope/param_tree_codec.hpp>
+
 namespace velk {
 
 VELK_RECORD(QrCodeQueryRow, required("project_id", &QrCodeQueryRow::projectId),
@@ -23,9 +25,6 @@ VELK_RECORD(QrCodeQueryRow, required("project_id", &QrCodeQueryRow::projectId),
             optional("widget_actions_json", &QrCodeQueryRow::widgetActionsJson),
             optional("analytics_json", &QrCodeQueryRow::analyticsJson))
 
-VELK_RECORD(RawWidgetAction, required("action_key", &RawWidgetAction::actionKey),
-            lenient("action_type", &RawWidgetAction::actionType), required("feature_key", &RawWidgetAction::featureKey),
-            required("feature_action_id", &RawWidgetAction::featureActionId),
-            optional("param_links", &RawWidgetAction::paramLinks))
+VELK_RECORD_WITH_FIELDS(RawWidgetAction, detail::rawWidgetActionFields<RawWidgetAction>())
 
 }  // namespace velk

@@ -55,14 +55,7 @@ constexpr auto velkEnumTable(ActionType) {
 // One widget action as stored. An "action_type" that is missing, null, not
 // a string or none of "CORE" and "FOLLOW_UP" reads as absent; the builders
 // drop such an action.
-struct RawWidgetAction {
-  std::string actionKey;
-  std::optional<ActionType> actionType;
-  std::string featureKey;
-  std::string featureActionId;
-  std::optional<std::vector<ActionParamLink>> paramLinks;
-  bool operator==(const RawWidgetAction&) const = default;
-};
+using RawWidgetAction = BasicRawWidgetAction<ActionType, ActionParamLink>;
 VELK_CODABLE(RawWidgetAction);
 
 }  // namespace velk

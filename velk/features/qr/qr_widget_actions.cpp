@@ -40,10 +40,8 @@ std::optional<std::vector<FlatParamNode>> parseQRParamTreeJson(const std::option
 }
 
 // A node entry: the node with its own type and, recursively, its children.
-// Content trees nest as deep as the rows do, so the walk keeps its own stack
-// instead of recursing.
 Value flatParamNodeToDictionary(const ParameterNode& root) {
-  auto entryOf = [](const ParameterNode& node) {
+  return parameterNodeMap(root, [](const ParameterNode& node) {
     Object entry;
     entry.emplace("key", text(node.key));
     entry.emplace("type", text(node.type));
@@ -52,29 +50,7 @@ Value flatParamNodeToDictionary(const ParameterNode& root) {
     if (node.icon) entry.emplace("icon", text(*node.icon));
     if (node.value) entry.emplace("value", text(*node.value));
     return entry;
-  };
-  struct Frame {
-    const ParameterNode* node;
-    Object entry;
-    Array children;
-    std::size_t next = 0;
-  };
-  std::vector<Frame> stack;
-  stack.push_back(Frame{&root, entryOf(root), {}, 0});
-  while (true) {
-    Frame& top = stack.back();
-    const auto& children = childrenOf(*top.node);
-    if (top.next < children.size()) {
-      const ParameterNode& child = children[top.next++];
-      stack.push_back(Frame{&child, entryOf(child), {}, 0});
-      continue;
-    }
-    if (hasChildren(*top.node)) top.entry.emplace("values", Value::array(std::move(top.children)));
-    Value done = Value::object(std::move(top.entry));
-    stack.pop_back();
-    if (stack.empty()) return done;
-    stack.back().children.push_back(std::move(done));
-  }
+  });
 }
 
 // An item entry: UTM fields ("array_item") and AI instructions ("string").

@@ -1,0 +1,45 @@
+#pragma once
+
+// The result row of the writer's query texts, keyed by column name. The
+// timestamps are the texts the database holds; the four *_json columns stay
+// text until the builders read them (the raw widget action and flat node
+// records they hold are in ai_writer_param_builders.hpp and param_nodes.hpp).
+
+#include <cstdint>
+#include <optional>
+#include <string>
+
+#include <velk/core/record.hpp>
+#include <velk/features/ai_writer/ai_writer_param_builders.hpp>
+#include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
+
+namespace velk {
+
+// "widget_state_key" and "selected_model" are required: a row without the
+// filter's widget state, or whose writer row has no model, does not decode.
+struct AiWriterQueryRow {
+  std::string projectId;
+  std::string projectCreatedAt;
+  std::string projectUpdatedAt;
+  std::string threadId;
+  std::string threadCreatedAt;
+  std::string threadUpdatedAt;
+  std::string messageId;
+  std::string messageCreatedAt;
+  std::string messageUpdatedAt;
+  std::string widgetKey;
+  std::string aiWriterMessageId;
+  std::string selectedModel;
+  std::optional<std::string> snapshotB64;
+  std::optional<std::int64_t> snapshotSeq;
+  std::optional<std::int64_t> latestSeq;
+  std::optional<std::string> suggestionsJson;
+  std::optional<std::string> parametersJson;
+  AiWriterWidgetState widgetStateKey = AiWriterWidgetState::writerPreviewNoContent;
+  std::optional<std::string> paramTreeJson;
+  std::optional<std::string> widgetActionsJson;
+  bool operator==(const AiWriterQueryRow&) const = default;
+};
+VELK_CODABLE(AiWriterQueryRow);
+
+}  // namespace velk

@@ -1,0 +1,32 @@
+#include <velk/features/link_shortener/link_shortener_mappers.hpp>
+
+#include <velk/features/link_shortener/link_shortener_builders.hpp>
+
+namespace velk {
+
+LinkShortenerInitiateResponse mapToLinkShortenerInitiateResponse(const LinkShortenerQueryRow& row) {
+  constexpr auto expected = LinkShortenerWidgetState::linkShortenerNoContent;
+  if (row.widgetStateKey != expected) {
+    throw LinkShortenerMapperError::unexpectedWidgetState("widget_state_key: expected " +
+                                                          std::string(rawValue(expected)) + ", got " +
+                                                          std::string(rawValue(row.widgetStateKey)));
+  }
+  LinkShortenerMappedData mapped = buildLinkShortenerInitiateMappedData(row);
+  const auto widgetActions = buildLinkShortenerWidgetActionsFromRow(row);
+  auto project = buildLinkShortenerProject(row, mapped.widgetKey, mapped.content);
+  if (!widgetActions || !widgetActions->core) {
+    throw LinkShortenerMapperError::missingRequiredField(
+        "link_shortener_initiate requires core widget actions but none were found");
+  }
+  auto widget = buildLinkShortenerTypedWidget<LinkShortenerNoContentCoreActions, EmptyCodable>(row, widgetActions);
+  LinkShortenerInitiateResponse response{
+      .actionPerformed = ActionPerformed{std::string(rawValue(LinkShortenerActionKey::linkShortenerInitiate)),
+                                         std::string(LinkShortenerConstants::featureKey)},
+      .project = std::move(project),
+      .widgets = {},
+  };
+  response.widgets.emplace(std::string(LinkShortenerConstants::defaultWidgetKey), std::move(widget));
+  return response;
+}
+
+}  // namespace velk

@@ -1,0 +1,79 @@
+#include <velk/features/link_shortener/link_shortener_widget_actions.hpp>
+
+#include <utility>
+#include <vector>
+
+#include <velk/core/text.hpp>
+
+namespace velk {
+
+namespace {
+
+using Value = AnyCodableValue;
+using ParameterMap = std::map<std::string, AnyCodableValue>;
+
+// The stored value text as the JSON value the node's record reads, or no
+// value where the text does not read as the node's kind.
+std::optional<Value> typedValue(const ParameterNode& node) {
+  if (!node.value) return std::nullopt;
+  const std::string& text = *node.value;
+  if (node.type == "boolean") {
+    if (text == "true") return Value::bool_(true);
+    if (text == "false") return Value::bool_(false);
+    return std::nullopt;
+  }
+  if (node.type == "integer") {
+    if (auto integer = readInteger(text)) return Value::int_(*integer);
+    return std::nullopt;
+  }
+  return Value::string(text);
+}
+
+Value::Object nodeEntry(const ParameterNode& node) {
+  Value::Object entry;
+  entry.emplace("key", Value::string(node.key));
+  entry.emplace("type", Value::string(node.type));
+  entry.emplace("display_name", Value::string(node.displayName.value_or(node.key)));
+  entry.emplace("required", Value::bool_(node.required));
+  if (auto value = typedValue(node)) entry.emplace("value", std::move(*value));
+  return entry;
+}
+
+// One node map per root, by the root's key; a later root with the same key
+// replaces an earlier one.
+ParameterMap transformLinkShortenerParameterTree(const std::vector<ParameterNode>& nodes) {
+  ParameterMap out;
+  for (const ParameterNode& node : nodes) out.insert_or_assign(node.key, parameterNodeMap(node, nodeEntry));
+  return out;
+}
+
+std::vector<LinkShortenerFlatParamNode> flatNodesOf(const std::optional<std::string>& json) {
+  if (!json) return {};
+  try {
+    return decode<std::vector<LinkShortenerFlatParamNode>>(*json);
+  } catch (const DecodingError&) {
+    return {};
+  }
+}
+
+}  // namespace
+
+std::optional<LinkShortenerWidgetActionsResult> buildLinkShortenerWidgetActionsFromRow(
+    const LinkShortenerQueryRow& row, const std::optional<std::string>& excludeActionKey) {
+  if (!row.widgetActionsJson) return std::nullopt;
+  std::vector<LinkShortenerRawWidgetAction> actions;
+  try {
+    actions = decode<std::vector<LinkShortenerRawWidgetAction>>(*row.widgetActionsJson);
+  } catch (const DecodingError&) {
+    return std::nullopt;
+  }
+  const std::vector<LinkShortenerFlatParamNode> flatNodes = flatNodesOf(row.paramTreeJson);
+  return fileWidgetActions<LinkShortenerWidgetActionsResult>(
+      actions, skipActionKey(excludeActionKey), [&flatNodes](const LinkShortenerRawWidgetAction& action) {
+        return LinkShortenerAssembledAction{
+            action.featureKey,
+            transformLinkShortenerParameterTree(buildLinkShortenerParameterTree(flatNodes, action.paramLinks))};
+      });
+}
+
+}  // namespace velk
