@@ -117,6 +117,13 @@
 #include <velk/features/qr/qr_widget_actions.hpp>
 #include <velk/features/qr_analytics/param_nodes.hpp>
 #include <velk/features/scan_code/param_nodes.hpp>
+#include <velk/features/speech_compose/speech_compose_content.hpp>
+#include <velk/features/speech_compose/speech_compose_options.hpp>
+#include <velk/features/speech_compose/speech_compose_player_stream.hpp>
+#include <velk/features/speech_compose/speech_compose_request_parameters.hpp>
+#include <velk/features/speech_compose/speech_compose_requests.hpp>
+#include <velk/features/speech_compose/speech_compose_responses.hpp>
+#include <velk/features/speech_compose/speech_compose_vocabulary.hpp>
 #include <velk/features/transcribe/param_nodes.hpp>
 #include <velk/features/transcribe/transcribe_builders.hpp>
 #include <velk/features/transcribe/transcribe_constants.hpp>
