@@ -15,8 +15,8 @@ namespace {
 using testing::expectFailures;
 using Kind = DecodingError::Kind;
 
-// Every case of E reads from its raw value, writes it back and hashes as it;
-// no enumeration here offers allCases, so the table lists the cases.
+// Every case of E in the table reads from its raw value, writes it back and
+// hashes as it.
 template <class E>
 void expectRawValues(std::initializer_list<std::pair<E, const char*>> table) {
   for (const auto& [value, raw] : table) {
