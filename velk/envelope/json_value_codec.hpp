@@ -4,7 +4,9 @@
 // value type: a struct whose `value` is a std::variant holding bool,
 // std::int64_t, double, std::string, std::vector of the type, std::map from
 // std::string to the type, and std::nullptr_t for null. AnyCodableValue and
-// the prompt bar's own JSON value share this code.
+// the prompt bar's own JSON value share this code; a value type without the
+// std::int64_t alternative (the agent part rows' values) reads every number
+// as a double.
 
 #include <cstddef>
 #include <cstdint>
@@ -19,30 +21,51 @@
 
 namespace velk::detail {
 
+template <class Variant>
+struct HoldsInteger : std::false_type {};
+template <class... Ts>
+struct HoldsInteger<std::variant<Ts...>> : std::bool_constant<(std::is_same_v<Ts, std::int64_t> || ...)> {};
+
 // Reads any parsed JSON value. The JSON kinds are disjoint, so the order in
 // which a value type lists its readings does not change the result; numbers
 // follow the reader's integer rule (an integer where it reads one, else a
 // double).
-template <class V>
+//
+// A number no double can hold is the one value such a type may not read:
+// by default its DecodingError stands (at the number's own path); a value
+// type that never fails reads it as null instead.
+enum class UnreadableNumber { fails, readsAsNull };
+
+template <class V, UnreadableNumber Rule = UnreadableNumber::fails>
 V readJsonValue(const Decoder& d) {
   switch (d.type()) {
     case JsonType::boolean: return V{d.decodeBool()};
     case JsonType::integer:
     case JsonType::number:
-      if (auto i = d.integerValue()) return V{*i};
-      return V{d.decodeDouble()};
+      if constexpr (HoldsInteger<decltype(V::value)>::value) {
+        if (auto i = d.integerValue()) return V{*i};
+      }
+      if constexpr (Rule == UnreadableNumber::readsAsNull) {
+        try {
+          return V{d.decodeDouble()};
+        } catch (const DecodingError&) {
+          return V{nullptr};
+        }
+      } else {
+        return V{d.decodeDouble()};
+      }
     case JsonType::string: return V{d.decodeString()};
     case JsonType::object: {
       std::map<std::string, V> members;
       d.forEachMember([&](std::string_view key, const Decoder& member) {
-        members.insert_or_assign(std::string(key), readJsonValue<V>(member));
+        members.insert_or_assign(std::string(key), readJsonValue<V, Rule>(member));
       });
       return V{std::move(members)};
     }
     case JsonType::array: {
       std::vector<V> elements;
       elements.reserve(d.arraySize());
-      d.forEachElement([&](const Decoder& element) { elements.push_back(readJsonValue<V>(element)); });
+      d.forEachElement([&](const Decoder& element) { elements.push_back(readJsonValue<V, Rule>(element)); });
       return V{std::move(elements)};
     }
     case JsonType::null: break;
