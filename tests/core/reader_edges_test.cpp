@@ -2,6 +2,7 @@
 // step that produced them, and the parser memory a thread keeps.
 
 #include <gtest/gtest.h>
+#include <algorithm>
 
 #include <chrono>
 #include <cstdint>
@@ -133,9 +134,12 @@ TEST(DecoderChildren, PathsOfManyLenientFailuresStayCheap) {
     EXPECT_EQ(velk::decode<std::vector<Numbers>>(json).size(), static_cast<std::size_t>(count));
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
+  // The quickest of three runs of each size: other work on the machine only
+  // ever adds time.
+  auto quickest = [&](int count) { return std::min({secondsFor(count), secondsFor(count), secondsFor(count)}); };
   (void)secondsFor(2000);  // warm the reader
-  const double small = secondsFor(10000);
-  const double large = secondsFor(40000);
+  const double small = quickest(10000);
+  const double large = quickest(40000);
   EXPECT_LT(large, 10 * small) << small << " s for 10 000, " << large << " s for 40 000";
 }
 
