@@ -10,6 +10,7 @@
 #include <velk/features/qr_analytics/qr_analytics_builders.hpp>
 #include <velk/features/qr_analytics/qr_analytics_responses.hpp>
 
+#include "features/qr_analytics/qr_analytics_testing.hpp"
 #include "support/json_testing.hpp"
 
 namespace velk {
@@ -21,11 +22,7 @@ class QrAnalyticsMappedData : public ::testing::Test {
  protected:
   static AnalyticsQueryRow row(std::optional<std::string> parametersJson, std::optional<std::string> analyticsJson,
                                std::string widgetKey = "qr_analytics_chart") {
-    AnalyticsQueryRow r = decode<AnalyticsQueryRow>(
-        R"({"project_id":"p","project_created_at":"a","project_updated_at":"b","thread_id":"t",)"
-        R"("thread_created_at":"c","thread_updated_at":"d","message_id":"m","message_created_at":"e",)"
-        R"("message_updated_at":"f","widget_key":"","analytics_message_id":"qa",)"
-        R"("widget_state_key":"result_analytics"})");
+    AnalyticsQueryRow r = testing::bareAnalyticsRow();
     r.parametersJson = std::move(parametersJson);
     r.analyticsJson = std::move(analyticsJson);
     r.widgetKey = std::move(widgetKey);

@@ -76,6 +76,16 @@ void expectError(const std::function<void()>& call, const std::string& descripti
   }
 }
 
+void expectReaderError(const std::function<void()>& call, DecodingError::Kind kind, std::string_view path) {
+  try {
+    call();
+    ADD_FAILURE() << "no error";
+  } catch (const DecodingError& e) {
+    EXPECT_EQ(e.kind(), kind) << e.what();
+    EXPECT_EQ(e.pathString(), path) << e.what();
+  }
+}
+
 class QrAnalyticsLocalRoad : public ::testing::Test {
  protected:
   void SetUp() override { loadRoadData(db); }
@@ -233,22 +243,12 @@ TEST_F(QrAnalyticsLocalRoad, ReaderErrorsPassThrough) {
       "INSERT INTO kiv_velk_core_message_parameters (id, message_id, parameter_id, parameter_value) "
       "VALUES ('mp-r-g', 'msg-result', 'sp-granularity', 'fortnight')",
       "msg-result");
-  try {
-    (void)mapToUpdateQRChartDateRangeResponse(r);
-    ADD_FAILURE() << "no error";
-  } catch (const DecodingError& e) {
-    EXPECT_EQ(e.kind(), DecodingError::Kind::dataCorrupted) << e.what();
-    EXPECT_EQ(e.pathString(), "actions.core.update_qr_chart_date_range.parameters.granularity");
-  }
+  expectReaderError([&] { (void)mapToUpdateQRChartDateRangeResponse(r); }, DecodingError::Kind::dataCorrupted,
+                    "actions.core.update_qr_chart_date_range.parameters.granularity");
   // A core set that lacks an action it requires.
   const auto lacking = rowAfter("DELETE FROM kiv_velk_core_widget_actions WHERE id = 'wa-reveal'", "msg-result");
-  try {
-    (void)mapToPublishQRChartResponse(lacking);
-    ADD_FAILURE() << "no error";
-  } catch (const DecodingError& e) {
-    EXPECT_EQ(e.kind(), DecodingError::Kind::keyNotFound) << e.what();
-    EXPECT_EQ(e.pathString(), "actions.core.reveal_filter_values");
-  }
+  expectReaderError([&] { (void)mapToPublishQRChartResponse(lacking); }, DecodingError::Kind::keyNotFound,
+                    "actions.core.reveal_filter_values");
 }
 
 TEST(QrAnalyticsDispatch, TenPairsHaveALocalAnswer) {

@@ -6,6 +6,7 @@
 
 #include <velk/features/qr_analytics/qr_analytics_query_row.hpp>
 
+#include "features/qr_analytics/qr_analytics_testing.hpp"
 #include "support/json_testing.hpp"
 
 namespace velk {
@@ -13,12 +14,7 @@ namespace {
 
 using Kind = DecodingError::Kind;
 
-std::string rowWith(std::string_view tail) {
-  return R"({"project_id":"p","project_created_at":"a","project_updated_at":"b","thread_id":"t",)"
-         R"("thread_created_at":"c","thread_updated_at":"d","message_id":"m","message_created_at":"e",)"
-         R"("message_updated_at":"f","widget_key":"")" +
-         std::string(tail) + "}";
-}
+std::string rowWith(std::string_view tail) { return testing::analyticsRowJson(tail); }
 
 TEST(QrAnalyticsQueryRow, JsonColumnsStayTextAndMayBeNull) {
   const auto row = decode<AnalyticsQueryRow>(

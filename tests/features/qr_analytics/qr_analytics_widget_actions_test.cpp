@@ -8,6 +8,7 @@
 
 #include <velk/features/qr_analytics/qr_analytics_widget_actions.hpp>
 
+#include "features/qr_analytics/qr_analytics_testing.hpp"
 #include "support/json_testing.hpp"
 
 namespace velk {
@@ -90,11 +91,7 @@ TEST(QrAnalyticsWidgetActions, ParametersByAction) {
 }
 
 AnalyticsQueryRow rowWithActions(std::optional<std::string> actions) {
-  AnalyticsQueryRow row = decode<AnalyticsQueryRow>(
-      R"({"project_id":"p","project_created_at":"a","project_updated_at":"b","thread_id":"t",)"
-      R"("thread_created_at":"c","thread_updated_at":"d","message_id":"m","message_created_at":"e",)"
-      R"("message_updated_at":"f","widget_key":"","analytics_message_id":"qa",)"
-      R"("widget_state_key":"result_analytics"})");
+  AnalyticsQueryRow row = testing::bareAnalyticsRow();
   row.widgetActionsJson = std::move(actions);
   row.paramTreeJson = R"([{"id":"n1","key":"granularity","type":"string","value":"hour","depth":0}])";
   return row;

@@ -13,17 +13,6 @@ namespace {
 
 using FilterList = std::optional<std::vector<std::string>>;
 
-// The filter list of `p` saved under a filter key; null for any other key.
-FilterList* filterListOf(AnalyticsChartParameters& p, std::string_view key) {
-  if (key == "filter_code") return &p.filterCode;
-  if (key == "filter_country_name") return &p.filterCountryName;
-  if (key == "filter_city_name") return &p.filterCityName;
-  if (key == "filter_device_type") return &p.filterDeviceType;
-  if (key == "filter_operating_system") return &p.filterOperatingSystem;
-  if (key == "filter_campaign") return &p.filterCampaign;
-  return nullptr;
-}
-
 // The setting of `p` saved under a setting key; null for any other key.
 // The aggregation type, the one optional setting, is handled by the caller.
 std::string* settingOf(AnalyticsChartParameters& p, std::string_view key) {
@@ -85,7 +74,7 @@ AnalyticsChartParameters applySavedChartParameters(AnalyticsChartParameters defa
       *setting = value;
     } else if (key == "aggregation_type") {
       out.aggregationType = value;
-    } else if (FilterList* filter = filterListOf(out, key)) {
+    } else if (FilterList* filter = detail::chartFilterList(out, key)) {
       // Setting values are taken as saved; filter values must be JSON.
       *filter = decodeJsonColumn<std::vector<std::string>>(value);
     }

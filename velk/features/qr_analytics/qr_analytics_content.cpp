@@ -41,4 +41,29 @@ VELK_RECORD(AnalyticsChartContent, required("id", &AnalyticsChartContent::id),
             required("chart_parameters", &AnalyticsChartContent::chartParameters),
             optional("filter_values", &AnalyticsChartContent::filterValues))
 
+namespace detail {
+
+namespace {
+template <class P>
+auto* filterListOf(P& p, std::string_view key) {
+  if (key == "filter_code") return &p.filterCode;
+  if (key == "filter_country_name") return &p.filterCountryName;
+  if (key == "filter_city_name") return &p.filterCityName;
+  if (key == "filter_device_type") return &p.filterDeviceType;
+  if (key == "filter_operating_system") return &p.filterOperatingSystem;
+  if (key == "filter_campaign") return &p.filterCampaign;
+  return static_cast<decltype(&p.filterCode)>(nullptr);
+}
+}  // namespace
+
+std::optional<std::vector<std::string>>* chartFilterList(AnalyticsChartParameters& p, std::string_view key) {
+  return filterListOf(p, key);
+}
+const std::optional<std::vector<std::string>>* chartFilterList(const AnalyticsChartParameters& p,
+                                                               std::string_view key) {
+  return filterListOf(p, key);
+}
+
+}  // namespace detail
+
 }  // namespace velk

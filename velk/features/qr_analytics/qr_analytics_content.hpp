@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <velk/core/json.hpp>
@@ -36,6 +37,13 @@ struct AnalyticsChartParameters {
   std::optional<std::vector<std::string>> filterCampaign;
 };
 VELK_CODABLE(AnalyticsChartParameters);
+
+namespace detail {
+// The filter list of `p` stored under a filter key ("filter_code", ...);
+// null for any other key.
+std::optional<std::vector<std::string>>* chartFilterList(AnalyticsChartParameters& p, std::string_view key);
+const std::optional<std::vector<std::string>>* chartFilterList(const AnalyticsChartParameters& p, std::string_view key);
+}  // namespace detail
 
 struct AnalyticsDataPoint {
   std::string date;

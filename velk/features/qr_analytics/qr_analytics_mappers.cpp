@@ -69,6 +69,22 @@ W typedWidget(const AnalyticsQueryRow& row, const MappedRow& mapped) {
   return WidgetSets<W>::build(row, mapped.actions);
 }
 
+// The widget of a union whose alternatives stand in the order of the
+// states (both GetFilterValuesWidget and AnalyticsWidget do): the row's
+// state picks the alternative.
+template <class Union>
+Union widgetOfRowState(const AnalyticsQueryRow& row, const MappedRow& mapped) {
+  using Value = decltype(Union::value);
+  switch (row.widgetStateKey) {
+    case State::previewWithAnalyticsFilters:
+      return Union{Value(std::in_place_index<1>, typedWidget<AnalyticsPreviewWithFiltersWidget>(row, mapped))};
+    case State::resultAnalytics:
+      return Union{Value(std::in_place_index<2>, typedWidget<AnalyticsResultWidget>(row, mapped))};
+    case State::previewNoAnalyticsFilters: break;
+  }
+  return Union{Value(std::in_place_index<0>, typedWidget<AnalyticsPreviewNoFiltersWidget>(row, mapped))};
+}
+
 // The response of a mapper that serves one state with one widget type.
 template <class Response>
 Response singleStateResponse(const AnalyticsQueryRow& row, State state, std::string_view actionKey,
@@ -113,31 +129,14 @@ PublishQRChartResponse mapToPublishQRChartResponse(const AnalyticsQueryRow& row)
 GetFilterValuesResponse mapToGetFilterValuesResponse(const AnalyticsQueryRow& row) {
   constexpr std::string_view actionKey = "get_filter_values";
   MappedRow mapped = mapRow(row, actionKey);
-  auto widget = [&] {
-    switch (row.widgetStateKey) {
-      case State::previewWithAnalyticsFilters:
-        return GetFilterValuesWidget::withFilters(typedWidget<AnalyticsPreviewWithFiltersWidget>(row, mapped));
-      case State::resultAnalytics:
-        return GetFilterValuesWidget::resultAnalytics(typedWidget<AnalyticsResultWidget>(row, mapped));
-      case State::previewNoAnalyticsFilters: break;
-    }
-    return GetFilterValuesWidget::noFilters(typedWidget<AnalyticsPreviewNoFiltersWidget>(row, mapped));
-  }();
+  auto widget = widgetOfRowState<GetFilterValuesWidget>(row, mapped);
   return respond<GetFilterValuesResponse>(actionKey, std::move(mapped), std::move(widget));
 }
 
 UpdateQRChartDateRangeResponse mapToUpdateQRChartDateRangeResponse(const AnalyticsQueryRow& row) {
   constexpr std::string_view actionKey = "update_qr_chart_date_range";
   MappedRow mapped = mapRow(row, actionKey);
-  auto widget = [&] {
-    switch (row.widgetStateKey) {
-      case State::previewWithAnalyticsFilters:
-        return AnalyticsWidget::previewWithFilters(typedWidget<AnalyticsPreviewWithFiltersWidget>(row, mapped));
-      case State::resultAnalytics: return AnalyticsWidget::result(typedWidget<AnalyticsResultWidget>(row, mapped));
-      case State::previewNoAnalyticsFilters: break;
-    }
-    return AnalyticsWidget::previewNoFilters(typedWidget<AnalyticsPreviewNoFiltersWidget>(row, mapped));
-  }();
+  auto widget = widgetOfRowState<AnalyticsWidget>(row, mapped);
   return respond<UpdateQRChartDateRangeResponse>(actionKey, std::move(mapped), std::move(widget));
 }
 

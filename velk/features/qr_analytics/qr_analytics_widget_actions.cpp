@@ -82,15 +82,7 @@ bool isBlank(std::string_view text) {
 
 const std::optional<std::vector<std::string>>* selectedFilterValues(
     std::string_view filterKey, const std::optional<AnalyticsChartParameters>& chartParameters) {
-  if (!chartParameters) return nullptr;
-  const AnalyticsChartParameters& p = *chartParameters;
-  if (filterKey == "filter_code") return &p.filterCode;
-  if (filterKey == "filter_country_name") return &p.filterCountryName;
-  if (filterKey == "filter_city_name") return &p.filterCityName;
-  if (filterKey == "filter_device_type") return &p.filterDeviceType;
-  if (filterKey == "filter_operating_system") return &p.filterOperatingSystem;
-  if (filterKey == "filter_campaign") return &p.filterCampaign;
-  return nullptr;
+  return chartParameters ? detail::chartFilterList(*chartParameters, filterKey) : nullptr;
 }
 
 // How many values the chart selects for a filter: none when it has no list
