@@ -121,13 +121,22 @@ TEST(DecoderChildren, OutliveTheDecodersThatProducedThem) {
 
 TEST(DecoderChildren, PathsOfManyLenientFailuresStayCheap) {
   // Every element's lenient field fails; the paths are found without
-  // walking the document from its start for each one.
-  std::string json = "[";
-  for (int i = 0; i < 200000; ++i) json += i ? R"(,{"ratio":"x"})" : R"({"ratio":"x"})";
-  json += "]";
-  const auto start = std::chrono::steady_clock::now();
-  EXPECT_EQ(velk::decode<std::vector<Numbers>>(json).size(), 200000u);
-  EXPECT_LT(std::chrono::steady_clock::now() - start, std::chrono::seconds(20));
+  // walking the document from its start for each one, so four times the
+  // elements cost about four times the time (a walk from the start would
+  // cost sixteen). The ratio, not a duration, keeps the check steady on a
+  // loaded machine.
+  auto secondsFor = [](int count) {
+    std::string json = "[";
+    for (int i = 0; i < count; ++i) json += i ? R"(,{"ratio":"x"})" : R"({"ratio":"x"})";
+    json += "]";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(velk::decode<std::vector<Numbers>>(json).size(), static_cast<std::size_t>(count));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  (void)secondsFor(2000);  // warm the reader
+  const double small = secondsFor(10000);
+  const double large = secondsFor(40000);
+  EXPECT_LT(large, 10 * small) << small << " s for 10 000, " << large << " s for 40 000";
 }
 
 // --- parser memory ------------------------------------------------------------
