@@ -147,6 +147,17 @@
 #include <velk/features/qr/qr_vocabulary.hpp>
 #include <velk/features/qr/qr_widget_actions.hpp>
 #include <velk/features/qr_analytics/param_nodes.hpp>
+#include <velk/features/qr_analytics/qr_analytics_builders.hpp>
+#include <velk/features/qr_analytics/qr_analytics_constants.hpp>
+#include <velk/features/qr_analytics/qr_analytics_content.hpp>
+#include <velk/features/qr_analytics/qr_analytics_local_queries.hpp>
+#include <velk/features/qr_analytics/qr_analytics_mappers.hpp>
+#include <velk/features/qr_analytics/qr_analytics_parameters.hpp>
+#include <velk/features/qr_analytics/qr_analytics_query_row.hpp>
+#include <velk/features/qr_analytics/qr_analytics_requests.hpp>
+#include <velk/features/qr_analytics/qr_analytics_responses.hpp>
+#include <velk/features/qr_analytics/qr_analytics_vocabulary.hpp>
+#include <velk/features/qr_analytics/qr_analytics_widget_actions.hpp>
 #include <velk/features/scan_code/param_nodes.hpp>
 #include <velk/features/scan_code/scan_code_builders.hpp>
 #include <velk/features/scan_code/scan_code_constants.hpp>

@@ -1,0 +1,179 @@
+#include <velk/features/qr_analytics/qr_analytics_widget_actions.hpp>
+
+#include <array>
+#include <cstddef>
+#include <set>
+#include <utility>
+
+namespace velk {
+
+namespace {
+
+using Value = AnyCodableValue;
+using ParameterMap = std::map<std::string, AnyCodableValue>;
+
+// The wording of one filter in the labels of the get-filter-values action.
+struct FilterDisplayLabel {
+  std::string singular;
+  std::string plural;
+  std::string allLabel;
+};
+
+const std::map<std::string, FilterDisplayLabel, std::less<>>& filterDisplayLabels() {
+  static const std::map<std::string, FilterDisplayLabel, std::less<>> labels{
+      {"filter_code", {"QR code", "QR codes", "All QR codes"}},
+      {"filter_device_type", {"device type", "device types", "All device types"}},
+      {"filter_operating_system", {"operating system", "operating systems", "All operating systems"}},
+      {"filter_country_name", {"country", "countries", "All countries"}},
+      {"filter_city_name", {"city", "cities", "All cities"}},
+      {"filter_campaign", {"campaign", "campaigns", "All campaigns"}},
+  };
+  return labels;
+}
+
+const std::set<std::string, std::less<>>& analyticsActionsWithoutParameters() {
+  static const std::set<std::string, std::less<>> keys{"preview_qr_chart_with_filters", "publish_qr_chart",
+                                                       "reveal_filter_values", "create_qr_chart"};
+  return keys;
+}
+
+// The length of the white space or line break that `text` begins (or, with
+// `atEnd`, ends) with: ASCII white space and the Unicode space and line
+// separators, in UTF-8. Zero when there is none.
+std::size_t blankAt(std::string_view text, bool atEnd) {
+  static constexpr std::array<std::string_view, 25> blanks{
+      " ",
+      "\t",
+      "\n",
+      "\v",
+      "\f",
+      "\r",
+      "\xC2\x85",      // next line
+      "\xC2\xA0",      // no-break space
+      "\xE1\x9A\x80",  // ogham space mark
+      "\xE2\x80\x80",
+      "\xE2\x80\x81",
+      "\xE2\x80\x82",
+      "\xE2\x80\x83",
+      "\xE2\x80\x84",
+      "\xE2\x80\x85",
+      "\xE2\x80\x86",
+      "\xE2\x80\x87",
+      "\xE2\x80\x88",
+      "\xE2\x80\x89",
+      "\xE2\x80\x8A",  // en quad .. hair space
+      "\xE2\x80\xA8",  // line separator
+      "\xE2\x80\xA9",  // paragraph separator
+      "\xE2\x80\xAF",  // narrow no-break space
+      "\xE2\x81\x9F",  // medium mathematical space
+      "\xE3\x80\x80",  // ideographic space
+  };
+  for (std::string_view blank : blanks) {
+    if (atEnd ? text.ends_with(blank) : text.starts_with(blank)) return blank.size();
+  }
+  return 0;
+}
+
+bool isBlank(std::string_view text) {
+  while (std::size_t n = blankAt(text, false)) text.remove_prefix(n);
+  while (std::size_t n = blankAt(text, true)) text.remove_suffix(n);
+  return text.empty();
+}
+
+const std::optional<std::vector<std::string>>* selectedFilterValues(
+    std::string_view filterKey, const std::optional<AnalyticsChartParameters>& chartParameters) {
+  return chartParameters ? detail::chartFilterList(*chartParameters, filterKey) : nullptr;
+}
+
+// How many values the chart selects for a filter: none when it has no list
+// or only blank values; an empty list is a selection of 0.
+std::optional<std::size_t> countSelectedFilterValues(std::string_view filterKey,
+                                                     const std::optional<AnalyticsChartParameters>& chartParameters) {
+  const auto* selected = selectedFilterValues(filterKey, chartParameters);
+  if (selected == nullptr || !selected->has_value()) return std::nullopt;
+  if ((*selected)->empty()) return 0;
+  std::size_t count = 0;
+  for (const std::string& value : **selected) {
+    if (!isBlank(value)) ++count;
+  }
+  if (count == 0) return std::nullopt;
+  return count;
+}
+
+std::string formatFilterSelectionLabel(std::string_view filterKey, std::size_t count) {
+  const auto& labels = filterDisplayLabels();
+  auto found = labels.find(filterKey);
+  if (found == labels.end()) return std::string(filterKey);
+  if (count == 1) return "1 " + found->second.singular;
+  return std::to_string(count) + " " + found->second.plural;
+}
+
+std::string filterLabel(std::string_view filterKey, const std::optional<AnalyticsChartParameters>& chartParameters) {
+  if (auto count = countSelectedFilterValues(filterKey, chartParameters)) {
+    return formatFilterSelectionLabel(filterKey, *count);
+  }
+  const auto& labels = filterDisplayLabels();
+  auto found = labels.find(filterKey);
+  return found == labels.end() ? std::string(filterKey) : found->second.allLabel;
+}
+
+ParameterMap buildFilterKeyParameters(const std::vector<ParameterNode>& nodes,
+                                      const std::optional<AnalyticsChartParameters>& chartParameters) {
+  Value::Object entries;
+  for (const ParameterNode& node : nodes) {
+    if (!node.key.starts_with("filter_")) continue;
+    entries.insert_or_assign(node.key,
+                             Value::object({{"display_name", Value::string(filterLabel(node.key, chartParameters))},
+                                            {"required", Value::bool_(node.required)}}));
+  }
+  if (entries.empty()) return {};
+  return {{"filter_key", Value::object(std::move(entries))}};
+}
+
+ParameterMap buildDateRangeParameters(const std::vector<ParameterNode>& nodes,
+                                      const std::optional<AnalyticsChartParameters>& chartParameters) {
+  ParameterMap out;
+  for (const ParameterNode& node : nodes) {
+    if (node.value) out.insert_or_assign(node.key, Value::string(*node.value));
+  }
+  if (!out.empty() || !chartParameters) return out;
+  const AnalyticsChartParameters& p = *chartParameters;
+  out.emplace("granularity", Value::string(p.granularity));
+  out.emplace("window_value", Value::string(p.windowValue));
+  out.emplace("window_unit", Value::string(p.windowUnit));
+  out.emplace("start_date", Value::string(p.startDate));
+  out.emplace("end_date", Value::string(p.endDate));
+  out.emplace("timezone", Value::string(p.timezone));
+  if (p.aggregationType) out.emplace("aggregation_type", Value::string(*p.aggregationType));
+  return out;
+}
+
+}  // namespace
+
+ParameterMap transformAnalyticsParameterTree(const std::vector<ParameterNode>& nodes, std::string_view actionKey,
+                                             const std::optional<AnalyticsChartParameters>& chartParameters) {
+  if (analyticsActionsWithoutParameters().contains(actionKey)) return {};
+  if (actionKey == "get_filter_values") return buildFilterKeyParameters(nodes, chartParameters);
+  if (actionKey == "update_qr_chart_date_range" || actionKey == "refresh_chart_data") {
+    return buildDateRangeParameters(nodes, chartParameters);
+  }
+  return {};
+}
+
+std::optional<AnalyticsWidgetActionsResult> buildAnalyticsWidgetActionsFromRow(
+    const AnalyticsQueryRow& row, const std::optional<AnalyticsChartParameters>& chartParameters,
+    const std::optional<std::string>& excludeActionKey) {
+  const auto actions = parseAnalyticsJsonColumn<std::vector<AnalyticsRawWidgetAction>>(row.widgetActionsJson);
+  if (!actions) return std::nullopt;
+  const std::vector<AnalyticsFlatParamNode> nodes =
+      parseAnalyticsJsonColumn<std::vector<AnalyticsFlatParamNode>>(row.paramTreeJson)
+          .value_or(std::vector<AnalyticsFlatParamNode>{});
+  return fileWidgetActions<AnalyticsWidgetActionsResult>(
+      *actions, skipActionKey(excludeActionKey), [&](const AnalyticsRawWidgetAction& action) {
+        return AnalyticsAssembledAction{
+            action.featureKey, transformAnalyticsParameterTree(buildAnalyticsParameterTree(nodes, action.paramLinks),
+                                                               action.actionKey, chartParameters)};
+      });
+}
+
+}  // namespace velk
