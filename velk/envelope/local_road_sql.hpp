@@ -8,10 +8,13 @@
 // SELECT) are written once. Every fragment names the core tables in their
 // usual schema.
 
+#include <array>
 #include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+
+#include <velk/core/enum.hpp>
 
 namespace velk::detail {
 
@@ -194,6 +197,20 @@ inline std::string joinSQL(std::initializer_list<std::string_view> fragments) {
   text.reserve(size);
   for (std::string_view fragment : fragments) text.append(fragment);
   return text;
+}
+
+// The text of each case of a closed state enumeration, `build(state)`, all
+// built together on first use and kept; the cases are indexed by their
+// order in the enumeration.
+template <class State, auto Build>
+const std::string& textOfState(State state) {
+  constexpr std::size_t count = allCases<State>().size();
+  static const std::array<std::string, count> texts = [] {
+    std::array<std::string, count> out;
+    for (State s : allCases<State>()) out.at(static_cast<std::size_t>(s)) = Build(s);
+    return out;
+  }();
+  return texts.at(static_cast<std::size_t>(state));
 }
 
 }  // namespace velk::detail

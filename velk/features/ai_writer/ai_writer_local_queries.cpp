@@ -1,7 +1,5 @@
 #include <velk/features/ai_writer/ai_writer_local_queries.hpp>
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
 #include <velk/envelope/local_road.hpp>
@@ -93,18 +91,9 @@ LEFT JOIN widget_state wst ON true;)SQL",
   return text;
 }
 
-// The three texts, built together on first use and indexed by the state's
-// case.
+// The three texts, built together on first use.
 const std::string& stateSQL(AiWriterWidgetState state) {
-  constexpr std::size_t kStates = allCases<AiWriterWidgetState>().size();
-  static const std::array<std::string, kStates> texts = [] {
-    std::array<std::string, kStates> out;
-    for (AiWriterWidgetState s : allCases<AiWriterWidgetState>()) {
-      out.at(static_cast<std::size_t>(s)) = detail::buildAiWriterQuerySQL(s);
-    }
-    return out;
-  }();
-  return texts.at(static_cast<std::size_t>(state));
+  return detail::textOfState<AiWriterWidgetState, &detail::buildAiWriterQuerySQL>(state);
 }
 
 using State = AiWriterWidgetState;

@@ -1,7 +1,5 @@
 #include <velk/features/qr/qr_local_queries.hpp>
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 #include <unordered_map>
 
@@ -96,18 +94,9 @@ std::string buildQRCodeQuerySQL(std::optional<QRCodeWidgetState> state) {
 
 namespace {
 
-// The three fixed-state texts, built together on first use and indexed by
-// the state's case.
+// The three fixed-state texts, built together on first use.
 const std::string& fixedStateSQL(QRCodeWidgetState state) {
-  constexpr std::size_t kStates = allCases<QRCodeWidgetState>().size();
-  static const std::array<std::string, kStates> texts = [] {
-    std::array<std::string, kStates> out;
-    for (QRCodeWidgetState s : allCases<QRCodeWidgetState>()) {
-      out.at(static_cast<std::size_t>(s)) = detail::buildQRCodeQuerySQL(s);
-    }
-    return out;
-  }();
-  return texts.at(static_cast<std::size_t>(state));
+  return detail::textOfState<QRCodeWidgetState, &detail::buildQRCodeQuerySQL>(state);
 }
 
 }  // namespace

@@ -1,7 +1,5 @@
 #include <velk/features/transcribe/transcribe_local_queries.hpp>
 
-#include <array>
-#include <cstddef>
 #include <string_view>
 
 #include <velk/envelope/local_road.hpp>
@@ -52,18 +50,9 @@ LEFT JOIN widget_state wst ON true;)SQL",
   return text;
 }
 
-// The fixed-state texts, built together on first use and indexed by the
-// state's case.
+// The fixed-state texts, built together on first use.
 const std::string& fixedStateSQL(TranscribeWidgetState state) {
-  constexpr std::size_t kStates = allCases<TranscribeWidgetState>().size();
-  static const std::array<std::string, kStates> texts = [] {
-    std::array<std::string, kStates> out;
-    for (TranscribeWidgetState s : allCases<TranscribeWidgetState>()) {
-      out.at(static_cast<std::size_t>(s)) = detail::buildTranscribeQuerySQL(s);
-    }
-    return out;
-  }();
-  return texts.at(static_cast<std::size_t>(state));
+  return detail::textOfState<TranscribeWidgetState, &detail::buildTranscribeQuerySQL>(state);
 }
 
 const std::string& messageStateSQL() {
