@@ -199,6 +199,15 @@ inline std::string joinSQL(std::initializer_list<std::string_view> fragments) {
   return text;
 }
 
+// The tail of a widget feature's text, from the end of the filter line:
+// ACTION_STEPS, the final SELECT with SELECT_MESSAGE_COLUMNS, the feature's
+// own `columns` (whole lines), WIDGET_STATE_AND_JSON_COLUMNS, then
+// "FROM message_data md" and the feature's `joins` to the final semicolon.
+inline std::string widgetQueryTail(std::string_view columns, std::string_view joins) {
+  return joinSQL({ACTION_STEPS, SELECT_MESSAGE_COLUMNS, columns, WIDGET_STATE_AND_JSON_COLUMNS,
+                  "\nFROM message_data md\n", joins});
+}
+
 // The text of each case of a closed state enumeration, `build(state)`, all
 // built together on first use and kept; the cases are indexed by their
 // order in the enumeration.

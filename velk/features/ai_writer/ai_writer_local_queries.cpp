@@ -66,9 +66,7 @@ suggestions_data AS (
 // The text after the filter, from the end of the widget_state step to the
 // final semicolon (no line break after it).
 const std::string& queryTail() {
-  static const std::string text = detail::joinSQL({
-      detail::ACTION_STEPS,
-      detail::SELECT_MESSAGE_COLUMNS,
+  static const std::string text = detail::widgetQueryTail(
       R"SQL(    wd.ai_writer_message_id,
     wd.selected_model,
     dd.snapshot_b64,
@@ -77,17 +75,13 @@ const std::string& queryTail() {
     sd.suggestions_json,
     mp.parameters_json,
 )SQL",
-      detail::WIDGET_STATE_AND_JSON_COLUMNS,
-      R"SQL(
-FROM message_data md
-CROSS JOIN writer_data wd
+      R"SQL(CROSS JOIN writer_data wd
 LEFT JOIN doc_data dd ON true
 LEFT JOIN suggestions_data sd ON true
 CROSS JOIN thread_data td
 CROSS JOIN project_data pd
 LEFT JOIN msg_params mp ON true
-LEFT JOIN widget_state wst ON true;)SQL",
-  });
+LEFT JOIN widget_state wst ON true;)SQL");
   return text;
 }
 

@@ -30,18 +30,11 @@ const std::string& queryHead() {
 // The text after the filter, to the final semicolon (no line break after
 // it).
 const std::string& queryTail() {
-  static const std::string text = detail::joinSQL({
-      detail::ACTION_STEPS,
-      detail::SELECT_MESSAGE_COLUMNS,
-      "    mp.parameters_json,\n",
-      detail::WIDGET_STATE_AND_JSON_COLUMNS,
-      R"SQL(
-FROM message_data md
-CROSS JOIN thread_data td
+  static const std::string text = detail::widgetQueryTail("    mp.parameters_json,\n",
+                                                          R"SQL(CROSS JOIN thread_data td
 CROSS JOIN project_data pd
 LEFT JOIN msg_params mp ON true
-LEFT JOIN widget_state wst ON true;)SQL",
-  });
+LEFT JOIN widget_state wst ON true;)SQL");
   return text;
 }
 

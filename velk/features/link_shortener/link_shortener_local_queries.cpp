@@ -53,22 +53,16 @@ link_data AS (
 // The text after the filter, from the end of the widget_state expression to
 // the final semicolon (no line break after it).
 const std::string& queryTail() {
-  static const std::string text = detail::joinSQL({
-      detail::ACTION_STEPS,
-      detail::SELECT_MESSAGE_COLUMNS,
+  static const std::string text = detail::widgetQueryTail(
       R"SQL(    lsd.link_shortener_message_id,
     lsd.link_id,
     mp.parameters_json,
 )SQL",
-      detail::WIDGET_STATE_AND_JSON_COLUMNS,
-      R"SQL(
-FROM message_data md
-CROSS JOIN link_shortener_data lsd
+      R"SQL(CROSS JOIN link_shortener_data lsd
 CROSS JOIN thread_data td
 CROSS JOIN project_data pd
 LEFT JOIN msg_params mp ON true
-CROSS JOIN widget_state wst;)SQL",
-  });
+CROSS JOIN widget_state wst;)SQL");
   return text;
 }
 

@@ -57,9 +57,7 @@ const std::string& queryHead() {
 // The text after the filter, from the end of the widget_state expression to
 // the final semicolon (no line break after it).
 const std::string& queryTail() {
-  static const std::string text = detail::joinSQL({
-      detail::ACTION_STEPS,
-      detail::SELECT_MESSAGE_COLUMNS,
+  static const std::string text = detail::widgetQueryTail(
       R"SQL(    qd.qr_code_message_id,
     qd.generation_status,
     qd.file_id,
@@ -69,16 +67,12 @@ const std::string& queryTail() {
     sud.public_url                   AS public_url,
     mp.parameters_json,
 )SQL",
-      detail::WIDGET_STATE_AND_JSON_COLUMNS,
-      R"SQL(
-FROM message_data md
-CROSS JOIN qr_data qd
+      R"SQL(CROSS JOIN qr_data qd
 CROSS JOIN thread_data td
 CROSS JOIN project_data pd
 LEFT JOIN short_url_data sud ON true
 LEFT JOIN msg_params mp ON true
-LEFT JOIN widget_state wst ON true;)SQL",
-  });
+LEFT JOIN widget_state wst ON true;)SQL");
   return text;
 }
 

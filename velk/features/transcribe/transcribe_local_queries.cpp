@@ -33,20 +33,14 @@ const std::string& queryHead() {
 // The text after the filter, to the final semicolon (no line break after
 // it).
 const std::string& queryTail() {
-  static const std::string text = detail::joinSQL({
-      detail::ACTION_STEPS,
-      detail::SELECT_MESSAGE_COLUMNS,
+  static const std::string text = detail::widgetQueryTail(
       R"SQL(    txd.transcribe_message_id,
     txd.content_json,
 )SQL",
-      detail::WIDGET_STATE_AND_JSON_COLUMNS,
-      R"SQL(
-FROM message_data md
-CROSS JOIN transcribe_data txd
+      R"SQL(CROSS JOIN transcribe_data txd
 CROSS JOIN thread_data td
 CROSS JOIN project_data pd
-LEFT JOIN widget_state wst ON true;)SQL",
-  });
+LEFT JOIN widget_state wst ON true;)SQL");
   return text;
 }
 
