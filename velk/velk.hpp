@@ -14,6 +14,7 @@
 
 #include <velk/envelope/json_value.hpp>
 #include <velk/envelope/local_road.hpp>
+#include <velk/envelope/local_road_sql.hpp>
 #include <velk/envelope/mapper_error.hpp>
 #include <velk/envelope/migration.hpp>
 #include <velk/envelope/param_tree.hpp>

@@ -2,10 +2,10 @@
 
 namespace velk::detail {
 
-std::string mapperErrorDescription(std::string_view name, std::string_view caseName, std::string_view detail) {
+std::string mapperErrorDescription(std::string_view prefix, std::string_view caseName, std::string_view detail) {
   std::string description;
-  description.reserve(name.size() + caseName.size() + detail.size() + 5);
-  description.append(name).append(": ").append(caseName).append(" (").append(detail).append(")");
+  description.reserve(prefix.size() + caseName.size() + detail.size() + 5);
+  description.append(prefix).append(": ").append(caseName).append(" (").append(detail).append(")");
   return description;
 }
 

@@ -2,19 +2,16 @@
 
 #include <utility>
 
+#include <velk/envelope/local_road.hpp>
+
 namespace velk {
 
 namespace {
 
 std::optional<std::vector<AiWriterSuggestion>> parseAiWriterSuggestionsJson(const AiWriterQueryRow& row) {
-  if (!row.suggestionsJson) return std::nullopt;
-  try {
-    auto suggestions = decode<std::vector<AiWriterSuggestion>>(*row.suggestionsJson);
-    if (suggestions.empty()) return std::nullopt;
-    return suggestions;
-  } catch (const DecodingError&) {
-    return std::nullopt;
-  }
+  auto suggestions = decodeJsonColumn<std::vector<AiWriterSuggestion>>(row.suggestionsJson);
+  if (suggestions && suggestions->empty()) return std::nullopt;
+  return suggestions;
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include <velk/envelope/mapper_error.hpp>
 #include <velk/envelope/uploads.hpp>
 
 namespace velk {
@@ -28,34 +29,30 @@ const FileUploadLimits& AI_WRITER_FILE_UPLOAD_LIMITS();
 // The error of the writer's local road (dispatch, builders and mappers). Its
 // description is "AiWriterMapperError: <case> (<detail>)", the detail
 // carried as it is.
-class AiWriterMapperError : public std::exception {
+namespace detail {
+
+enum class AiWriterMapperErrorKind { missingRequiredField, invalidFieldType, unexpectedWidgetState, unsupportedAction };
+constexpr auto velkEnumTable(AiWriterMapperErrorKind) {
+  using K = AiWriterMapperErrorKind;
+  return makeEnumTable<K>("AiWriterMapperErrorKind", {{K::missingRequiredField, "missingRequiredField"},
+                                                      {K::invalidFieldType, "invalidFieldType"},
+                                                      {K::unexpectedWidgetState, "unexpectedWidgetState"},
+                                                      {K::unsupportedAction, "unsupportedAction"}});
+}
+
+}  // namespace detail
+
+class AiWriterMapperError : public BasicMapperError<AiWriterMapperError, detail::AiWriterMapperErrorKind> {
  public:
-  enum class Kind { missingRequiredField, invalidFieldType, unexpectedWidgetState, unsupportedAction };
+  static constexpr std::string_view descriptionPrefix = "AiWriterMapperError";
 
-  static AiWriterMapperError missingRequiredField(std::string detail) {
-    return AiWriterMapperError(Kind::missingRequiredField, std::move(detail));
-  }
-  static AiWriterMapperError invalidFieldType(std::string detail) {
-    return AiWriterMapperError(Kind::invalidFieldType, std::move(detail));
-  }
-  static AiWriterMapperError unexpectedWidgetState(std::string detail) {
-    return AiWriterMapperError(Kind::unexpectedWidgetState, std::move(detail));
-  }
   static AiWriterMapperError unsupportedAction(std::string detail) {
-    return AiWriterMapperError(Kind::unsupportedAction, std::move(detail));
+    return make(Kind::unsupportedAction, std::move(detail));
   }
-
-  Kind kind() const noexcept { return kind_; }
-  const std::string& detail() const noexcept { return detail_; }
-  const std::string& errorDescription() const noexcept { return description_; }
-  const char* what() const noexcept override { return description_.c_str(); }
 
  private:
-  AiWriterMapperError(Kind kind, std::string detail);
-
-  Kind kind_;
-  std::string detail_;
-  std::string description_;
+  friend BasicMapperError;
+  using BasicMapperError::BasicMapperError;
 };
 
 }  // namespace velk

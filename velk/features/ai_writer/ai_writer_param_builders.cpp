@@ -2,15 +2,13 @@
 
 #include <utility>
 
+#include <velk/envelope/local_road.hpp>
+#include <velk/envelope/param_tree_codec.hpp>
 #include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
 
 namespace velk {
 
-VELK_RECORD(AiWriterRawWidgetAction, required("action_key", &AiWriterRawWidgetAction::actionKey),
-            lenient("action_type", &AiWriterRawWidgetAction::actionType),
-            required("feature_key", &AiWriterRawWidgetAction::featureKey),
-            required("feature_action_id", &AiWriterRawWidgetAction::featureActionId),
-            optional("param_links", &AiWriterRawWidgetAction::paramLinks))
+VELK_RECORD_WITH_FIELDS(AiWriterRawWidgetAction, detail::rawWidgetActionFields<AiWriterRawWidgetAction>())
 
 namespace {
 
@@ -61,12 +59,7 @@ AiWriterParameterMap optionsAndSelection(const std::vector<ParameterNode>& nodes
 
 template <class T>
 std::optional<std::vector<T>> decodeListOrNothing(const std::optional<std::string>& json) {
-  if (!json) return std::nullopt;
-  try {
-    return decode<std::vector<T>>(*json);
-  } catch (const DecodingError&) {
-    return std::nullopt;
-  }
+  return decodeJsonColumn<std::vector<T>>(json);
 }
 
 }  // namespace

@@ -33,14 +33,7 @@ namespace velk {
 // One widget action as stored. An "action_type" that is missing, null, not
 // a string or none of "CORE" and "FOLLOW_UP" reads as absent; the builders
 // drop such an action.
-struct AiWriterRawWidgetAction {
-  std::string actionKey;
-  std::optional<ActionType> actionType;
-  std::string featureKey;
-  std::string featureActionId;
-  std::optional<std::vector<AiWriterActionParamLink>> paramLinks;
-  bool operator==(const AiWriterRawWidgetAction&) const = default;
-};
+using AiWriterRawWidgetAction = BasicRawWidgetAction<ActionType, AiWriterActionParamLink>;
 VELK_CODABLE(AiWriterRawWidgetAction);
 
 // An action's parameters: descriptor maps by parameter key.

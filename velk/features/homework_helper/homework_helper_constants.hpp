@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <velk/core/enum.hpp>
+#include <velk/envelope/mapper_error.hpp>
 
 namespace velk {
 
@@ -29,31 +30,13 @@ constexpr auto velkEnumTable(HomeworkHelperWidgetKey) {
 // The error of the homework helper's local road. Its description is
 // "HomeworkHelperMapperError: <case> (<detail>)", the detail carried as it
 // is.
-class HomeworkHelperMapperError : public std::exception {
+class HomeworkHelperMapperError : public BasicMapperError<HomeworkHelperMapperError, detail::CommonMapperErrorKind> {
  public:
-  enum class Kind { missingRequiredField, invalidFieldType, unexpectedWidgetState };
-
-  static HomeworkHelperMapperError missingRequiredField(std::string detail) {
-    return HomeworkHelperMapperError(Kind::missingRequiredField, std::move(detail));
-  }
-  static HomeworkHelperMapperError invalidFieldType(std::string detail) {
-    return HomeworkHelperMapperError(Kind::invalidFieldType, std::move(detail));
-  }
-  static HomeworkHelperMapperError unexpectedWidgetState(std::string detail) {
-    return HomeworkHelperMapperError(Kind::unexpectedWidgetState, std::move(detail));
-  }
-
-  Kind kind() const noexcept { return kind_; }
-  const std::string& detail() const noexcept { return detail_; }
-  const std::string& errorDescription() const noexcept { return description_; }
-  const char* what() const noexcept override { return description_.c_str(); }
+  static constexpr std::string_view descriptionPrefix = "HomeworkHelperMapperError";
 
  private:
-  HomeworkHelperMapperError(Kind kind, std::string detail);
-
-  Kind kind_;
-  std::string detail_;
-  std::string description_;
+  friend BasicMapperError;
+  using BasicMapperError::BasicMapperError;
 };
 
 }  // namespace velk

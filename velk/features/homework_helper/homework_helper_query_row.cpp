@@ -1,5 +1,7 @@
 #include <velk/features/homework_helper/homework_helper_query_row.hpp>
 
+#include <velk/envelope/param_tree_codec.hpp>
+
 namespace velk {
 
 VELK_RECORD(HomeworkHelperQueryRow, required("project_id", &HomeworkHelperQueryRow::projectId),
@@ -17,10 +19,6 @@ VELK_RECORD(HomeworkHelperQueryRow, required("project_id", &HomeworkHelperQueryR
             optional("param_tree_json", &HomeworkHelperQueryRow::paramTreeJson),
             optional("widget_actions_json", &HomeworkHelperQueryRow::widgetActionsJson))
 
-VELK_RECORD(HomeworkHelperRawWidgetAction, required("action_key", &HomeworkHelperRawWidgetAction::actionKey),
-            lenient("action_type", &HomeworkHelperRawWidgetAction::actionType),
-            required("feature_key", &HomeworkHelperRawWidgetAction::featureKey),
-            required("feature_action_id", &HomeworkHelperRawWidgetAction::featureActionId),
-            optional("param_links", &HomeworkHelperRawWidgetAction::paramLinks))
+VELK_RECORD_WITH_FIELDS(HomeworkHelperRawWidgetAction, detail::rawWidgetActionFields<HomeworkHelperRawWidgetAction>())
 
 }  // namespace velk

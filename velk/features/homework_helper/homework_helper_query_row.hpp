@@ -47,13 +47,7 @@ constexpr auto velkEnumTable(HomeworkHelperActionType) {
 // One widget action as stored. An "action_type" that is missing, null, not
 // a string or none of "CORE" and "FOLLOW_UP" reads as absent (the builder
 // drops such an action); one malformed link fails the action.
-struct HomeworkHelperRawWidgetAction {
-  std::string actionKey;
-  std::optional<HomeworkHelperActionType> actionType;
-  std::string featureKey;
-  std::string featureActionId;
-  std::optional<std::vector<HomeworkHelperActionParamLink>> paramLinks;
-};
+using HomeworkHelperRawWidgetAction = BasicRawWidgetAction<HomeworkHelperActionType, HomeworkHelperActionParamLink>;
 VELK_CODABLE(HomeworkHelperRawWidgetAction);
 
 }  // namespace velk

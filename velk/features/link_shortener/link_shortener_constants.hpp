@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <velk/core/enum.hpp>
+#include <velk/envelope/mapper_error.hpp>
 
 namespace velk {
 
@@ -28,31 +29,13 @@ constexpr auto velkEnumTable(LinkShortenerWidgetKey) {
 // The error of the link shortener's dispatch and mappers. Its description
 // is "MapperError: <case> (<detail>)": the plain "MapperError" prefix, not
 // the type's own name, with the detail carried as it is.
-class LinkShortenerMapperError : public std::exception {
+class LinkShortenerMapperError : public BasicMapperError<LinkShortenerMapperError, detail::CommonMapperErrorKind> {
  public:
-  enum class Kind { missingRequiredField, invalidFieldType, unexpectedWidgetState };
-
-  static LinkShortenerMapperError missingRequiredField(std::string detail) {
-    return LinkShortenerMapperError(Kind::missingRequiredField, std::move(detail));
-  }
-  static LinkShortenerMapperError invalidFieldType(std::string detail) {
-    return LinkShortenerMapperError(Kind::invalidFieldType, std::move(detail));
-  }
-  static LinkShortenerMapperError unexpectedWidgetState(std::string detail) {
-    return LinkShortenerMapperError(Kind::unexpectedWidgetState, std::move(detail));
-  }
-
-  Kind kind() const noexcept { return kind_; }
-  const std::string& detail() const noexcept { return detail_; }
-  const std::string& errorDescription() const noexcept { return description_; }
-  const char* what() const noexcept override { return description_.c_str(); }
+  static constexpr std::string_view descriptionPrefix = "MapperError";
 
  private:
-  LinkShortenerMapperError(Kind kind, std::string detail);
-
-  Kind kind_;
-  std::string detail_;
-  std::string description_;
+  friend BasicMapperError;
+  using BasicMapperError::BasicMapperError;
 };
 
 }  // namespace velk

@@ -1,6 +1,7 @@
 #include <velk/features/link_shortener/link_shortener_query_row.hpp>
 
 #include <velk/core/record.hpp>
+#include <velk/envelope/param_tree_codec.hpp>
 
 namespace velk {
 
@@ -21,10 +22,6 @@ VELK_RECORD(LinkShortenerQueryRow, required("project_id", &LinkShortenerQueryRow
             optional("param_tree_json", &LinkShortenerQueryRow::paramTreeJson),
             optional("widget_actions_json", &LinkShortenerQueryRow::widgetActionsJson))
 
-VELK_RECORD(LinkShortenerRawWidgetAction, required("action_key", &LinkShortenerRawWidgetAction::actionKey),
-            lenient("action_type", &LinkShortenerRawWidgetAction::actionType),
-            required("feature_key", &LinkShortenerRawWidgetAction::featureKey),
-            required("feature_action_id", &LinkShortenerRawWidgetAction::featureActionId),
-            optional("param_links", &LinkShortenerRawWidgetAction::paramLinks))
+VELK_RECORD_WITH_FIELDS(LinkShortenerRawWidgetAction, detail::rawWidgetActionFields<LinkShortenerRawWidgetAction>())
 
 }  // namespace velk

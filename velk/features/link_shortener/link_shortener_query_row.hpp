@@ -49,14 +49,7 @@ constexpr auto velkEnumTable(LinkShortenerActionType) {
 // One widget action as stored. An "action_type" that is missing, null, not a
 // string or none of "CORE" and "FOLLOW_UP" reads as absent; the builder
 // drops such an action. "param_links" null is absent.
-struct LinkShortenerRawWidgetAction {
-  std::string actionKey;
-  std::optional<LinkShortenerActionType> actionType;
-  std::string featureKey;
-  std::string featureActionId;
-  std::optional<std::vector<LinkShortenerActionParamLink>> paramLinks;
-  bool operator==(const LinkShortenerRawWidgetAction&) const = default;
-};
+using LinkShortenerRawWidgetAction = BasicRawWidgetAction<LinkShortenerActionType, LinkShortenerActionParamLink>;
 VELK_CODABLE(LinkShortenerRawWidgetAction);
 
 }  // namespace velk

@@ -48,12 +48,8 @@ ParameterMap transformLinkShortenerParameterTree(const std::vector<ParameterNode
 }
 
 std::vector<LinkShortenerFlatParamNode> flatNodesOf(const std::optional<std::string>& json) {
-  if (!json) return {};
-  try {
-    return decode<std::vector<LinkShortenerFlatParamNode>>(*json);
-  } catch (const DecodingError&) {
-    return {};
-  }
+  return decodeJsonColumn<std::vector<LinkShortenerFlatParamNode>>(json).value_or(
+      std::vector<LinkShortenerFlatParamNode>{});
 }
 
 }  // namespace

@@ -17,12 +17,8 @@ QRAnalytics defaultAnalytics() {
 }
 
 QRAnalytics analyticsOf(const QrCodeQueryRow& row) {
-  if (!row.analyticsJson) return defaultAnalytics();
-  try {
-    return decode<QRAnalytics>(*row.analyticsJson);
-  } catch (const DecodingError&) {
-    return defaultAnalytics();
-  }
+  if (auto analytics = decodeJsonColumn<QRAnalytics>(row.analyticsJson)) return std::move(*analytics);
+  return defaultAnalytics();
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <string_view>
 
 #include <velk/core/enum.hpp>
+#include <velk/envelope/mapper_error.hpp>
 
 namespace velk {
 
@@ -35,31 +36,13 @@ struct QRStyleDefaults {
 
 // The error of the QR local road. Its description is
 // "MapperError: <case> (<detail>)", the detail carried as it is.
-class MapperError : public std::exception {
+class MapperError : public BasicMapperError<MapperError, detail::CommonMapperErrorKind> {
  public:
-  enum class Kind { missingRequiredField, invalidFieldType, unexpectedWidgetState };
-
-  static MapperError missingRequiredField(std::string detail) {
-    return MapperError(Kind::missingRequiredField, std::move(detail));
-  }
-  static MapperError invalidFieldType(std::string detail) {
-    return MapperError(Kind::invalidFieldType, std::move(detail));
-  }
-  static MapperError unexpectedWidgetState(std::string detail) {
-    return MapperError(Kind::unexpectedWidgetState, std::move(detail));
-  }
-
-  Kind kind() const noexcept { return kind_; }
-  const std::string& detail() const noexcept { return detail_; }
-  const std::string& errorDescription() const noexcept { return description_; }
-  const char* what() const noexcept override { return description_.c_str(); }
+  static constexpr std::string_view descriptionPrefix = "MapperError";
 
  private:
-  MapperError(Kind kind, std::string detail);
-
-  Kind kind_;
-  std::string detail_;
-  std::string description_;
+  friend BasicMapperError;
+  using BasicMapperError::BasicMapperError;
 };
 
 }  // namespace velk

@@ -15,14 +15,15 @@ struct ScanCodeConstants {
   static constexpr std::string_view defaultWidgetKey = "scan_code";
 };
 
-namespace detail {
-struct ScanCodeMapperErrorTraits {
-  static constexpr std::string_view name = "ScanCodeMapperError";
-};
-}  // namespace detail
-
 // The error the scan-code dispatch, builders and mappers raise themselves:
 // "ScanCodeMapperError: <case> (<detail>)".
-using ScanCodeMapperError = BasicMapperError<detail::ScanCodeMapperErrorTraits>;
+class ScanCodeMapperError : public BasicMapperError<ScanCodeMapperError, detail::CommonMapperErrorKind> {
+ public:
+  static constexpr std::string_view descriptionPrefix = "ScanCodeMapperError";
+
+ private:
+  friend BasicMapperError;
+  using BasicMapperError::BasicMapperError;
+};
 
 }  // namespace velk

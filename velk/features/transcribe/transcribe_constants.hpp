@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include <velk/envelope/mapper_error.hpp>
+
 namespace velk {
 
 // The feature key of every transcribe action; the widget key is the same
@@ -17,31 +19,13 @@ inline constexpr std::string_view transcribeFeatureKey = TRANSCRIBE_FEATURE_KEY;
 // The error the transcribe builders and mappers raise themselves. Its
 // description is "TranscribeMapperError: <case> (<detail>)", the detail
 // carried as it is.
-class TranscribeMapperError : public std::exception {
+class TranscribeMapperError : public BasicMapperError<TranscribeMapperError, detail::CommonMapperErrorKind> {
  public:
-  enum class Kind { missingRequiredField, invalidFieldType, unexpectedWidgetState };
-
-  static TranscribeMapperError missingRequiredField(std::string detail) {
-    return TranscribeMapperError(Kind::missingRequiredField, std::move(detail));
-  }
-  static TranscribeMapperError invalidFieldType(std::string detail) {
-    return TranscribeMapperError(Kind::invalidFieldType, std::move(detail));
-  }
-  static TranscribeMapperError unexpectedWidgetState(std::string detail) {
-    return TranscribeMapperError(Kind::unexpectedWidgetState, std::move(detail));
-  }
-
-  Kind kind() const noexcept { return kind_; }
-  const std::string& detail() const noexcept { return detail_; }
-  const std::string& errorDescription() const noexcept { return description_; }
-  const char* what() const noexcept override { return description_.c_str(); }
+  static constexpr std::string_view descriptionPrefix = "TranscribeMapperError";
 
  private:
-  TranscribeMapperError(Kind kind, std::string detail);
-
-  Kind kind_;
-  std::string detail_;
-  std::string description_;
+  friend BasicMapperError;
+  using BasicMapperError::BasicMapperError;
 };
 
 }  // namespace velk

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include <velk/envelope/local_road.hpp>
 #include <velk/envelope/param_tree.hpp>
 
 namespace velk {
@@ -183,12 +184,9 @@ WriterKeyboardTextRegenerateContent parseWriterKeyboardTextRegenerateContent(
       content.textRegenerationType = WriterKeyboardTextRegenerationType::reply;
     }
   }
-  if (auto texts = storedValue(settings, kGeneratedTextsKey)) {
-    try {
-      content.regeneratedTextOptions = decode<std::vector<std::string>>(*texts);
-    } catch (const DecodingError&) {
-      // An unreadable list is no list, and not an error.
-    }
+  // An unreadable list is no list, and not an error.
+  if (auto texts = decodeJsonColumn<std::vector<std::string>>(storedValue(settings, kGeneratedTextsKey))) {
+    content.regeneratedTextOptions = std::move(*texts);
   }
   return content;
 }

@@ -1,6 +1,7 @@
 #include <velk/features/writer_keyboard/writer_keyboard_local_queries.hpp>
 
 #include <velk/envelope/local_road.hpp>
+#include <velk/envelope/local_road_sql.hpp>
 
 namespace velk {
 
@@ -172,51 +173,6 @@ constexpr std::string_view kLanguagesData =
     "        AND l.is_active = 1\n"
     ")";
 
-// The final SELECT up to its last column.
-constexpr std::string_view kSelectHead =
-    "\n"
-    "SELECT\n"
-    "    pd.id                           AS project_id,\n"
-    "    pd.created_at                   AS project_created_at,\n"
-    "    pd.updated_at                   AS project_updated_at,\n"
-    "    td.id                           AS thread_id,\n"
-    "    td.created_at                   AS thread_created_at,\n"
-    "    td.updated_at                   AS thread_updated_at,\n"
-    "    md.message_id,\n"
-    "    md.message_created_at,\n"
-    "    md.message_updated_at,\n"
-    "    md.widget_key,\n"
-    "    mp.parameters_json,\n"
-    "    wst.state_key                   AS widget_state_key,\n"
-    "    (SELECT json_group_array(\n"
-    "                json_object(\n"
-    "                    'id', pt.id,\n"
-    "                    'key', pt.key,\n"
-    "                    'display_name', pt.display_name,\n"
-    "                    'type', pt.type,\n"
-    "                    'value', pt.value,\n"
-    "                    'parent_id', pt.parent_id,\n"
-    "                    'field_order', pt.field_order,\n"
-    "                    'icon_file_id', pt.icon_file_id,\n"
-    "                    'depth', pt.depth\n"
-    "                )\n"
-    "            )\n"
-    "     FROM (\n"
-    "         SELECT * FROM param_tree\n"
-    "         ORDER BY depth, CASE WHEN field_order IS NULL THEN 1 ELSE 0 END, field_order\n"
-    "     ) pt\n"
-    "    )                               AS param_tree_json,\n"
-    "    (SELECT json_group_array(json_object(\n"
-    "        'action_key', afk.action_key,\n"
-    "        'action_type', afk.action_type,\n"
-    "        'feature_key', afk.feature_key,\n"
-    "        'feature_action_id', afk.feature_action_id,\n"
-    "        'param_links', json(apj.action_param_links)\n"
-    "    ))\n"
-    "     FROM action_feature_keys afk\n"
-    "     LEFT JOIN action_params_json apj ON apj.feature_action_id = afk.feature_action_id\n"
-    "    )                               AS widget_actions_json,\n";
-
 constexpr std::string_view kLanguagesColumn = "    (SELECT languages_json FROM languages_data) AS languages_json\n";
 constexpr std::string_view kNoLanguagesColumn = "    NULL                            AS languages_json\n";
 
@@ -245,7 +201,11 @@ std::string WriterKeyboardQueryBuilder::build(std::string_view schema,
   };
   std::string tail = queryExpressions(table);
   if (options.includeLanguages) tail.append(kLanguagesData);
-  tail.append(kSelectHead);
+  tail.append("\n");
+  tail.append(detail::SELECT_MESSAGE_COLUMNS);
+  tail.append("    mp.parameters_json,\n");
+  tail.append(detail::WIDGET_STATE_AND_JSON_COLUMNS);
+  tail.append(",\n");
   tail.append(options.includeLanguages ? kLanguagesColumn : kNoLanguagesColumn);
   tail.append(kSelectTail);
   // Only the checked schema and the closed state enumeration reach the text.

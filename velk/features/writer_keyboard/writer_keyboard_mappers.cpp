@@ -3,6 +3,7 @@
 #include <string>
 #include <string_view>
 
+#include <velk/envelope/local_road.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_builders.hpp>
 
 namespace velk {
@@ -28,25 +29,13 @@ ActionResponse<Content, Widget<Core, EmptyCodable>> respond(const WriterKeyboard
                                                             WriterKeyboardWidgetState state, Content content,
                                                             Core core) {
   using W = Widget<Core, EmptyCodable>;
-  Message<Content> message{.id = row.messageId,
-                           .widgetKey = std::string(WRITER_KEYBOARD_WIDGET_KEY),
-                           .createdAt = row.messageCreatedAt,
-                           .updatedAt = row.messageUpdatedAt,
-                           .content = std::move(content)};
-  Thread<Content> thread{.id = row.threadId,
-                         .createdAt = row.threadCreatedAt,
-                         .updatedAt = row.threadUpdatedAt,
-                         .messages = {std::move(message)}};
   W widget{.state = std::string(rawValue(state)),
            .messageId = std::nullopt,
            .actions = WidgetActions<Core, EmptyCodable>{.core = std::move(core), .followUp = std::nullopt}};
   ActionResponse<Content, W> response{
       .actionPerformed = ActionPerformed{.key = std::string(rawValue(performed)),
                                          .featureKey = std::string(WRITER_KEYBOARD_FEATURE_KEY)},
-      .project = Project<Content>{.id = row.projectId,
-                                  .createdAt = row.projectCreatedAt,
-                                  .updatedAt = row.projectUpdatedAt,
-                                  .thread = std::move(thread)},
+      .project = projectWithOneMessage(row, WRITER_KEYBOARD_WIDGET_KEY, std::move(content)),
       .widgets = {}};
   response.widgets.emplace(std::string(WRITER_KEYBOARD_WIDGET_KEY), std::move(widget));
   return response;
