@@ -7,9 +7,14 @@
 
 #include <functional>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <string_view>
+#include <type_traits>
+#include <variant>
 #include <vector>
+
+#include <velk/core/json.hpp>
 
 struct sqlite3;
 
@@ -45,8 +50,40 @@ struct Road {
   std::function<std::string(Database&, const std::vector<std::string>&)> answer;
 };
 
+// The response JSON of a mapper's result, checked to read back as the
+// response record it was written from (for a variant, the alternative it
+// holds): what the host prints is what the back end's answer would decode
+// to.
+template <class Response>
+std::string respond(const Response& response);
+
 // Adds a road; returns true so that a road file can register itself with
 // `const bool registered = demo::registerRoad(...)`.
 bool registerRoad(Road road);
+
+namespace detail {
+template <class T>
+struct IsVariant : std::false_type {};
+template <class... Ts>
+struct IsVariant<std::variant<Ts...>> : std::true_type {};
+
+template <class Record>
+void readsBackAs(const std::string& json) {
+  if (velk::encode(velk::decode<Record>(json)) != json) {
+    throw std::runtime_error("the response does not read back as its record");
+  }
+}
+}  // namespace detail
+
+template <class Response>
+std::string respond(const Response& response) {
+  std::string json = velk::encode(response);
+  if constexpr (detail::IsVariant<Response>::value) {
+    std::visit([&](const auto& held) { detail::readsBackAs<std::decay_t<decltype(held)>>(json); }, response);
+  } else {
+    detail::readsBackAs<Response>(json);
+  }
+  return json;
+}
 
 }  // namespace demo

@@ -17,7 +17,7 @@ std::string answerAiWriter(demo::Database& db, const std::vector<std::string>& a
 
   const velk::AiWriterSQLBinding& binding = velk::getAiWriterSQLQueryAndMapper(*state, *action);
   const auto row = velk::decode<velk::AiWriterQueryRow>(db.singleRow(binding.query, args[2]));
-  return velk::encode(binding.mapper(row));
+  return demo::respond(binding.mapper(row));
 }
 
 const bool registered = demo::registerRoad({

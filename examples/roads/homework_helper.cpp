@@ -27,7 +27,7 @@ struct Pair {
 
 template <auto Map>
 Mapper encoded() {
-  return [](const velk::HomeworkHelperQueryRow& row) { return velk::encode(Map(row)); };
+  return [](const velk::HomeworkHelperQueryRow& row) { return demo::respond(Map(row)); };
 }
 
 const std::vector<Pair>& pairs() {

@@ -18,7 +18,7 @@ std::string answerLinkShortener(demo::Database& db, const std::vector<std::strin
 
   const velk::LinkShortenerSQLBinding& binding = velk::getLinkShortenerSQLQueryAndMapper(*state, *action);
   const auto row = velk::decode<velk::LinkShortenerQueryRow>(db.singleRow(binding.query, args[2]));
-  return velk::encode(binding.mapper(row));
+  return demo::respond(binding.mapper(row));
 }
 
 const bool registered = demo::registerRoad({

@@ -17,7 +17,7 @@ std::string answerQr(demo::Database& db, const std::vector<std::string>& args) {
 
   const velk::SQLBinding& binding = velk::getSQLQueryAndMapper(*state, *action);
   const auto row = velk::decode<velk::QrCodeQueryRow>(db.singleRow(binding.query, args[2]));
-  return velk::encode(binding.mapper(row));
+  return demo::respond(binding.mapper(row));
 }
 
 const bool registered = demo::registerRoad({

@@ -17,7 +17,7 @@ std::string answerQrAnalytics(demo::Database& db, const std::vector<std::string>
 
   const velk::AnalyticsSQLBinding& binding = velk::getAnalyticsSQLQueryAndMapper(*state, *action);
   const auto row = velk::decode<velk::AnalyticsQueryRow>(db.singleRow(binding.query, args[2]));
-  return velk::encode(binding.mapper(row));
+  return demo::respond(binding.mapper(row));
 }
 
 const bool registered = demo::registerRoad({

@@ -17,7 +17,7 @@ std::string answerScanCode(demo::Database& db, const std::vector<std::string>& a
 
   const velk::ScanCodeSQLBinding& binding = velk::getScanCodeSQLQueryAndMapper(*state, *action);
   const auto row = velk::decode<velk::ScanCodeQueryRow>(db.singleRow(binding.query, args[2]));
-  return velk::encode(binding.mapper(row));
+  return demo::respond(binding.mapper(row));
 }
 
 const bool registered = demo::registerRoad({

@@ -26,7 +26,7 @@ struct SpeechComposeEntry {
 
 template <auto Mapper>
 std::string encoded(const Row& row) {
-  return velk::encode(Mapper(row));
+  return demo::respond(Mapper(row));
 }
 
 const std::vector<SpeechComposeEntry>& speechComposeEntries() {

@@ -25,7 +25,7 @@ struct TranscribeEntry {
 
 template <auto Mapper>
 std::string encoded(const velk::TranscribeQueryRow& row) {
-  return velk::encode(Mapper(row));
+  return demo::respond(Mapper(row));
 }
 
 const std::vector<TranscribeEntry>& transcribeEntries() {

@@ -17,7 +17,7 @@ std::string answerWriterKeyboard(demo::Database& db, const std::vector<std::stri
 
   const velk::WriterKeyboardSQLBinding binding = velk::getWriterKeyboardSQLQueryAndMapper(*state, *action);
   const auto row = velk::decode<velk::WriterKeyboardQueryRow>(db.singleRow(binding.query, args[2]));
-  return velk::encode(binding.mapper(row));
+  return demo::respond(binding.mapper(row));
 }
 
 const bool registered = demo::registerRoad({
