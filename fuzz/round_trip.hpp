@@ -8,8 +8,13 @@
 // decode again to an equal value (records without equality compare their
 // encodings), and that value must encode to the same text. Stability is
 // judged from the first decoded value onwards: "1.0" may read as 1, but what
-// is written once must stay as it is. A text decodes the same whether it is
-// handed over as a view or as a std::string.
+// is written once must stay as it is. One step is allowed: a double with an
+// integral value has no text that reads back as a double (a literal such as
+// "0.99999999999999999" reads as the double 1.0, written "1.0", which reads
+// as the integer 1), so the value decoded again may differ from the first
+// where both texts hold the same JSON value; from there on it must be
+// stable. A text decodes the same whether it is handed over as a view or as a
+// std::string.
 
 #include <concepts>
 #include <exception>
@@ -19,6 +24,7 @@
 #include <string_view>
 
 #include <velk/core/json.hpp>
+#include <velk/envelope/json_value.hpp>
 
 namespace velk::fuzz {
 
@@ -76,11 +82,22 @@ bool roundTrip(std::string_view input) {
     throw RoundTripMismatch("the encoding of a decoded value does not decode: " + std::string(e.what()) +
                             "\nencoded: " + text);
   }
+  std::string written = text;
   if constexpr (std::equality_comparable<T>) {
-    if (!(second == *first)) throw RoundTripMismatch("the value decoded again differs\nencoded: " + text);
+    if (!(second == *first)) {
+      const std::string settled = encode(second);
+      if (decode<AnyCodableValue>(settled) != decode<AnyCodableValue>(text)) {
+        throw RoundTripMismatch("the value decoded again differs\nencoded: " + text);
+      }
+      if (!(decode<T>(settled) == second))
+        throw RoundTripMismatch("the value decoded again differs\nencoded: " + settled);
+      written = settled;
+    }
   }
-  const std::string again = encode(second);
-  if (again != text) throw RoundTripMismatch("the encoding is not stable\nfirst:  " + text + "\nsecond: " + again);
+  const std::string again = encode(decode<T>(written));
+  if (again != written) {
+    throw RoundTripMismatch("the encoding is not stable\nfirst:  " + written + "\nsecond: " + again);
+  }
   return true;
 }
 

@@ -9,6 +9,13 @@
 #include <string_view>
 
 #include <fuzz/round_trip.hpp>
+#include <velk/catalog/agents.hpp>
+#include <velk/catalog/connectors.hpp>
+#include <velk/catalog/mentions.hpp>
+#include <velk/catalog/skills.hpp>
+#include <velk/catalog/thinking_efforts.hpp>
+#include <velk/catalog/token_usage.hpp>
+#include <velk/catalog/workflows.hpp>
 #include <velk/envelope/json_value.hpp>
 #include <velk/envelope/response.hpp>
 #include <velk/features/prompt_bar/prompt_bar_knowledge_files.hpp>
@@ -86,6 +93,18 @@ inline bool checkPromptBar(std::string_view input) {
   return roundTripAll<PromptBarUserMessageResponse, AiChatPlayStreamEvent, PromptBarContent, PromptBarStopResponse,
                       PromptBarSelectOptionResponse, PromptBarUpdateModelResponse, PromptBarUpdateModelErrorResponse,
                       AiChatInitiateResponse, PromptBarUserMessageRequest, KnowledgeFilesResponse>(input);
+}
+
+// The catalogue's exchanges: agents, skills, thinking efforts, token usage,
+// connectors and their tools, workflows and mentions, requests and answers.
+inline bool checkCatalog(std::string_view input) {
+  return roundTripAll<AgentsSyncRequest, AgentsSyncResponse, ThinkingEffortsTableMutationV2, SkillsSyncRequest,
+                      SkillsSyncResponse, TokenUsageRecordResponse, TokenUsageSummarySyncRequest,
+                      TokenUsageSummarySyncResponse, TokenUsageSyncRequest, TokenUsageSyncResponse,
+                      TokenUsageDetailSyncResponse, ConnectorsSyncRequest, ConnectorsSyncResponse,
+                      ManageConnectorToolsRequest, ManageConnectorToolsResponse, DisconnectConnectorResponse,
+                      ConnectConnectorErrorResponse, KivoraMastraWorkflowsRequest, KivoraMastraWorkflowsResponse,
+                      MentionV2, MentionDetailRequest, MentionDetailResponse>(input);
 }
 
 }  // namespace velk::fuzz

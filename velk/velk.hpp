@@ -33,6 +33,15 @@
 #include <velk/sync/threads_v2.hpp>
 #include <velk/sync/widget_states_v2.hpp>
 
+#include <velk/catalog/agents.hpp>
+#include <velk/catalog/catalog_tables.hpp>
+#include <velk/catalog/connectors.hpp>
+#include <velk/catalog/mentions.hpp>
+#include <velk/catalog/skills.hpp>
+#include <velk/catalog/thinking_efforts.hpp>
+#include <velk/catalog/token_usage.hpp>
+#include <velk/catalog/workflows.hpp>
+
 #include <velk/features/ai_writer/ai_writer_builders.hpp>
 #include <velk/features/ai_writer/ai_writer_constants.hpp>
 #include <velk/features/ai_writer/ai_writer_content.hpp>

@@ -8,6 +8,7 @@
 #include <limits>
 #include <map>
 #include <optional>
+#include <stdexcept>
 #include <string>
 #include <thread>
 #include <variant>
@@ -309,8 +310,22 @@ TEST(IntegerRule, Edges) {
       {"-9223372036854775809", Kind::dataCorrupted},
       {"18446744073709551615", Kind::dataCorrupted},
       {"18446744073709551616", Kind::dataCorrupted},
-      // Read as a double this is 2^63, outside the range.
-      {"9223372036854775807.0", Kind::dataCorrupted},
+      // A fraction or an exponent is judged on the literal's exact value,
+      // never on the nearby double (2^53 + 1 reads as 2^53, 2^63 - 1 as 2^63).
+      {"9007199254740993.0", 9007199254740993},
+      {"9007199254740993e0", 9007199254740993},
+      {"90071992547409930e-1", 9007199254740993},
+      {"9223372036854775807.0", std::numeric_limits<std::int64_t>::max()},
+      {"-9223372036854775808.0", std::numeric_limits<std::int64_t>::min()},
+      {"922337203685477580.7e1", std::numeric_limits<std::int64_t>::max()},
+      {"0.00e5", 0},
+      {"1.0000000000000000001", Kind::dataCorrupted},
+      {"9007199254740992.5", Kind::dataCorrupted},
+      {"9223372036854775807.5", Kind::dataCorrupted},
+      {"9223372036854775808.0", Kind::dataCorrupted},
+      {"-9223372036854775809.0", Kind::dataCorrupted},
+      {"1e99999999999999999999", Kind::dataCorrupted},
+      {"1e-99999999999999999999", Kind::dataCorrupted},
       {"1e19", Kind::dataCorrupted},
       {"1234567890123456789012345", Kind::dataCorrupted},
       {"-1234567890123456789012345", Kind::dataCorrupted},
@@ -327,6 +342,18 @@ TEST(IntegerRule, Edges) {
     } else {
       EXPECT_EQ(decodeError<std::int64_t>(json).kind(), std::get<Kind>(expected));
     }
+  }
+}
+
+TEST(IntegerRule, TheErrorQuotesTheNumberAsWritten) {
+  const char* cases[] = {"-9223372036854775809",      "9223372036854775808", "9223372036854775808.0", "1.5e0", "1e400",
+                         "12345678901234567890123456"};
+  for (const char* literal : cases) {
+    SCOPED_TRACE(literal);
+    const auto e = decodeError<std::vector<std::int64_t>>(std::string("[0,") + literal + "]");
+    EXPECT_EQ(e.kind(), Kind::dataCorrupted);
+    EXPECT_EQ(e.pathString(), "[1]");
+    EXPECT_EQ(e.debugDescription(), std::string("Parsed JSON number <") + literal + "> does not fit in Int64.");
   }
 }
 
@@ -444,10 +471,24 @@ TEST(ReaderRefusals, NestingPast1024IsDataCorrupted) {
     for (int i = 0; i < depth - 1; ++i) s += R"({"a":)";
     return s + "{}" + std::string(depth - 1, '}');
   };
+  // 1024 levels read whatever the innermost value; 1025 never do.
+  auto arraysAround = [](int depth, std::string_view inner) {
+    return std::string(depth, '[') + std::string(inner) + std::string(depth, ']');
+  };
+  for (const char* inner : {"", "1", "\"s\"", "null", "12345678901234567890123"}) {
+    SCOPED_TRACE(inner);
+    EXPECT_NO_THROW(velk::decode<AnyCodableValue>(arraysAround(1023, std::string("[") + inner + "]")));
+    EXPECT_NO_THROW(velk::decode<AnyCodableValue>(R"({"a":)" + arraysAround(1023, inner) + "}"));
+    EXPECT_EQ(decodeError<AnyCodableValue>(arraysAround(1025, inner)).kind(), Kind::dataCorrupted);
+    EXPECT_EQ(decodeError<AnyCodableValue>(R"({"a":)" + arraysAround(1024, inner) + "}").kind(), Kind::dataCorrupted);
+  }
   EXPECT_NO_THROW(velk::decode<AnyCodableValue>(arrays(1024)));
   EXPECT_NO_THROW(velk::decode<AnyCodableValue>(objects(1024)));
   EXPECT_EQ(decodeError<AnyCodableValue>(arrays(1025)).kind(), Kind::dataCorrupted);
   EXPECT_EQ(decodeError<AnyCodableValue>(objects(1025)).kind(), Kind::dataCorrupted);
+  // The deeper reading leaves the next document at the usual limit.
+  EXPECT_NO_THROW(velk::decode<AnyCodableValue>(arraysAround(1024, "1")));
+  EXPECT_EQ(decodeError<AnyCodableValue>(arrays(1025)).kind(), Kind::dataCorrupted);
   EXPECT_EQ(decodeError<Inner>(objects(5000)).kind(), Kind::dataCorrupted);
 }
 
@@ -489,6 +530,54 @@ TEST(Writer, EscapesExactly) {
   }
   EXPECT_EQ(velk::encode(std::map<std::string, std::int64_t>{{"a\"/\n", 1}}), (R"({"a\"/\n":1})"));
 }
+
+#ifndef NDEBUG
+TEST(Writer, DebugBuildsRefuseCallsThatWouldWriteMalformedJson) {
+  using velk::Encoder;
+  struct Case {
+    const char* name;
+    void (*calls)(Encoder&);
+  };
+  const Case cases[] = {
+      {"value where a key belongs", [](Encoder& e) { e.beginObject(), e.integer(1); }},
+      {"key after a key", [](Encoder& e) { e.beginObject(), e.key("a"), e.key("b"); }},
+      {"object closed after a key", [](Encoder& e) { e.beginObject(), e.key("a"), e.endObject(); }},
+      {"object closed as an array", [](Encoder& e) { e.beginObject(), e.endArray(); }},
+      {"array closed as an object", [](Encoder& e) { e.beginArray(), e.endObject(); }},
+      {"key in an array", [](Encoder& e) { e.beginArray(), e.key("a"); }},
+      {"key at the top level", [](Encoder& e) { e.key("a"); }},
+      {"close with nothing open", [](Encoder& e) { e.endArray(); }},
+      {"second top-level value", [](Encoder& e) { e.null(), e.raw("1"); }},
+      {"value after the top-level object", [](Encoder& e) { e.beginObject(), e.endObject(), e.string("s"); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::string out;
+    Encoder e(out);
+    EXPECT_THROW(c.calls(e), std::logic_error);
+  }
+  // The sequence that wrote {1,"a":"b":] stops at its first wrong call.
+  std::string out;
+  Encoder e(out);
+  e.beginObject();
+  EXPECT_THROW(e.integer(1), std::logic_error);
+  EXPECT_EQ(out, "{");
+
+  // Well-formed sequences, nested containers included, pass.
+  std::string good;
+  Encoder g(good);
+  g.beginObject();
+  g.key("a");
+  g.beginArray();
+  g.beginObject();
+  g.endObject();
+  g.raw("[1]");
+  g.endArray();
+  g.field("b", std::string("x"));
+  g.endObject();
+  EXPECT_EQ(good, R"({"a":[{},[1]],"b":"x"})");
+}
+#endif
 
 TEST(Writer, RefusesWhatJsonCannotHold) {
   const double nonFinite[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),

@@ -133,4 +133,26 @@ TEST(Clock, CanBeFixedAndReleased) {
   EXPECT_LT(std::chrono::abs(now - system_clock::now()), minutes{1});
 }
 
+TEST(Clock, ScopesNestAndRestoreTheOuterTime) {
+  using namespace std::chrono;
+  const velk::Clock::TimePoint outer = sys_days{year{2030} / 1 / 1};
+  const velk::Clock::TimePoint inner = sys_days{year{2031} / 6 / 1};
+  {
+    velk::ScopedFixedClock a(outer);
+    {
+      velk::ScopedFixedClock b(inner);
+      EXPECT_EQ(velk::Clock::now(), inner);
+      {
+        velk::ScopedFixedClock c(outer);
+        EXPECT_EQ(velk::Clock::now(), outer);
+      }
+      EXPECT_EQ(velk::Clock::now(), inner);
+    }
+    EXPECT_EQ(velk::Clock::now(), outer);
+    EXPECT_EQ(velk::Clock::fixedTime(), outer);
+  }
+  EXPECT_FALSE(velk::Clock::fixedTime());
+  EXPECT_LT(std::chrono::abs(velk::Clock::now() - system_clock::now()), minutes{1});
+}
+
 }  // namespace

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <limits>
 #include <string>
+#include <utility>
 
 #include <velk/core/record.hpp>
 #include <velk/envelope/json_value.hpp>
@@ -37,6 +38,12 @@ TEST(AnyCodableValue, AttemptOrderPicksTheCase) {
       {"1.0", V::int_(1)},
       {"1e2", V::int_(100)},
       {"-0.0", V::int_(0)},
+      // The literal's exact value decides, not the double it is near.
+      {"9007199254740993.0", V::int_(9007199254740993)},
+      {"9223372036854775807.0", V::int_(std::numeric_limits<std::int64_t>::max())},
+      {"-9223372036854775808e0", V::int_(std::numeric_limits<std::int64_t>::min())},
+      {"9223372036854775808.0", V::double_(9223372036854775808.0)},
+      {"1.0000000000000000001", V::double_(1.0)},
   };
   for (const auto& [json, expected] : cases) {
     auto v = velk::decode<V>(json);
@@ -131,17 +138,21 @@ TEST(AnyCodableValue, AsAMemberAndWhereReadingFails) {
     EXPECT_EQ(e.kind(), Kind::keyNotFound);
     EXPECT_EQ(e.pathString(), "data");
   }
-  // Every value the reader accepts has a case, so "Unsupported JSON value"
-  // cannot arise from a parsed document; what the reader refuses (a number no
-  // double holds, invalid text) fails for the whole document at its root.
-  const char* refused[] = {R"({"data":[1e400]})", R"({"data":"\ud800"})", R"({"data":[1,]})"};
-  for (const char* json : refused) {
+  // A number no double holds fails where it stands; what the reader refuses
+  // (invalid text) fails for the whole document at its root.
+  const std::pair<const char*, const char*> refused[] = {
+      {R"({"data":[1e400]})", "data[0]"},
+      {R"({"data":{"a":[0,{"b":-1e400}]}})", "data.a[1].b"},
+      {R"({"data":"\ud800"})", ""},
+      {R"({"data":[1,]})", ""},
+  };
+  for (const auto& [json, path] : refused) {
     try {
       velk::decode<Holder>(json);
       ADD_FAILURE() << json;
     } catch (const velk::DecodingError& e) {
       EXPECT_EQ(e.kind(), Kind::dataCorrupted) << json;
-      EXPECT_EQ(e.pathString(), "") << json;
+      EXPECT_EQ(e.pathString(), path) << json;
     }
   }
   // Deep values read and write back.

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <concepts>
 #include <functional>
 #include <initializer_list>
 #include <optional>
@@ -47,14 +48,19 @@ void expectDecodeError(std::string_view json, DecodingError::Kind kind, std::str
   EXPECT_EQ(e.pathString(), path) << e.what();
 }
 
-// Decoding then encoding gives back exactly `json` (key order included).
+// Decoding then encoding gives back exactly `json` (key order included);
+// for a type with equality, decoding that text again gives an equal value.
 template <class T>
 void expectRoundTrip(std::string_view json) {
   SCOPED_TRACE(std::string(json));
   T value = decode<T>(json);
   std::string written = encode(value);
   EXPECT_EQ(written, json);
-  EXPECT_EQ(decode<T>(written), value);
+  if constexpr (std::equality_comparable<T>) {
+    EXPECT_EQ(decode<T>(written), value);
+  } else {
+    EXPECT_EQ(encode(decode<T>(written)), written);
+  }
 }
 
 // One expected decoding failure of a known type.

@@ -25,6 +25,11 @@ void Clock::setFixed(TimePoint time) {
 
 void Clock::reset() { fixedSet.store(false, std::memory_order_release); }
 
+std::optional<Clock::TimePoint> Clock::fixedTime() {
+  if (!fixedSet.load(std::memory_order_acquire)) return std::nullopt;
+  return TimePoint(TimePoint::duration(fixedTicks.load(std::memory_order_relaxed)));
+}
+
 std::string internetDateTime(Clock::TimePoint time) {
   using namespace std::chrono;
   const auto seconds = floor<std::chrono::seconds>(time);

@@ -4,6 +4,7 @@
 // can fix.
 
 #include <chrono>
+#include <optional>
 #include <string>
 
 namespace velk {
@@ -19,15 +20,26 @@ class Clock {
   // while other threads read the clock.
   static void setFixed(TimePoint time);
   static void reset();
+  // The fixed time, when one is set.
+  static std::optional<TimePoint> fixedTime();
 };
 
-// Fixes the clock for the lifetime of the object.
+// Fixes the clock for the lifetime of the object; at its end the clock
+// returns to what it was before, so scopes nest.
 class ScopedFixedClock {
  public:
-  explicit ScopedFixedClock(Clock::TimePoint time) { Clock::setFixed(time); }
-  ~ScopedFixedClock() { Clock::reset(); }
+  explicit ScopedFixedClock(Clock::TimePoint time) : previous_(Clock::fixedTime()) { Clock::setFixed(time); }
+  ~ScopedFixedClock() {
+    if (previous_)
+      Clock::setFixed(*previous_);
+    else
+      Clock::reset();
+  }
   ScopedFixedClock(const ScopedFixedClock&) = delete;
   ScopedFixedClock& operator=(const ScopedFixedClock&) = delete;
+
+ private:
+  std::optional<Clock::TimePoint> previous_;
 };
 
 // An ISO 8601 internet date-time in UTC, to the second, with the suffix Z:

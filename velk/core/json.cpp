@@ -3,10 +3,14 @@
 #include <simdjson.h>
 
 #include <algorithm>
+#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <limits>
 #include <memory>
+#include <new>
+#include <stdexcept>
 #include <unordered_map>
 
 namespace velk {
@@ -117,20 +121,313 @@ DecodingError::DecodingError(Kind kind, std::vector<CodingKey> codingPath, std::
 }
 
 // ---------------------------------------------------------------------------
+// Readers: one per nesting level and thread, with what the decoders of its
+// document need besides the tape
+
+namespace detail {
+namespace {
+
+// The reader's reference to a tape entry, as an element handle holds it.
+struct TapeRef {
+  const dom::document* doc;
+  std::size_t index;
+};
+static_assert(sizeof(TapeRef) == sizeof(ElementHandle));
+
+TapeRef tapeRef(const ElementHandle& h) {
+  TapeRef t;
+  std::memcpy(static_cast<void*>(&t), h.bytes, sizeof t);
+  return t;
+}
+
+char tapeType(std::uint64_t word) { return static_cast<char>(word >> 56); }
+
+// The tape index after the value that starts at `i`.
+std::size_t afterValue(const std::uint64_t* tape, std::size_t i) {
+  switch (tapeType(tape[i])) {
+    case '{':
+    case '[': return static_cast<std::uint32_t>(tape[i]);
+    case 'l':
+    case 'u':
+    case 'd': return i + 2;
+    default: return i + 1;
+  }
+}
+
+std::string_view tapeString(const dom::document& doc, std::size_t i) {
+  const std::uint8_t* p = doc.string_buf.get() + (doc.tape[i] & simdjson::internal::JSON_VALUE_MASK);
+  std::uint32_t length;
+  std::memcpy(&length, p, sizeof length);
+  return {reinterpret_cast<const char*>(p + sizeof length), length};
+}
+
+// A number literal as its significant digits, without leading or trailing
+// zeros, and the power of ten at which they start: the value is
+// 0.DIGITS x 10^point (DIGITS empty for zero).
+struct Decimal {
+  bool negative = false;
+  std::string digits;
+  long long point = 0;
+};
+
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+Decimal decimalOf(std::string_view text) {
+  Decimal d;
+  std::size_t i = 0;
+  if (i < text.size() && text[i] == '-') {
+    d.negative = true;
+    ++i;
+  }
+  long long integerDigits = 0;
+  for (; i < text.size() && isDigit(text[i]); ++i, ++integerDigits) d.digits.push_back(text[i]);
+  if (i < text.size() && text[i] == '.') {
+    for (++i; i < text.size() && isDigit(text[i]); ++i) d.digits.push_back(text[i]);
+  }
+  long long exponent = 0;
+  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
+    ++i;
+    bool negativeExponent = false;
+    if (i < text.size() && (text[i] == '+' || text[i] == '-')) negativeExponent = text[i++] == '-';
+    // Saturates far beyond any digit count a text can hold.
+    for (; i < text.size() && isDigit(text[i]); ++i) exponent = std::min(exponent * 10 + (text[i] - '0'), 1LL << 40);
+    if (negativeExponent) exponent = -exponent;
+  }
+  const std::size_t lead = std::min(d.digits.find_first_not_of('0'), d.digits.size());
+  d.digits.erase(0, lead);
+  d.point = integerDigits - static_cast<long long>(lead) + exponent;
+  const std::size_t last = d.digits.find_last_not_of('0');
+  d.digits.erase(last == std::string::npos ? 0 : last + 1);
+  if (d.digits.empty()) d.point = 0;
+  return d;
+}
+
+// The exact value of a number literal when it is an integer in the signed
+// 64-bit range.
+std::optional<std::int64_t> exactInteger(std::string_view literal) {
+  const Decimal d = decimalOf(literal);
+  if (d.digits.empty()) return 0;
+  const auto n = static_cast<long long>(d.digits.size());
+  if (d.point < n || d.point > 19) return std::nullopt;
+  std::string text = d.digits;
+  text.append(static_cast<std::size_t>(d.point - n), '0');
+  const std::string_view limit = d.negative ? "9223372036854775808" : "9223372036854775807";
+  if (text.size() == limit.size() && std::string_view(text) > limit) return std::nullopt;
+  std::uint64_t magnitude = 0;
+  std::from_chars(text.data(), text.data() + text.size(), magnitude);
+  if (!d.negative) return static_cast<std::int64_t>(magnitude);
+  return static_cast<std::int64_t>(0 - magnitude);
+}
+
+// Whether no double holds the literal (its magnitude overflows).
+bool overflowsDouble(std::string_view literal) {
+  double value;
+  const auto r = std::from_chars(literal.data(), literal.data() + literal.size(), value);
+  return r.ec == std::errc::result_out_of_range && decimalOf(literal).point > 0;
+}
+
+// What an unreadable literal (one that no double holds) reads as on the
+// tape; the reader's table tells it apart from the same value written out.
+constexpr std::string_view kUnreadableStandIn = "5e-324";
+const double kUnreadableValue = std::numeric_limits<double>::denorm_min();
+
+// A number literal the reader could not take, and what replaced it.
+struct NumberRewrite {
+  std::size_t offset;  // of the replacement in the rewritten text
+  std::string original;
+  bool unreadable;
+};
+
+struct PathStep {
+  std::size_t container;
+  std::size_t child;
+  std::size_t ordinal;
+};
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+struct Reader {
+  std::unique_ptr<dom::parser> parser = std::make_unique<dom::parser>();
+  // The padded copy of a text that the parser keeps once it made one.
+  std::size_t copyCapacity = 0;
+
+  // The document being read: the text its tape was built from, the number
+  // literals rewritten on the way, and cursors that let errors and number
+  // texts be found in one pass over a document read in order.
+  std::string_view source;
+  std::string rewritten;
+  std::vector<NumberRewrite> rewrites;
+  std::size_t cursorTape = 0;
+  std::size_t cursorPos = 0;
+  std::vector<PathStep> pathCache;
+
+  void begin(std::string_view text) {
+    source = text;
+    rewrites.clear();
+    cursorTape = 0;
+    pathCache.clear();
+  }
+  void end() {
+    source = {};
+    std::string().swap(rewritten);
+    std::vector<NumberRewrite>().swap(rewrites);
+    cursorTape = 0;
+    std::vector<PathStep>().swap(pathCache);
+  }
+
+  std::size_t keptBytes() const {
+    auto round = [](std::size_t n) { return (n + 63) / 64 * 64; };
+    std::size_t bytes = 0;
+    if (const std::size_t doc = parser->doc.capacity(); doc != 0) {
+      bytes += round(doc + 3) * sizeof(std::uint64_t) + round(5 * doc / 3 + simdjson::SIMDJSON_PADDING);
+    }
+    if (const std::size_t cap = parser->capacity(); cap != 0) {
+      bytes += (round(cap) + 9) * sizeof(std::uint32_t) + parser->max_depth() * (2 * sizeof(std::uint32_t) + 1);
+    }
+    if (copyCapacity != 0) bytes += copyCapacity + simdjson::SIMDJSON_PADDING;
+    return bytes;
+  }
+  void release() {
+    parser = std::make_unique<dom::parser>();
+    copyCapacity = 0;
+  }
+
+  std::size_t skipToToken(std::size_t pos) const {
+    while (pos < source.size() && (isSpace(source[pos]) || source[pos] == ':' || source[pos] == ',')) ++pos;
+    return pos;
+  }
+  std::size_t tokenEnd(std::size_t pos) const {
+    const char c = source[pos];
+    std::size_t j = pos + 1;
+    if (c == '"') {
+      while (j < source.size() && source[j] != '"') j += source[j] == '\\' ? 2 : 1;
+      return std::min(j + 1, source.size());
+    }
+    if (c == '{' || c == '}' || c == '[' || c == ']') return j;
+    while (j < source.size() && !isSpace(source[j]) && std::strchr(",:]}", source[j]) == nullptr) ++j;
+    return j;
+  }
+
+  // The literal of the number at a tape index, as the text wrote it.
+  struct Literal {
+    std::string_view text;
+    bool unreadable = false;
+  };
+  std::optional<Literal> numberLiteral(std::size_t tapeIndex) {
+    if (cursorTape == 0 || tapeIndex < cursorTape) {
+      cursorTape = 1;
+      cursorPos = skipToToken(0);
+      // A byte order mark the reader skipped.
+      if (source.substr(cursorPos, 3) == "\xEF\xBB\xBF") cursorPos = skipToToken(cursorPos + 3);
+    }
+    while (cursorTape < tapeIndex && cursorPos < source.size()) {
+      const char c = source[cursorPos];
+      cursorTape += (c == '-' || isDigit(c)) ? 2 : 1;
+      cursorPos = skipToToken(tokenEnd(cursorPos));
+    }
+    if (cursorTape != tapeIndex || cursorPos >= source.size()) {
+      cursorTape = 0;
+      return std::nullopt;
+    }
+    Literal literal{source.substr(cursorPos, tokenEnd(cursorPos) - cursorPos)};
+    auto it = std::lower_bound(rewrites.begin(), rewrites.end(), cursorPos,
+                               [](const NumberRewrite& r, std::size_t at) { return r.offset < at; });
+    if (it != rewrites.end() && it->offset == cursorPos) literal = Literal{it->original, it->unreadable};
+    return literal;
+  }
+
+  // The coding path from the root to the value at a tape index. Containers
+  // are searched from the child that the previous search found in them, so
+  // paths asked for in document order cost one pass over the document.
+  std::vector<CodingKey> pathTo(const dom::document& doc, std::size_t target) {
+    const std::uint64_t* tape = doc.tape.get();
+    std::vector<CodingKey> path;
+    std::size_t node = 1;
+    for (std::size_t depth = 0; node != target; ++depth) {
+      const char type = tapeType(tape[node]);
+      if (type != '{' && type != '[') break;
+      const bool object = type == '{';
+      const std::size_t close = static_cast<std::uint32_t>(tape[node]) - 1;
+      std::size_t child = node + 1;
+      std::size_t ordinal = 0;
+      if (depth < pathCache.size() && pathCache[depth].container == node && pathCache[depth].child <= target) {
+        child = pathCache[depth].child;
+        ordinal = pathCache[depth].ordinal;
+      }
+      while (child < close) {
+        const std::size_t next = afterValue(tape, object ? child + 1 : child);
+        if (target < next) break;
+        child = next;
+        ++ordinal;
+      }
+      if (child >= close) break;
+      if (pathCache.size() <= depth) pathCache.resize(depth + 1);
+      pathCache[depth] = PathStep{node, child, ordinal};
+      path.push_back(object ? CodingKey::key(tapeString(doc, child)) : CodingKey::index(ordinal));
+      node = object ? child + 1 : child;
+    }
+    return path;
+  }
+};
+
+struct ReaderStack {
+  std::vector<std::unique_ptr<Reader>> readers;
+  std::size_t depth = 0;
+};
+thread_local ReaderStack tlsReaders;
+
+std::atomic<std::size_t> parserMemoryLimitBytes{kDefaultParserMemoryLimit};
+
+// The reader of a document in use on this thread.
+Reader* readerOf(const dom::document* doc) {
+  auto& stack = tlsReaders;
+  for (std::size_t i = stack.depth; i-- > 0;) {
+    if (&stack.readers[i]->parser->doc == doc) return stack.readers[i].get();
+  }
+  return nullptr;
+}
+
+std::size_t keptBytes(const ReaderStack& stack) {
+  std::size_t total = 0;
+  for (const auto& r : stack.readers) total += r->keptBytes();
+  return total;
+}
+
+// Gives back the largest buffers of readers not in use until the thread
+// keeps no more than `limit`.
+void trimIdleReaders(ReaderStack& stack, std::size_t limit) {
+  std::size_t total = keptBytes(stack);
+  while (total > limit) {
+    Reader* largest = nullptr;
+    std::size_t largestBytes = 0;
+    for (std::size_t i = stack.depth; i < stack.readers.size(); ++i) {
+      const std::size_t bytes = stack.readers[i]->keptBytes();
+      if (bytes > largestBytes) {
+        largest = stack.readers[i].get();
+        largestBytes = bytes;
+      }
+    }
+    if (largest == nullptr) return;
+    largest->release();
+    total -= largestBytes;
+  }
+}
+
+}  // namespace
+}  // namespace detail
+
+std::size_t parserMemoryLimit() { return detail::parserMemoryLimitBytes.load(std::memory_order_relaxed); }
+void setParserMemoryLimit(std::size_t bytes) { detail::parserMemoryLimitBytes.store(bytes, std::memory_order_relaxed); }
+std::size_t keptParserMemory() { return detail::keptBytes(detail::tlsReaders); }
+void releaseParserMemory() { detail::trimIdleReaders(detail::tlsReaders, 0); }
+
+// ---------------------------------------------------------------------------
 // Decoder
 
 std::vector<CodingKey> Decoder::codingPath() const {
-  std::vector<const detail::PathLink*> links;
-  for (const detail::PathLink* l = &link_; l != nullptr; l = l->parent) {
-    if (l->kind != detail::PathLink::Kind::root) links.push_back(l);
-  }
-  std::vector<CodingKey> path;
-  path.reserve(links.size());
-  for (auto it = links.rbegin(); it != links.rend(); ++it) {
-    const auto* l = *it;
-    path.push_back(l->kind == detail::PathLink::Kind::index ? CodingKey::index(l->index) : CodingKey::key(l->key));
-  }
-  return path;
+  const auto ref = detail::tapeRef(element_);
+  if (detail::Reader* reader = detail::readerOf(ref.doc)) return reader->pathTo(*ref.doc, ref.index);
+  return {};
 }
 
 void Decoder::fail(DecodingError::Kind kind, std::string description) const {
@@ -146,6 +443,8 @@ void Decoder::failMissingKey(std::string_view key) const {
 
 void Decoder::failType(std::string_view expected) const {
   auto t = element(element_).type();
+  // A number no double holds is refused as such by every reader of it.
+  if (t == dom::element_type::DOUBLE) (void)decodeDouble();
   if (t == dom::element_type::NULL_VALUE) {
     fail(DecodingError::Kind::valueNotFound, "Expected " + std::string(expected) + " but found null instead.");
   }
@@ -173,17 +472,33 @@ bool Decoder::decodeBool() const {
   return e.get_bool().value_unsafe();
 }
 
-// The integer rule. A number read as a double is an integer when it is
-// integral and lies strictly between -2^63 and 2^63: the double -2^63 is also
-// what integer literals just below the range round to, so it is refused
-// rather than read as a value the text did not hold.
+namespace {
+
+// The literal of a number read as a double, as the text wrote it.
+std::optional<detail::Reader::Literal> literalOf(const detail::ElementHandle& h) {
+  const auto ref = detail::tapeRef(h);
+  detail::Reader* reader = detail::readerOf(ref.doc);
+  if (reader == nullptr) return std::nullopt;
+  return reader->numberLiteral(ref.index);
+}
+
+}  // namespace
+
+// The integer rule. Literals with a fraction or an exponent are judged on
+// their text, since the double they read as may round to a nearby integer.
+// A double that is not integral comes from a literal that is not an integer
+// either, and one beyond 2^63 from a literal out of range.
 std::optional<std::int64_t> Decoder::integerValue() const {
   auto e = element(element_);
   switch (e.type()) {
     case dom::element_type::INT64: return e.get_int64().value_unsafe();
     case dom::element_type::DOUBLE: {
-      double d = e.get_double().value_unsafe();
-      if (std::trunc(d) == d && d > -kTwoPow63 && d < kTwoPow63) return static_cast<std::int64_t>(d);
+      const double d = e.get_double().value_unsafe();
+      if (std::trunc(d) != d || d < -kTwoPow63 || d > kTwoPow63) return std::nullopt;
+      if (auto literal = literalOf(element_)) return detail::exactInteger(literal->text);
+      // Not reachable through velk::decode; without the text, the double's
+      // own value decides.
+      if (d > -kTwoPow63 && d < kTwoPow63) return static_cast<std::int64_t>(d);
       return std::nullopt;
     }
     default: return std::nullopt;
@@ -198,10 +513,15 @@ std::int64_t Decoder::decodeInt() const {
       fail(DecodingError::Kind::dataCorrupted,
            "Parsed JSON number <" + std::to_string(e.get_uint64().value_unsafe()) + "> does not fit in Int64.");
     case dom::element_type::DOUBLE: {
-      char buf[64];
-      auto r = std::to_chars(buf, buf + sizeof buf, e.get_double().value_unsafe());
-      fail(DecodingError::Kind::dataCorrupted,
-           "Parsed JSON number <" + std::string(buf, r.ptr) + "> does not fit in Int64.");
+      std::string text;
+      if (auto literal = literalOf(element_)) {
+        text = std::string(literal->text);
+      } else {
+        char buf[64];
+        auto r = std::to_chars(buf, buf + sizeof buf, e.get_double().value_unsafe());
+        text = std::string(buf, r.ptr);
+      }
+      fail(DecodingError::Kind::dataCorrupted, "Parsed JSON number <" + text + "> does not fit in Int64.");
     }
     default: failType("an integer");
   }
@@ -212,7 +532,17 @@ double Decoder::decodeDouble() const {
   switch (e.type()) {
     case dom::element_type::INT64: return static_cast<double>(e.get_int64().value_unsafe());
     case dom::element_type::UINT64: return static_cast<double>(e.get_uint64().value_unsafe());
-    case dom::element_type::DOUBLE: return e.get_double().value_unsafe();
+    case dom::element_type::DOUBLE: {
+      const double d = e.get_double().value_unsafe();
+      if (d == detail::kUnreadableValue) {
+        auto literal = literalOf(element_);
+        if (literal && literal->unreadable) {
+          fail(DecodingError::Kind::dataCorrupted,
+               "Parsed JSON number <" + std::string(literal->text) + "> does not fit in Double.");
+        }
+      }
+      return d;
+    }
     default: failType("a number");
   }
 }
@@ -238,7 +568,7 @@ std::optional<Decoder> Decoder::member(std::string_view key) const {
   dom::object obj = element(element_).get_object().value_unsafe();
   std::optional<Decoder> found;
   for (auto field : obj) {
-    if (field.key == key) found.emplace(toHandle(field.value), &link_, field.key);
+    if (field.key == key) found.emplace(toHandle(field.value));
   }
   return found;
 }
@@ -294,7 +624,7 @@ std::vector<std::string_view> Decoder::keys() const {
 void Decoder::forEachMemberImpl(void* ctx, void (*fn)(void*, std::string_view, const Decoder&)) const {
   requireObject();
   for (const auto& m : distinctMembers(element(element_).get_object().value_unsafe())) {
-    Decoder child(toHandle(m.value), &link_, m.key);
+    Decoder child(toHandle(m.value));
     fn(ctx, m.key, child);
   }
 }
@@ -373,9 +703,8 @@ std::size_t Decoder::arraySize() const {
 void Decoder::forEachElementImpl(void* ctx, void (*fn)(void*, const Decoder&)) const {
   requireArray();
   dom::array arr = element(element_).get_array().value_unsafe();
-  std::size_t i = 0;
   for (auto v : arr) {
-    Decoder child(toHandle(v), &link_, i++);
+    Decoder child(toHandle(v));
     fn(ctx, child);
   }
 }
@@ -386,18 +715,36 @@ void Decoder::forEachElementImpl(void* ctx, void (*fn)(void*, const Decoder&)) c
 namespace detail {
 namespace {
 
-// One parser per nesting level and thread: a decode that runs inside another
-// decode (a JSON text column read by a mapper) must not reuse the parser whose
-// document the outer decode still reads.
-struct ParserStack {
-  std::vector<std::unique_ptr<dom::parser>> parsers;
-  std::size_t depth = 0;
-};
-thread_local ParserStack tlsParsers;
+// The nesting the reader accepts: 1024 levels of arrays and objects, whatever
+// the innermost value. The reader counts a scalar as a level of its own, so a
+// document it refuses at this depth is read again one level deeper and
+// checked by hand.
+constexpr std::size_t kMaxNesting = 1024;
 
-// Documents larger than this do not keep their parser's buffers alive after
-// the decode ends, so one huge answer does not pin its memory to the thread.
-constexpr std::size_t kRetainedParserCapacity = std::size_t(8) << 20;
+bool nestsDeeperThan(const dom::document& doc, std::size_t limit) {
+  const std::uint64_t* tape = doc.tape.get();
+  const std::size_t end = static_cast<std::uint32_t>(tape[0]);
+  std::size_t depth = 0;
+  for (std::size_t i = 1; i < end;) {
+    switch (tapeType(tape[i])) {
+      case '{':
+      case '[':
+        if (++depth > limit) return true;
+        ++i;
+        break;
+      case '}':
+      case ']':
+        --depth;
+        ++i;
+        break;
+      case 'l':
+      case 'u':
+      case 'd': i += 2; break;
+      default: ++i;
+    }
+  }
+  return false;
+}
 
 bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }
 
@@ -410,12 +757,15 @@ bool readerTakesInteger(std::string_view digits, bool negative) {
   return digits <= limit;
 }
 
-// The reader refuses integers beyond 64 bits although a double holds them.
-// Rewrites such integer literals (outside strings) with a ".0" so they read
-// as doubles; returns false when there is none, leaving the error as it was.
-bool rewriteBigIntegers(std::string_view in, std::string& out) {
-  bool changed = false;
+// The reader refuses the whole document over one number it cannot hold: an
+// integer beyond 64 bits (which a double holds) or a number beyond the range
+// of doubles. Rewrites such literals (outside strings) into ones it takes,
+// the first kind with ".0" so they read as doubles, the second as a stand-in
+// that the decoders refuse where a field reads it, and records each one;
+// returns false when there is none, leaving the error as it was.
+bool rewriteNumbers(std::string_view in, std::string& out, std::vector<NumberRewrite>& rewrites) {
   out.clear();
+  rewrites.clear();
   out.reserve(in.size() + 16);
   std::size_t i = 0;
   while (i < in.size()) {
@@ -434,10 +784,16 @@ bool rewriteBigIntegers(std::string_view in, std::string& out) {
       std::string_view token = in.substr(i, j - i);
       std::string_view digits = token.front() == '-' ? token.substr(1) : token;
       bool allDigits = !digits.empty() && digits.find_first_not_of("0123456789") == std::string_view::npos;
-      out.append(token);
-      if (allDigits && !readerTakesInteger(digits, token.front() == '-')) {
+      const std::size_t at = out.size();
+      if (overflowsDouble(token)) {
+        rewrites.push_back({at, std::string(token), true});
+        out.append(kUnreadableStandIn);
+      } else if (allDigits && !readerTakesInteger(digits, token.front() == '-')) {
+        rewrites.push_back({at, std::string(token), false});
+        out.append(token);
         out.append(".0");
-        changed = true;
+      } else {
+        out.append(token);
       }
       i = j;
       continue;
@@ -445,7 +801,7 @@ bool rewriteBigIntegers(std::string_view in, std::string& out) {
     out.push_back(c);
     ++i;
   }
-  return changed;
+  return !rewrites.empty();
 }
 
 [[noreturn]] void failParse(simdjson::error_code code) {
@@ -462,29 +818,59 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
   // An empty view may carry no pointer at all; the reader copies from it.
   if (json.data() == nullptr) json = std::string_view("", 0);
   const bool copy = capacity < json.size() || capacity - json.size() < simdjson::SIMDJSON_PADDING;
-  auto& stack = tlsParsers;
-  if (stack.parsers.size() <= stack.depth) stack.parsers.push_back(std::make_unique<dom::parser>());
-  dom::parser& parser = *stack.parsers[stack.depth];
+  auto& stack = tlsReaders;
+  if (stack.readers.size() <= stack.depth) stack.readers.push_back(std::make_unique<Reader>());
+  Reader& reader = *stack.readers[stack.depth];
   ++stack.depth;
   try {
-    auto result = parser.parse(json.data(), json.size(), copy);
-    if (result.error() == simdjson::NUMBER_ERROR) {
-      std::string rewritten;
-      if (rewriteBigIntegers(json, rewritten)) result = parser.parse(rewritten.data(), rewritten.size(), true);
+    reader.begin(json);
+    dom::parser& parser = *reader.parser;
+    auto parse = [&](std::string_view text, bool copyText) {
+      if (copyText) reader.copyCapacity = std::max(reader.copyCapacity, text.size());
+      return parser.parse(text.data(), text.size(), copyText);
+    };
+    auto result = parse(json, copy);
+    bool rewritten = false;
+    bool deep = false;
+    while (result.error()) {
+      if (result.error() == simdjson::NUMBER_ERROR && !rewritten) {
+        rewritten = true;
+        if (!rewriteNumbers(json, reader.rewritten, reader.rewrites)) break;
+        reader.source = reader.rewritten;
+        result = parse(reader.source, true);
+      } else if (result.error() == simdjson::DEPTH_ERROR && !deep) {
+        deep = true;
+        if (parser.allocate(parser.capacity(), kMaxNesting + 1)) break;
+        // A rewritten text has no padding of its own.
+        result = parse(reader.source, copy || !reader.rewrites.empty());
+      } else {
+        break;
+      }
+    }
+    if (deep) {
+      const bool tooDeep = !result.error() && nestsDeeperThan(parser.doc, kMaxNesting);
+      // Back to the usual depth; the document stays as it is.
+      if (parser.allocate(parser.capacity(), kMaxNesting)) {
+        reader.release();
+        throw std::bad_alloc();
+      }
+      if (tooDeep) failParse(simdjson::DEPTH_ERROR);
     }
     if (result.error()) failParse(result.error());
     root_ = toHandle(result.value_unsafe());
   } catch (...) {
     --stack.depth;
+    reader.end();
+    trimIdleReaders(stack, parserMemoryLimitBytes.load(std::memory_order_relaxed));
     throw;
   }
 }
 
 ParsedDocument::~ParsedDocument() {
-  auto& stack = tlsParsers;
+  auto& stack = tlsReaders;
   --stack.depth;
-  auto& parser = stack.parsers[stack.depth];
-  if (parser->capacity() > kRetainedParserCapacity) parser = std::make_unique<dom::parser>();
+  stack.readers[stack.depth]->end();
+  trimIdleReaders(stack, parserMemoryLimitBytes.load(std::memory_order_relaxed));
 }
 
 }  // namespace detail
@@ -492,19 +878,60 @@ ParsedDocument::~ParsedDocument() {
 // ---------------------------------------------------------------------------
 // Encoder
 
+// The structure check of builds without NDEBUG.
+void Encoder::checkValue() {
+#ifndef NDEBUG
+  if (open_.empty()) {
+    if (topLevelWritten_) throw std::logic_error("Encoder: a second value at the top level");
+    topLevelWritten_ = true;
+  } else if (open_.back() == 'k') {
+    throw std::logic_error("Encoder: a value where an object expects a key");
+  } else if (open_.back() == 'v') {
+    open_.back() = 'k';
+  }
+#endif
+}
+
+void Encoder::checkKey() {
+#ifndef NDEBUG
+  if (open_.empty() || open_.back() != 'k') {
+    throw std::logic_error(open_.empty() || open_.back() == 'a' ? "Encoder: a key outside an object"
+                                                                : "Encoder: a key where a member value belongs");
+  }
+  open_.back() = 'v';
+#endif
+}
+
+void Encoder::checkEnd(char container) {
+#ifndef NDEBUG
+  const bool matches = !open_.empty() && (container == 'a' ? open_.back() == 'a' : open_.back() == 'k');
+  if (!matches) {
+    throw std::logic_error(!open_.empty() && open_.back() == 'v' ? "Encoder: an object closed after a key"
+                                                                 : "Encoder: a closing call that matches no open "
+                                                                   "container");
+  }
+  open_.pop_back();
+#else
+  (void)container;
+#endif
+}
+
 void Encoder::null() {
+  checkValue();
   separate();
   out_.append("null");
   needComma_ = true;
 }
 
 void Encoder::boolean(bool value) {
+  checkValue();
   separate();
   out_.append(value ? "true" : "false");
   needComma_ = true;
 }
 
 void Encoder::integer(std::int64_t value) {
+  checkValue();
   separate();
   char buf[24];
   auto r = std::to_chars(buf, buf + sizeof buf, value);
@@ -514,6 +941,7 @@ void Encoder::integer(std::int64_t value) {
 
 void Encoder::number(double value) {
   if (!std::isfinite(value)) throw EncodingError("Unable to encode a non-finite double as JSON.");
+  checkValue();
   separate();
   char buf[40];
   auto r = std::to_chars(buf, buf + sizeof buf, value);
@@ -596,18 +1024,24 @@ void appendEscaped(std::string& out, std::string_view s) {
 }  // namespace
 
 void Encoder::string(std::string_view value) {
+  checkValue();
   separate();
   appendEscaped(out_, value);
   needComma_ = true;
 }
 
 void Encoder::beginObject() {
+  checkValue();
+#ifndef NDEBUG
+  open_.push_back('k');
+#endif
   separate();
   out_.push_back('{');
   needComma_ = false;
 }
 
 void Encoder::key(std::string_view name) {
+  checkKey();
   separate();
   appendEscaped(out_, name);
   out_.push_back(':');
@@ -615,22 +1049,29 @@ void Encoder::key(std::string_view name) {
 }
 
 void Encoder::endObject() {
+  checkEnd('o');
   out_.push_back('}');
   needComma_ = true;
 }
 
 void Encoder::beginArray() {
+  checkValue();
+#ifndef NDEBUG
+  open_.push_back('a');
+#endif
   separate();
   out_.push_back('[');
   needComma_ = false;
 }
 
 void Encoder::endArray() {
+  checkEnd('a');
   out_.push_back(']');
   needComma_ = true;
 }
 
 void Encoder::raw(std::string_view json) {
+  checkValue();
   separate();
   out_.append(json);
   needComma_ = true;

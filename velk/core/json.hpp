@@ -35,8 +35,8 @@ struct Codec;
 
 namespace detail {
 
-// A link of the coding path, kept on the stack while decoding descends, so
-// that successful decoding never allocates for paths.
+// Kept for code that names it; decoders no longer link to their parents
+// (their coding path is read from the document itself).
 struct PathLink {
   const PathLink* parent = nullptr;
   std::string_view key;
@@ -65,9 +65,13 @@ struct IsOptional<std::optional<T>> : std::true_type {};
 // fraction or exponent that fits 64 bits; every other number is `number`.
 enum class JsonType { null, boolean, integer, number, string, array, object };
 
-// A view of one JSON value of a parsed document at a coding path. Decoders are
-// cheap to copy; they are valid only while the decode call that produced them
-// runs, and a child decoder must not outlive its parent.
+// A view of one JSON value of a parsed document. Decoders are cheap to copy
+// and independent of one another: a child holds no reference to the decoder
+// that produced it, so `*d.member("a")->member("b")` is as safe as naming
+// every step. All of them are valid while the decode call that parsed their
+// document runs, on that call's thread. The coding path is worked out from
+// the document when an error needs it, so successful decoding never spends
+// anything on paths.
 class Decoder {
  public:
   JsonType type() const;
@@ -129,21 +133,14 @@ class Decoder {
   // slot of every listed key (the listed keys are distinct; where a member
   // repeats in the object, the last one wins).
   void collectMembers(const std::string_view* keys, std::size_t count, detail::MemberSlot* slots) const;
-  Decoder child(const detail::MemberSlot& slot, std::string_view key) const {
-    return Decoder(slot.element, &link_, key);
-  }
+  Decoder child(const detail::MemberSlot& slot, std::string_view /*key*/) const { return Decoder(slot.element); }
 
-  Decoder(const detail::ElementHandle& element, const detail::PathLink* parent, std::string_view key)
-      : element_(element) {
-    link_.parent = parent;
-    link_.key = key;
-    link_.kind = detail::PathLink::Kind::key;
-  }
-  Decoder(const detail::ElementHandle& element, const detail::PathLink* parent, std::size_t index) : element_(element) {
-    link_.parent = parent;
-    link_.index = index;
-    link_.kind = detail::PathLink::Kind::index;
-  }
+  // The path arguments are accepted for older callers and not needed: the
+  // path of an element follows from its place in the document.
+  Decoder(const detail::ElementHandle& element, const detail::PathLink* /*parent*/, std::string_view /*key*/)
+      : element_(element) {}
+  Decoder(const detail::ElementHandle& element, const detail::PathLink* /*parent*/, std::size_t /*index*/)
+      : element_(element) {}
   explicit Decoder(const detail::ElementHandle& element) : element_(element) {}
 
   const detail::ElementHandle& handle() const { return element_; }
@@ -153,11 +150,14 @@ class Decoder {
   void forEachElementImpl(void* ctx, void (*fn)(void*, const Decoder&)) const;
 
   detail::ElementHandle element_;
-  detail::PathLink link_;
 };
 
 // Compact JSON writer. Separators are inserted automatically: call key()
-// before each member value inside an object.
+// before each member value inside an object. Builds without NDEBUG check the
+// order of the calls and throw std::logic_error on one that would write
+// malformed JSON (a key outside an object, a value where a key belongs, a
+// closing call that does not match the open container, a second value at
+// the top level); release builds trust the caller.
 class Encoder {
  public:
   explicit Encoder(std::string& out) : out_(out) {}
@@ -196,8 +196,16 @@ class Encoder {
   void separate() {
     if (needComma_) out_.push_back(',');
   }
+  // The structure check: one entry per open container ('k' an object
+  // expecting a key, 'v' an object expecting a member value, 'a' an array).
+  void checkValue();
+  void checkKey();
+  void checkEnd(char container);
+
   std::string& out_;
   bool needComma_ = false;
+  bool topLevelWritten_ = false;
+  std::string open_;
 };
 
 // ---------------------------------------------------------------------------
@@ -342,6 +350,31 @@ T Decoder::as() const {
   Codec<T>::decode(*this, out);
   return out;
 }
+
+// ---------------------------------------------------------------------------
+// Parser memory
+//
+// Each thread keeps one reader per nesting level of decode calls, with the
+// buffers of the largest document it has read, so that repeated answers of
+// the same size do not pay for fresh memory. Those buffers hold about 15
+// bytes per byte of JSON text (tape, structural index, strings and a padded
+// copy of the text). When a decode returns, the buffers its thread keeps for
+// readers not in use add up to at most the limit below; a reader whose
+// buffers would pass it gives them back at once. Documents still being read
+// by enclosing decode calls keep what they need.
+
+// The default limit of kept parser memory per thread: 32 MiB, enough to keep
+// the reader of a JSON text of about 2 MB.
+inline constexpr std::size_t kDefaultParserMemoryLimit = std::size_t(32) << 20;
+
+// The limit of kept parser memory per thread, in bytes, for every thread.
+std::size_t parserMemoryLimit();
+void setParserMemoryLimit(std::size_t bytes);
+// The bytes that the calling thread's readers hold now.
+std::size_t keptParserMemory();
+// Gives back the buffers of the calling thread's readers that no running
+// decode uses (all of them, when called outside a decode).
+void releaseParserMemory();
 
 // ---------------------------------------------------------------------------
 // Entry points

@@ -4,15 +4,9 @@
 
 namespace velk {
 
-void velkDecode(const Decoder& d, AnyCodableValue& out) {
-  // Reading cannot fail on a parsed document; should it, the failure is
-  // reported at the outermost value.
-  try {
-    out = detail::readJsonValue<AnyCodableValue>(d);
-  } catch (const DecodingError&) {
-    d.fail(DecodingError::Kind::dataCorrupted, "Unsupported JSON value");
-  }
-}
+// Reading cannot fail on a parsed document but for a number no double
+// holds, which is reported at its own path.
+void velkDecode(const Decoder& d, AnyCodableValue& out) { out = detail::readJsonValue<AnyCodableValue>(d); }
 
 void velkEncode(Encoder& e, const AnyCodableValue& value) { detail::writeJsonValue(e, value); }
 

@@ -23,26 +23,40 @@ namespace velk::detail {
 // which a value type lists its readings does not change the result; numbers
 // follow the reader's integer rule (an integer where it reads one, else a
 // double).
-template <class V>
+//
+// A number no double can hold is the one value such a type may not read:
+// by default its DecodingError stands (at the number's own path); a value
+// type that never fails reads it as null instead.
+enum class UnreadableNumber { fails, readsAsNull };
+
+template <class V, UnreadableNumber Rule = UnreadableNumber::fails>
 V readJsonValue(const Decoder& d) {
   switch (d.type()) {
     case JsonType::boolean: return V{d.decodeBool()};
     case JsonType::integer:
     case JsonType::number:
       if (auto i = d.integerValue()) return V{*i};
-      return V{d.decodeDouble()};
+      if constexpr (Rule == UnreadableNumber::readsAsNull) {
+        try {
+          return V{d.decodeDouble()};
+        } catch (const DecodingError&) {
+          return V{nullptr};
+        }
+      } else {
+        return V{d.decodeDouble()};
+      }
     case JsonType::string: return V{d.decodeString()};
     case JsonType::object: {
       std::map<std::string, V> members;
       d.forEachMember([&](std::string_view key, const Decoder& member) {
-        members.insert_or_assign(std::string(key), readJsonValue<V>(member));
+        members.insert_or_assign(std::string(key), readJsonValue<V, Rule>(member));
       });
       return V{std::move(members)};
     }
     case JsonType::array: {
       std::vector<V> elements;
       elements.reserve(d.arraySize());
-      d.forEachElement([&](const Decoder& element) { elements.push_back(readJsonValue<V>(element)); });
+      d.forEachElement([&](const Decoder& element) { elements.push_back(readJsonValue<V, Rule>(element)); });
       return V{std::move(elements)};
     }
     case JsonType::null: break;

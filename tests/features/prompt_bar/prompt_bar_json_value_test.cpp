@@ -53,6 +53,15 @@ TEST(PromptBarAnyCodable, NestedValuesKeepTheirKindsAndOrder) {
   EXPECT_EQ(encode(v), R"({"x":null,"y":[1,"1"]})");
 }
 
+TEST(PromptBarAnyCodable, NeverFailsOnANumberNoDoubleHolds) {
+  // No reading takes such a number, so it is the null marker, in place;
+  // the values around it stand.
+  EXPECT_EQ(decode<PromptBarAnyCodable>("1e400").kind(), Kind::null);
+  EXPECT_EQ(encode(decode<PromptBarAnyCodable>(R"({"a":[1,-1e400,"s"],"b":2.5})")), R"({"a":[1,null,"s"],"b":2.5})");
+  // The library's general JSON value reports it where it stands instead.
+  testing::expectDecodeError<AnyCodableValue>(R"({"a":[1,-1e400]})", DecodingError::Kind::dataCorrupted, "a[1]");
+}
+
 TEST(PromptBarAnyCodable, BuiltValuesEncodeAndOnlyNonFiniteNumbersFail) {
   const auto built = PromptBarAnyCodable::map({{"on", PromptBarAnyCodable{true}},
                                                {"n", PromptBarAnyCodable{std::int64_t{-3}}},

@@ -4,14 +4,17 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <functional>
+#include <map>
 #include <string>
 #include <string_view>
 
 #include <velk/core/clock.hpp>
 #include <velk/features/qr/qr_local_queries.hpp>
 #include <velk/features/qr/qr_param_mapping.hpp>
+#include <velk/features/qr/qr_widget_actions.hpp>
 
 #include "support/json_testing.hpp"
 #include "support/sqlite_host.hpp"
@@ -341,6 +344,80 @@ TEST_F(QRLocalRoad, TheMessageIdIsOnlyEverABoundValue) {
   // A hostile id reaches SQLite as a value, never as SQL.
   EXPECT_TRUE(db.queryJsonRows(InitiateQrCodeQuery::sql(), "msg-new' OR '1'='1").empty());
   EXPECT_EQ(db.queryJsonRows(InitiateQrCodeQuery::sql(), "msg-new").size(), 1u);
+}
+
+TEST_F(QRLocalRoad, CyclicParameterRowsEndWithEachNodeOncePerPath) {
+  // The content root made its own parent, then the root and one of its
+  // children made each other's parent: the tree the forest gives comes back,
+  // and the road answers as it does on the forest.
+  const char* cycles[] = {
+      "UPDATE kiv_velk_core_parameters SET parent_id = 'p-cct' WHERE id = 'p-cct'",
+      "UPDATE kiv_velk_core_parameters SET parent_id = 'p-cct-url' WHERE id = 'p-cct'",
+  };
+  const std::string forest = db.queryJsonRow(UpdateQrContentQuery::sql(), "msg-content");
+  const AnyCodableValue forestTree =
+      decode<AnyCodableValue>(*row(UpdateQrContentQuery::sql(), "msg-content").paramTreeJson);
+  for (const char* cycle : cycles) {
+    SCOPED_TRACE(cycle);
+    db.exec(cycle);
+    const QrCodeQueryRow queried = row(UpdateQrContentQuery::sql(), "msg-content");
+    const auto nodes = decode<AnyCodableValue>(*queried.paramTreeJson);
+    std::map<std::string, int> seen;
+    for (const auto& node : std::get<AnyCodableValue::Array>(nodes.value)) {
+      const Object& columns = std::get<Object>(node.value);
+      EXPECT_FALSE(columns.contains("path"));
+      ++seen[std::get<std::string>(columns.at("id").value)];
+    }
+    EXPECT_EQ(seen.at("p-cct"), 1);
+    EXPECT_EQ(seen.at("p-cct-url"), 1);
+    // Only the moved root's parent differs from the forest's rows.
+    auto sameButParent = [](const AnyCodableValue& tree) {
+      AnyCodableValue::Array out;
+      for (auto node : std::get<AnyCodableValue::Array>(tree.value)) {
+        std::get<Object>(node.value).erase("parent_id");
+        out.push_back(std::move(node));
+      }
+      return out;
+    };
+    EXPECT_EQ(sameButParent(nodes), sameButParent(forestTree));
+
+    const std::string json = encode(mapToUpdateQRContentResponse(queried));
+    EXPECT_EQ(decode<AnyCodableValue>(json),
+              expectedResponse("update_qr_content", "msg-content", "qr_code_preview_with_content",
+                               previewWithContentActions()))
+        << json;
+  }
+  db.exec("UPDATE kiv_velk_core_parameters SET parent_id = NULL WHERE id = 'p-cct'");
+  EXPECT_EQ(db.queryJsonRow(UpdateQrContentQuery::sql(), "msg-content"), forest);
+}
+
+TEST_F(QRLocalRoad, EveryTextEndsOnATwoNodeCycleThroughALinkedRoot) {
+  // A new row under the linked content root becomes the root's parent.
+  db.exec(
+      "INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent_id, field_order, "
+      "icon_file_id) VALUES ('p-loop', 'loop', 'option', NULL, NULL, 'p-cct', 9, NULL); "
+      "UPDATE kiv_velk_core_parameters SET parent_id = 'p-loop' WHERE id = 'p-cct'");
+  for (const std::string* sql :
+       {&InitiateQrCodeQuery::sql(), &UpdateQrContentQuery::sql(), &UpdateQrStyleQuery::sql(),
+        &EditQrContentQuery::sql(), &EditQrStyleQuery::sql(), &PublishQrQuery::sql(), &ExportQrQuery::sql()}) {
+    for (const char* message : {"msg-new", "msg-content", "msg-result"}) {
+      const auto rows = db.queryRows<QrCodeQueryRow>(*sql, message);
+      ASSERT_EQ(rows.size(), 1u);
+      ASSERT_TRUE(rows[0].paramTreeJson);
+      const AnyCodableValue nodes = decode<AnyCodableValue>(*rows[0].paramTreeJson);
+      std::map<std::string, int> seen;
+      for (const auto& node : std::get<AnyCodableValue::Array>(nodes.value)) {
+        ++seen[std::get<std::string>(std::get<Object>(node.value).at("id").value)];
+      }
+      for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << id;
+    }
+  }
+  // The loop row stands once, below the root it is the parent of.
+  const QrCodeQueryRow content = row(UpdateQrContentQuery::sql(), "msg-content");
+  const auto nodes = decode<std::vector<FlatParamNode>>(*content.paramTreeJson);
+  const auto loop = std::find_if(nodes.begin(), nodes.end(), [](const FlatParamNode& n) { return n.id == "p-loop"; });
+  ASSERT_NE(loop, nodes.end());
+  EXPECT_EQ(loop->depth, 1);
 }
 
 // --- the texts themselves ----------------------------------------------------

@@ -113,6 +113,21 @@ TEST(BuildWidgetActions, AbsentOrUnreadableActionsGiveNoResult) {
   EXPECT_FALSE(empty->followUp);
 }
 
+TEST(BuildWidgetActions, ANumberNoDoubleHoldsCostsOnlyItsAction) {
+  // In the lenient type it drops that one action; under an unknown key it is
+  // never read. The rest of the column stands.
+  const std::string actions =
+      "[" + actionJson("update_qr_content", "CORE", "null") + "," +
+      R"({"action_key":"update_qr_style","action_type":1e400,"feature_key":"f","feature_action_id":"x"},)" +
+      R"({"action_key":"publish_qr","action_type":"CORE","feature_key":"f","feature_action_id":"x","rank":-1e999}])";
+  const auto result = buildWidgetActionsFromRow(rowWith(actions));
+  ASSERT_TRUE(result);
+  ASSERT_TRUE(result->core);
+  EXPECT_EQ(result->core->size(), 2u);
+  EXPECT_TRUE(result->core->contains("update_qr_content"));
+  EXPECT_TRUE(result->core->contains("publish_qr"));
+}
+
 TEST(BuildWidgetActions, LeavesOutTheExcludedKey) {
   const std::string actions =
       "[" + actionJson("update_qr_content", "CORE", "null") + "," + actionJson("update_qr_style", "CORE", "null") + "]";

@@ -4,7 +4,9 @@
 
 namespace velk {
 
-void velkDecode(const Decoder& d, PromptBarAnyCodable& out) { out = detail::readJsonValue<PromptBarAnyCodable>(d); }
+void velkDecode(const Decoder& d, PromptBarAnyCodable& out) {
+  out = detail::readJsonValue<PromptBarAnyCodable, detail::UnreadableNumber::readsAsNull>(d);
+}
 
 void velkEncode(Encoder& e, const PromptBarAnyCodable& value) { detail::writeJsonValue(e, value); }
 

@@ -103,14 +103,15 @@ top_param_ids AS (
 ),
 param_tree AS (
     SELECT p.id, p.key, p.display_name, p.type, p.value, p.parent_id,
-           p.field_order, p.icon_file_id, 0 AS depth
+           p.field_order, p.icon_file_id, 0 AS depth, '/' || p.id || '/' AS path
     FROM kiv_velk_core_parameters p
     WHERE p.id IN (SELECT parameter_id FROM top_param_ids)
     UNION ALL
     SELECT c.id, c.key, c.display_name, c.type, c.value, c.parent_id,
-           c.field_order, c.icon_file_id, pt.depth + 1
+           c.field_order, c.icon_file_id, pt.depth + 1, pt.path || c.id || '/'
     FROM kiv_velk_core_parameters c
     JOIN param_tree pt ON c.parent_id = pt.id
+    WHERE instr(pt.path, '/' || c.id || '/') = 0
 ),
 action_params_json AS (
     SELECT

@@ -1,0 +1,205 @@
+// The reader at its edges: numbers no double holds, decoders kept past the
+// step that produced them, and the parser memory a thread keeps.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <thread>
+#include <utility>
+#include <vector>
+
+#include <velk/core/json.hpp>
+#include <velk/core/record.hpp>
+#include <velk/envelope/json_value.hpp>
+#include <velk/envelope/response.hpp>
+
+#include "support/json_testing.hpp"
+
+namespace reader_edges_test {
+namespace {
+
+using velk::Decoder;
+using velk::DecodingError;
+using Kind = velk::DecodingError::Kind;
+
+struct Numbers {
+  std::optional<double> ratio;
+  double fallback = 0;
+  std::optional<std::int64_t> count;
+};
+VELK_DECODABLE_RECORD(Numbers, lenient("ratio", &Numbers::ratio), lenient("fallback", &Numbers::fallback, -1.0),
+                      optional("count", &Numbers::count))
+
+struct Keyed {
+  std::string key;
+  double value = 0;
+};
+VELK_DECODABLE_RECORD(Keyed, required("key", &Keyed::key), required("value", &Keyed::value))
+
+// --- numbers no double holds --------------------------------------------------
+
+TEST(UnreadableNumbers, FailOnlyWhereAFieldReadsThem) {
+  // Ignored under unknown keys, absorbed by lenient fields, refused at their
+  // full path by the fields that read them.
+  EXPECT_EQ(velk::decode<velk::ActionPerformed>(R"({"key":"k","feature_key":"f","unknown":1e400})"),
+            (velk::ActionPerformed{"k", "f"}));
+  EXPECT_EQ(velk::decode<velk::ActionPerformed>(R"({"key":"k","unknown":[-1e400,{"x":2e308}],"feature_key":"f"})"),
+            (velk::ActionPerformed{"k", "f"}));
+  const Numbers lenient = velk::decode<Numbers>(R"({"ratio":1e400,"fallback":-1e400,"count":3})");
+  EXPECT_FALSE(lenient.ratio);
+  EXPECT_EQ(lenient.fallback, -1.0);
+  EXPECT_EQ(lenient.count, 3);
+
+  const std::pair<const char*, const char*> refused[] = {
+      {R"([{"key":"k","feature_key":"f"},{"key":1e400}])", "[1].key"},
+      {R"([{"key":"a","value":1},{"key":"b","value":1e400}])", "[1].value"},
+      {R"({"a":[{"key":"a","value":-17e99999}]})", "a[0].value"},
+  };
+  for (const auto& [json, path] : refused) {
+    SCOPED_TRACE(json);
+    const DecodingError e = std::string_view(path).starts_with("a")
+                                ? velk::testing::decodeFailure<std::map<std::string, std::vector<Keyed>>>(json)
+                            : std::string_view(path).ends_with("key")
+                                ? velk::testing::decodeFailure<std::vector<velk::ActionPerformed>>(json)
+                                : velk::testing::decodeFailure<std::vector<Keyed>>(json);
+    EXPECT_EQ(e.kind(), Kind::dataCorrupted);
+    EXPECT_EQ(e.pathString(), path);
+  }
+  EXPECT_EQ(velk::testing::decodeFailure<std::vector<double>>("[1,2e308]").debugDescription(),
+            "Parsed JSON number <2e308> does not fit in Double.");
+  // The value the reader holds in its place reads as itself where written.
+  EXPECT_EQ(velk::decode<std::vector<double>>("[5e-324,12345678901234567890123]"),
+            (std::vector<double>{5e-324, 12345678901234567890123.0}));
+  EXPECT_EQ(velk::testing::decodeFailure<std::vector<double>>("[5e-324,1e400]").pathString(), "[1]");
+}
+
+// --- decoders kept past the step that produced them ---------------------------
+
+struct Probe {};
+thread_local void (*probeBody)(const Decoder&) = nullptr;
+void velkDecode(const Decoder& d, Probe&) { probeBody(d); }
+
+std::optional<Decoder> grandchild(const Decoder& d) {
+  // Each step's decoder is a temporary that ends here.
+  return *d.member("a")->member("b");
+}
+
+TEST(DecoderChildren, OutliveTheDecodersThatProducedThem) {
+  probeBody = [](const Decoder& d) {
+    const Decoder deep = *d.member("a")->member("b")->member("c");
+    const std::optional<Decoder> kept = grandchild(d);
+    std::vector<Decoder> elements;
+    d.member("list")->forEachElement([&](const Decoder& e) { elements.push_back(e); });
+    auto child = d.member("a");
+    EXPECT_TRUE(child->contains("b"));
+    EXPECT_EQ(child->keys(), (std::vector<std::string_view>{"b"}));
+
+    for (const auto& [decoder, path] :
+         std::vector<std::pair<Decoder, std::string>>{{deep, "a.b.c"},
+                                                      {*kept, "a.b"},
+                                                      {elements.at(2), "list[2]"},
+                                                      {*elements.at(1).member("x"), "list[1].x"}}) {
+      SCOPED_TRACE(path);
+      try {
+        (void)decoder.decodeBool();
+        ADD_FAILURE();
+      } catch (const DecodingError& e) {
+        EXPECT_EQ(e.pathString(), path);
+      }
+    }
+    EXPECT_EQ(deep.decodeInt(), 7);
+    EXPECT_EQ(kept->decode<std::int64_t>("c"), 7);
+    using Map = std::map<std::string, std::int64_t>;
+    EXPECT_EQ(kept->as<Map>(), (Map{{"c", 7}}));
+  };
+  velk::decode<Probe>(R"({"list":[0,{"x":"s"},"t"],"a":{"b":{"c":7}}})");
+}
+
+TEST(DecoderChildren, PathsOfManyLenientFailuresStayCheap) {
+  // Every element's lenient field fails; the paths are found without
+  // walking the document from its start for each one, so four times the
+  // elements cost about four times the time (a walk from the start would
+  // cost sixteen). The ratio, not a duration, keeps the check steady on a
+  // loaded machine.
+  auto secondsFor = [](int count) {
+    std::string json = "[";
+    for (int i = 0; i < count; ++i) json += i ? R"(,{"ratio":"x"})" : R"({"ratio":"x"})";
+    json += "]";
+    const auto start = std::chrono::steady_clock::now();
+    EXPECT_EQ(velk::decode<std::vector<Numbers>>(json).size(), static_cast<std::size_t>(count));
+    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+  };
+  (void)secondsFor(2000);  // warm the reader
+  const double small = secondsFor(10000);
+  const double large = secondsFor(40000);
+  EXPECT_LT(large, 10 * small) << small << " s for 10 000, " << large << " s for 40 000";
+}
+
+// --- parser memory ------------------------------------------------------------
+
+TEST(ParserMemory, AThreadKeepsAtMostTheLimitAndGivesItBack) {
+  // About 7 MB of JSON: far more than the limit in parser buffers.
+  std::string big = "[";
+  for (int i = 0; i < 120000; ++i)
+    big += i ? R"(,{"key":"a fairly long key text","value":12.5})" : R"({"key":"k","value":1})";
+  big += "]";
+  ASSERT_GT(big.size(), std::size_t(5) << 20);
+  const std::string small = R"([{"key":"k","value":1}])";
+
+  struct Seen {
+    std::size_t afterBig = 0, afterSmall = 0, afterRelease = 0;
+  };
+  std::vector<Seen> seen(4);
+  std::vector<std::thread> threads;
+  for (std::size_t t = 0; t < seen.size(); ++t) {
+    threads.emplace_back([&, t] {
+      (void)velk::decode<std::vector<Keyed>>(big);
+      seen[t].afterBig = velk::keptParserMemory();
+      (void)velk::decode<std::vector<Keyed>>(small);
+      seen[t].afterSmall = velk::keptParserMemory();
+      velk::releaseParserMemory();
+      seen[t].afterRelease = velk::keptParserMemory();
+    });
+  }
+  for (auto& th : threads) th.join();
+  for (const Seen& s : seen) {
+    EXPECT_LE(s.afterBig, velk::parserMemoryLimit());
+    EXPECT_GT(s.afterSmall, 0u);
+    EXPECT_LE(s.afterSmall, velk::parserMemoryLimit());
+    EXPECT_EQ(s.afterRelease, 0u);
+  }
+}
+
+TEST(ParserMemory, CountsTheReadersRealBuffersAcrossNestingLevels) {
+  const std::size_t saved = velk::parserMemoryLimit();
+  velk::setParserMemoryLimit(std::size_t(1) << 40);
+  const std::string text = velk::encode(std::string(1u << 20, 'x'));
+  // Tape, structural index, strings and the padded copy: over 13 bytes per
+  // byte of text.
+  (void)velk::decode<std::string>(text);
+  EXPECT_GT(velk::keptParserMemory(), 13 * text.size());
+  // A document read while another is open gets a reader of its own.
+  probeBody = [](const Decoder& d) { (void)velk::decode<std::string>(d.decodeString()); };
+  const std::string outer = velk::encode(text);
+  velk::releaseParserMemory();
+  velk::decode<Probe>(outer);
+  const std::size_t bothLevels = velk::keptParserMemory();
+  EXPECT_GT(bothLevels, 2 * 13 * text.size());
+
+  // Under a limit the readers not in use give back their buffers, the
+  // largest first, when a decode ends.
+  velk::setParserMemoryLimit(20 * text.size());
+  velk::decode<Probe>(outer);
+  EXPECT_LE(velk::keptParserMemory(), 20 * text.size());
+  EXPECT_GT(velk::keptParserMemory(), 13 * text.size());
+  velk::setParserMemoryLimit(saved);
+  velk::releaseParserMemory();
+  EXPECT_EQ(velk::keptParserMemory(), 0u);
+}
+
+}  // namespace
+}  // namespace reader_edges_test
