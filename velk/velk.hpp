@@ -100,6 +100,7 @@
 #include <velk/features/link_shortener/link_shortener_vocabulary.hpp>
 #include <velk/features/link_shortener/link_shortener_widget_actions.hpp>
 #include <velk/features/link_shortener/param_nodes.hpp>
+#include <velk/features/prompt_bar/message_parts.hpp>
 #include <velk/features/prompt_bar/prompt_bar_builders.hpp>
 #include <velk/features/prompt_bar/prompt_bar_constants.hpp>
 #include <velk/features/prompt_bar/prompt_bar_content.hpp>
