@@ -42,7 +42,17 @@
 #include <velk/catalog/token_usage.hpp>
 #include <velk/catalog/workflows.hpp>
 
+#include <velk/agent/agent_ai_message_rows.hpp>
+#include <velk/agent/agent_exchange_v4.hpp>
+#include <velk/agent/agent_message_parts.hpp>
+#include <velk/agent/agent_part_json_value.hpp>
+#include <velk/agent/agent_stream.hpp>
+#include <velk/agent/agent_stream_lines.hpp>
+#include <velk/agent/agent_type_dispatch.hpp>
+#include <velk/agent/agent_user_message_rows.hpp>
+#include <velk/agent/goals.hpp>
 #include <velk/features/ai_writer/ai_writer_builders.hpp>
+
 #include <velk/features/ai_writer/ai_writer_constants.hpp>
 #include <velk/features/ai_writer/ai_writer_content.hpp>
 #include <velk/features/ai_writer/ai_writer_local_queries.hpp>
@@ -111,6 +121,7 @@
 #include <velk/features/prompt_bar/prompt_bar_parameters.hpp>
 #include <velk/features/prompt_bar/prompt_bar_play_stream.hpp>
 #include <velk/features/prompt_bar/prompt_bar_query_row.hpp>
+#include <velk/features/prompt_bar/prompt_bar_positioned_part.hpp>
 #include <velk/features/prompt_bar/prompt_bar_requests.hpp>
 #include <velk/features/prompt_bar/prompt_bar_responses.hpp>
 #include <velk/features/prompt_bar/prompt_bar_user_text.hpp>

@@ -4,7 +4,9 @@
 // value type: a struct whose `value` is a std::variant holding bool,
 // std::int64_t, double, std::string, std::vector of the type, std::map from
 // std::string to the type, and std::nullptr_t for null. AnyCodableValue and
-// the prompt bar's own JSON value share this code.
+// the prompt bar's own JSON value share this code; a value type without the
+// std::int64_t alternative (the agent part rows' values) reads every number
+// as a double.
 
 #include <cstddef>
 #include <cstdint>
@@ -18,6 +20,11 @@
 #include <velk/core/json.hpp>
 
 namespace velk::detail {
+
+template <class Variant>
+struct HoldsInteger : std::false_type {};
+template <class... Ts>
+struct HoldsInteger<std::variant<Ts...>> : std::bool_constant<(std::is_same_v<Ts, std::int64_t> || ...)> {};
 
 // Reads any parsed JSON value. The JSON kinds are disjoint, so the order in
 // which a value type lists its readings does not change the result; numbers
@@ -35,7 +42,9 @@ V readJsonValue(const Decoder& d) {
     case JsonType::boolean: return V{d.decodeBool()};
     case JsonType::integer:
     case JsonType::number:
-      if (auto i = d.integerValue()) return V{*i};
+      if constexpr (HoldsInteger<decltype(V::value)>::value) {
+        if (auto i = d.integerValue()) return V{*i};
+      }
       if constexpr (Rule == UnreadableNumber::readsAsNull) {
         try {
           return V{d.decodeDouble()};
