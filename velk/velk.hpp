@@ -120,8 +120,8 @@
 #include <velk/features/prompt_bar/prompt_bar_mappers.hpp>
 #include <velk/features/prompt_bar/prompt_bar_parameters.hpp>
 #include <velk/features/prompt_bar/prompt_bar_play_stream.hpp>
-#include <velk/features/prompt_bar/prompt_bar_query_row.hpp>
 #include <velk/features/prompt_bar/prompt_bar_positioned_part.hpp>
+#include <velk/features/prompt_bar/prompt_bar_query_row.hpp>
 #include <velk/features/prompt_bar/prompt_bar_requests.hpp>
 #include <velk/features/prompt_bar/prompt_bar_responses.hpp>
 #include <velk/features/prompt_bar/prompt_bar_user_text.hpp>

@@ -1,15 +1,19 @@
 #pragma once
 
 // The parts of one chat message, read from the local database: the row of
-// MessagePartsQuery, the side of the exchange it holds, and the records of
-// an assistant message's options and legacy media.
+// MessagePartsQuery and the mapper that turns it into the user's or the
+// assistant's side of the exchange, with the side's parts in position order.
 
 #include <exception>
 #include <optional>
 #include <string>
+#include <variant>
+#include <vector>
 
+#include <velk/agent/agent_message_parts.hpp>
 #include <velk/core/enum.hpp>
 #include <velk/core/json.hpp>
+#include <velk/features/prompt_bar/prompt_bar_content.hpp>
 
 namespace velk {
 
@@ -87,6 +91,59 @@ class MessagePartsMapperError : public std::exception {
   std::string detail_;
   std::string description_;
 };
+
+// The user's side of a message: its parts in position order, and the stored
+// prompt only when there are no parts.
+struct UserMessageParts {
+  std::string messageId;
+  std::string threadId;
+  std::string createdAt;
+  std::string updatedAt;
+  std::string agentUserMessageId;
+  std::vector<AgentUserMessagePart> parts;
+  std::optional<std::string> legacyUserPrompt;
+};
+VELK_CODABLE(UserMessageParts);
+
+// The assistant's side of a message: its parts in position order ("source"
+// parts left out: the sources come from their own column), its options,
+// sources and follow-ups in stored order, and the legacy media only when no
+// part is left.
+struct AssistantMessageParts {
+  std::string messageId;
+  std::string threadId;
+  std::string createdAt;
+  std::string updatedAt;
+  std::string agentAiMessageId;
+  std::vector<AgentAiMessagePart> parts;
+  std::vector<MessagePartOption> options;
+  std::vector<AiChatSource> sources;
+  std::vector<FollowUpSuggestion> followups;
+  std::optional<LegacyAssistantContent> legacyContent;
+};
+VELK_CODABLE(AssistantMessageParts);
+
+// One side of a message; no JSON form of its own.
+struct MessageParts {
+  enum class Kind { user, assistant };
+
+  // Alternatives in the order of Kind.
+  std::variant<UserMessageParts, AssistantMessageParts> value;
+
+  static MessageParts user(UserMessageParts parts) { return MessageParts{std::move(parts)}; }
+  static MessageParts assistant(AssistantMessageParts parts) { return MessageParts{std::move(parts)}; }
+
+  Kind kind() const { return static_cast<Kind>(value.index()); }
+};
+
+// The side the row's role names. The other side's columns are never read.
+// Fails with MessagePartsMapperError, in this order: missingRequiredField
+// "role"; for the user, invalidFieldType "user_parts_json", then
+// missingRequiredField "agent_user_message_id"; for the assistant,
+// invalidFieldType "ai_parts_json", missingRequiredField
+// "agent_ai_message_id", then invalidFieldType "options_json",
+// "sources_json", "followups_json".
+MessageParts mapToMessageParts(const MessagePartsQueryRow& row);
 
 }  // namespace velk
 
