@@ -314,40 +314,29 @@ std::string buildPromptBarQuerySQL(ModuleSchema schema, std::optional<PromptBarW
 }  // namespace detail
 
 namespace {
-std::string coreSQL(std::optional<PromptBarWidgetState> state, bool includeEngines) {
-  return detail::buildPromptBarQuerySQL(ModuleSchema::kivVelkCore, state, includeEngines);
+
+// The text of one query over the core tables, kept by that query: equal
+// texts of two queries are built once each.
+template <class Query>
+const std::string& keptText(std::optional<PromptBarWidgetState> state, bool includeEngines) {
+  static const std::string text = detail::buildPromptBarQuerySQL(ModuleSchema::kivVelkCore, state, includeEngines);
+  return text;
 }
+
+constexpr auto kUserMessage = PromptBarWidgetState::promptBarUserMessage;
+constexpr auto kAiMessage = PromptBarWidgetState::promptBarAiMessage;
+
 }  // namespace
 
-// Each text is kept by its own query; the equal texts are built once each.
-const std::string& AiChatExportQuery::sql() {
-  static const std::string text = coreSQL(PromptBarWidgetState::promptBarAiMessage, false);
-  return text;
-}
-const std::string& AiChatInitiateQuery::sql() {
-  static const std::string text = coreSQL(PromptBarWidgetState::promptBarUserMessage, false);
-  return text;
-}
-const std::string& AiChatPlayQuery::sql() {
-  static const std::string text = coreSQL(PromptBarWidgetState::promptBarAiMessage, false);
-  return text;
-}
+const std::string& AiChatExportQuery::sql() { return keptText<AiChatExportQuery>(kAiMessage, false); }
+const std::string& AiChatInitiateQuery::sql() { return keptText<AiChatInitiateQuery>(kUserMessage, false); }
+const std::string& AiChatPlayQuery::sql() { return keptText<AiChatPlayQuery>(kAiMessage, false); }
 const std::string& PromptBarSelectOptionQuery::sql() {
-  static const std::string text = coreSQL(std::nullopt, false);
-  return text;
+  return keptText<PromptBarSelectOptionQuery>(std::nullopt, false);
 }
-const std::string& PromptBarStopQuery::sql() {
-  static const std::string text = coreSQL(std::nullopt, false);
-  return text;
-}
-const std::string& PromptBarUpdateModelQuery::sql() {
-  static const std::string text = coreSQL(std::nullopt, true);
-  return text;
-}
-const std::string& PromptBarUserMessageQuery::sql() {
-  static const std::string text = coreSQL(std::nullopt, false);
-  return text;
-}
+const std::string& PromptBarStopQuery::sql() { return keptText<PromptBarStopQuery>(std::nullopt, false); }
+const std::string& PromptBarUpdateModelQuery::sql() { return keptText<PromptBarUpdateModelQuery>(std::nullopt, true); }
+const std::string& PromptBarUserMessageQuery::sql() { return keptText<PromptBarUserMessageQuery>(std::nullopt, false); }
 
 const std::string& PromptBarUserTextQuery::sql() {
   static const std::string text = R"SQL(WITH message_data AS (
