@@ -1,9 +1,11 @@
 #pragma once
 
-// The peer the benchmark compares against: the same records coded with
-// nlohmann::json (parse plus hand-written from_json; to_json plus dump),
-// with the records' presence rules (required keys, absent-or-null optionals,
-// strict Booleans and strings, UUID texts).
+// The peers the benchmark compares against, on the same records and texts:
+// nlohmann::json (parse plus hand-written from_json; to_json plus dump), a
+// hand-written simdjson On-Demand decoder, Boost.JSON (value_to and
+// value_from through tag_invoke) and a hand-written appender, each with the
+// records' presence rules (required keys, absent-or-null optionals, strict
+// Booleans and strings, UUID texts).
 
 #include <string>
 #include <string_view>
@@ -20,3 +22,20 @@ MetadataTables decodeMetadataTables(std::string_view json);
 std::string encode(const MetadataTables& value);
 
 }  // namespace velk::bench::peer
+
+namespace velk::bench::ondemand {
+ModelSelectionResponse decodeModelSelectionResponse(std::string_view json);
+MetadataTables decodeMetadataTables(std::string_view json);
+}  // namespace velk::bench::ondemand
+
+namespace velk::bench::boostjson {
+ModelSelectionResponse decodeModelSelectionResponse(std::string_view json);
+std::string encode(const ModelSelectionResponse& value);
+MetadataTables decodeMetadataTables(std::string_view json);
+std::string encode(const MetadataTables& value);
+}  // namespace velk::bench::boostjson
+
+namespace velk::bench::appender {
+std::string encode(const ModelSelectionResponse& value);
+std::string encode(const MetadataTables& value);
+}  // namespace velk::bench::appender

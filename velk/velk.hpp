@@ -14,6 +14,7 @@
 
 #include <velk/envelope/json_value.hpp>
 #include <velk/envelope/local_road.hpp>
+#include <velk/envelope/mapper_error.hpp>
 #include <velk/envelope/migration.hpp>
 #include <velk/envelope/param_tree.hpp>
 #include <velk/envelope/response.hpp>
@@ -53,6 +54,16 @@
 #include <velk/agent/goals.hpp>
 #include <velk/features/ai_writer/ai_writer_builders.hpp>
 
+#include <velk/catalog/agents.hpp>
+#include <velk/catalog/catalog_tables.hpp>
+#include <velk/catalog/connectors.hpp>
+#include <velk/catalog/mentions.hpp>
+#include <velk/catalog/skills.hpp>
+#include <velk/catalog/thinking_efforts.hpp>
+#include <velk/catalog/token_usage.hpp>
+#include <velk/catalog/workflows.hpp>
+
+#include <velk/features/ai_writer/ai_writer_builders.hpp>
 #include <velk/features/ai_writer/ai_writer_constants.hpp>
 #include <velk/features/ai_writer/ai_writer_content.hpp>
 #include <velk/features/ai_writer/ai_writer_local_queries.hpp>
@@ -144,6 +155,17 @@
 #include <velk/features/qr/qr_widget_actions.hpp>
 #include <velk/features/qr_analytics/param_nodes.hpp>
 #include <velk/features/scan_code/param_nodes.hpp>
+#include <velk/features/scan_code/scan_code_builders.hpp>
+#include <velk/features/scan_code/scan_code_constants.hpp>
+#include <velk/features/scan_code/scan_code_content.hpp>
+#include <velk/features/scan_code/scan_code_local_queries.hpp>
+#include <velk/features/scan_code/scan_code_mappers.hpp>
+#include <velk/features/scan_code/scan_code_parameters.hpp>
+#include <velk/features/scan_code/scan_code_query_row.hpp>
+#include <velk/features/scan_code/scan_code_requests.hpp>
+#include <velk/features/scan_code/scan_code_responses.hpp>
+#include <velk/features/scan_code/scan_code_vocabulary.hpp>
+#include <velk/features/scan_code/scan_code_widget_actions.hpp>
 #include <velk/features/transcribe/param_nodes.hpp>
 #include <velk/features/transcribe/transcribe_builders.hpp>
 #include <velk/features/transcribe/transcribe_constants.hpp>

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -123,6 +124,13 @@ TEST(AgentPartJsonValue, EachJsonKindToItsCase) {
   using U = AgentUserMessagePartJsonValue;
   EXPECT_EQ(decode<U>(R"({"x":[true,1]})"), U::object({{"x", U::array({U::bool_(true), U::number(1)})}}));
   expectDecodeError<V>("[1,", Kind::dataCorrupted, "");
+
+  // A number no double holds is no value of any kind, at any depth.
+  const DecodingError huge = decodeFailure<AgentAiMessagesParts>(aiPart(R"({"a":[true,{"n":1e400}]})"));
+  EXPECT_EQ(huge.kind(), Kind::dataCorrupted);
+  EXPECT_EQ(huge.pathString(), "content.a[1].n");
+  EXPECT_EQ(huge.debugDescription(), "Unsupported JSON value");
+  EXPECT_EQ(decodeFailure<U>("-1e999").debugDescription(), "Unsupported JSON value");
 }
 
 TEST(AgentUserMessageRows, NullWritingDiffersBetweenTheTwoMessageForms) {
@@ -267,6 +275,41 @@ TEST(AgentRows, InitialiserOrder) {
   const AgentMessageSources source{id, "a", "p", "T", "i", "d", "l", "c", "u"};
   EXPECT_EQ(source.agentAiMessagePartId, "p");
   EXPECT_EQ(source.link, "l");
+  const AgentAiMessagesParts part{id,
+                                  "am",
+                                  4,
+                                  "pk",
+                                  AgentAiMessagesPartType::url,
+                                  2,
+                                  AgentAiMessagesPartStatus::failed,
+                                  {{"url", AgentAiMessagePartJsonValue::string("x")}},
+                                  "fb",
+                                  AgentAiMessagesPartHitlStatus::expired,
+                                  std::map<std::string, AgentAiMessagePartJsonValue>{},
+                                  "by",
+                                  "at",
+                                  "ch",
+                                  "c",
+                                  "u"};
+  EXPECT_EQ(encode(part),
+            withUuids(R"({"id":"@U","agent_ai_message_id":"am","position_index":4,"part_key":"pk","type":"url",)"
+                      R"("type_version":2,"status":"failed","content":{"url":"x"},"fallback_text":"fb",)"
+                      R"("hitl_status":"expired","hitl_response":{},"hitl_responded_by":"by","hitl_responded_at":"at",)"
+                      R"("hitl_response_channel":"ch","created_at":"c","updated_at":"u"})"));
+  const AgentUserMessageParts userPart{id, "um", 1, AgentUserMessagePartType::video, 3, {}, "f", "fb", "c", "u"};
+  EXPECT_EQ(encode(userPart),
+            withUuids(R"({"id":"@U","agent_user_message_id":"um","position_index":1,"type":"video",)"
+                      R"("type_version":3,"content":{},"file_id":"f","fallback_text":"fb","created_at":"c",)"
+                      R"("updated_at":"u"})"));
+  const AgentMessageFollowupsTableV2 followup{id, "am", 7, "k", "L", "i", "c", "u"};
+  EXPECT_EQ(encode(followup),
+            withUuids(R"({"id":"@U","agent_ai_message_id":"am","ordinal":7,"attached_action_key":"k","label":"L",)"
+                      R"("icon":"i","created_at":"c","updated_at":"u"})"));
+  const AgentMessageOptions option{id, "am", "T", "L", "V", "c", "u"};
+  EXPECT_EQ(option.label, "L");
+  EXPECT_EQ(option.value, "V");
+  const AgentUserMessageFiles file{id, "um", "f", "c", "u"};
+  EXPECT_EQ(file.fileId, "f");
   const AgentUserMessagesV4 v4{id, "m", "p", "k", "t", "x", AgentMessageChannel::slack, "c", "u"};
   EXPECT_EQ(v4.attachedActionParameter, "x");
   EXPECT_EQ(v4.channel, AgentMessageChannel::slack);

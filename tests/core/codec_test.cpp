@@ -531,6 +531,27 @@ TEST(Writer, EscapesExactly) {
   EXPECT_EQ(velk::encode(std::map<std::string, std::int64_t>{{"a\"/\n", 1}}), (R"({"a\"/\n":1})"));
 }
 
+// One record type written through two key tables of the same type: each
+// writes its own names, escapes included, though the key texts are prepared
+// once per table type.
+std::string writeThrough(const Inner& value, std::string_view idKey, std::string_view nameKey) {
+  const auto fields =
+      std::make_tuple(velk::keys::required(idKey, &Inner::id), velk::keys::required(nameKey, &Inner::name));
+  std::string out;
+  velk::Encoder e(out);
+  velk::detail::encodeRecord(e, value, fields);
+  return out;
+}
+
+TEST(Writer, KeyTablesOfOneTypeWriteTheirOwnKeys) {
+  const Inner value{7, "n"};
+  EXPECT_EQ(writeThrough(value, "id", "name"), R"({"id":7,"name":"n"})");
+  EXPECT_EQ(writeThrough(value, "a\"b", "c/d"), R"({"a\"b":7,"c/d":"n"})");
+  const std::string built = std::string("i") + "d";
+  EXPECT_EQ(writeThrough(value, built, "name"), R"({"id":7,"name":"n"})");
+  EXPECT_EQ(velk::encode(value), R"({"id":7,"name":"n"})");
+}
+
 #ifndef NDEBUG
 TEST(Writer, DebugBuildsRefuseCallsThatWouldWriteMalformedJson) {
   using velk::Encoder;
@@ -546,6 +567,7 @@ TEST(Writer, DebugBuildsRefuseCallsThatWouldWriteMalformedJson) {
       {"array closed as an object", [](Encoder& e) { e.beginArray(), e.endObject(); }},
       {"key in an array", [](Encoder& e) { e.beginArray(), e.key("a"); }},
       {"key at the top level", [](Encoder& e) { e.key("a"); }},
+      {"prepared key in an array", [](Encoder& e) { e.beginArray(), e.keyText(R"("a":)"); }},
       {"close with nothing open", [](Encoder& e) { e.endArray(); }},
       {"second top-level value", [](Encoder& e) { e.null(), e.raw("1"); }},
       {"value after the top-level object", [](Encoder& e) { e.beginObject(), e.endObject(), e.string("s"); }},

@@ -161,6 +161,15 @@ std::string_view tapeString(const dom::document& doc, std::size_t i) {
   return {reinterpret_cast<const char*>(p + sizeof length), length};
 }
 
+// The handle of the value at a tape index: the same bytes as the reader's
+// element for it.
+ElementHandle handleAt(const dom::document* doc, std::size_t index) {
+  const TapeRef ref{doc, index};
+  ElementHandle h;
+  std::memcpy(h.bytes, &ref, sizeof ref);
+  return h;
+}
+
 // A number literal as its significant digits, without leading or trailing
 // zeros, and the power of ten at which they start: the value is
 // 0.DIGITS x 10^point (DIGITS empty for zero).
@@ -467,9 +476,10 @@ JsonType Decoder::type() const {
 }
 
 bool Decoder::decodeBool() const {
-  auto e = element(element_);
-  if (e.type() != dom::element_type::BOOL) failType("a Boolean");
-  return e.get_bool().value_unsafe();
+  const auto ref = detail::tapeRef(element_);
+  const char type = detail::tapeType(ref.doc->tape[ref.index]);
+  if (type != 't' && type != 'f') failType("a Boolean");
+  return type == 't';
 }
 
 namespace {
@@ -547,10 +557,12 @@ double Decoder::decodeDouble() const {
   }
 }
 
+// The scalar readers and the walks below read the tape directly: one load of
+// the value's word decides its type and locates its payload.
 std::string_view Decoder::decodeStringView() const {
-  auto e = element(element_);
-  if (e.type() != dom::element_type::STRING) failType("a string");
-  return e.get_string().value_unsafe();
+  const auto ref = detail::tapeRef(element_);
+  if (detail::tapeType(ref.doc->tape[ref.index]) != '"') failType("a string");
+  return detail::tapeString(*ref.doc, ref.index);
 }
 
 void Decoder::requireObject() const {
@@ -661,15 +673,19 @@ inline bool sameKey(std::string_view a, std::string_view b) {
 }  // namespace
 
 void Decoder::collectMembers(const std::string_view* keys, std::size_t count, detail::MemberSlot* slots) const {
-  requireObject();
-  dom::object obj = element(element_).get_object().value_unsafe();
+  const auto ref = detail::tapeRef(element_);
+  const std::uint64_t* tape = ref.doc->tape.get();
+  if (detail::tapeType(tape[ref.index]) != '{') failType("an object");
   // Members usually arrive in key-list order (that is how records write
   // them), so the key after the last match is tried first; a miss falls back
   // to the scan over every key. The keys of one record are distinct, so both
   // find the same slot.
+  const std::size_t close = static_cast<std::uint32_t>(tape[ref.index]) - 1;
   std::size_t expected = 0;
-  for (auto field : obj) {
-    const std::string_view k = field.key;
+  for (std::size_t at = ref.index + 1; at < close;) {
+    const std::string_view k = detail::tapeString(*ref.doc, at);
+    const std::size_t value = at + 1;
+    at = detail::afterValue(tape, value);
     std::size_t found = count;
     if (expected < count && sameKey(keys[expected], k)) {
       found = expected;
@@ -682,7 +698,7 @@ void Decoder::collectMembers(const std::string_view* keys, std::size_t count, de
       }
     }
     if (found == count) continue;
-    slots[found].element = toHandle(field.value);
+    slots[found].element = detail::handleAt(ref.doc, value);
     slots[found].present = true;
     expected = found + 1;
   }
@@ -701,10 +717,12 @@ std::size_t Decoder::arraySize() const {
 }
 
 void Decoder::forEachElementImpl(void* ctx, void (*fn)(void*, const Decoder&)) const {
-  requireArray();
-  dom::array arr = element(element_).get_array().value_unsafe();
-  for (auto v : arr) {
-    Decoder child(toHandle(v));
+  const auto ref = detail::tapeRef(element_);
+  const std::uint64_t* tape = ref.doc->tape.get();
+  if (detail::tapeType(tape[ref.index]) != '[') failType("an array");
+  const std::size_t close = static_cast<std::uint32_t>(tape[ref.index]) - 1;
+  for (std::size_t at = ref.index + 1; at < close; at = detail::afterValue(tape, at)) {
+    const Decoder child(detail::handleAt(ref.doc, at));
     fn(ctx, child);
   }
 }
@@ -1046,6 +1064,18 @@ void Encoder::key(std::string_view name) {
   appendEscaped(out_, name);
   out_.push_back(':');
   needComma_ = false;
+}
+
+void Encoder::keyText(std::string_view quotedKeyAndColon) {
+  checkKey();
+  separate();
+  out_.append(quotedKeyAndColon);
+  needComma_ = false;
+}
+
+void detail::appendKeyText(std::string& out, std::string_view name) {
+  appendEscaped(out, name);
+  out.push_back(':');
 }
 
 void Encoder::endObject() {

@@ -173,6 +173,9 @@ class Encoder {
 
   void beginObject();
   void key(std::string_view name);
+  // A key given as its finished JSON text with the colon (`"name":`), as
+  // the record machinery prepares the keys of its tables once.
+  void keyText(std::string_view quotedKeyAndColon);
   void endObject();
   void beginArray();
   void endArray();
@@ -208,6 +211,12 @@ class Encoder {
   std::string open_;
 };
 
+namespace detail {
+// Appends a key as the JSON text that Encoder::key writes for it: the quoted,
+// escaped name and the colon.
+void appendKeyText(std::string& out, std::string_view name);
+}  // namespace detail
+
 // ---------------------------------------------------------------------------
 // Codec trait
 
@@ -231,9 +240,11 @@ struct Codec {
 
 template <>
 struct Codec<std::string> {
-  // Records decode into fresh values: building the string outright is
-  // cheaper than assign(), which must allow for overlapping storage.
-  static void decode(const Decoder& d, std::string& out) { out = std::string(d.decodeStringView()); }
+  // assign() gives a short text at least the storage the string's own growth
+  // would (30 bytes): a decoded answer of many short strings built that way
+  // measured cheaper to free than one of exact allocations, and the whole
+  // decode with it.
+  static void decode(const Decoder& d, std::string& out) { out.assign(d.decodeStringView()); }
   static void encode(Encoder& e, const std::string& v) { e.string(v); }
 };
 

@@ -29,6 +29,9 @@
 // decodeRecord/encodeRecord with the same field helpers.
 
 #include <array>
+#include <cstddef>
+#include <string>
+#include <string_view>
 #include <tuple>
 #include <type_traits>
 #include <utility>
@@ -155,21 +158,67 @@ void decodeField(const Decoder& d, R& out, const F& field, const MemberSlot& slo
   }
 }
 
+// The keys of one key table as the JSON text the encoder writes for them
+// (`"key":`), built once per table type: records write them as ready-made
+// bytes instead of checking and quoting each name on every write.
+template <std::size_t N>
+struct KeyTexts {
+  std::string text;
+  std::array<std::size_t, N + 1> offsets{};
+  std::array<std::string_view, N> names{};
+  std::string_view at(std::size_t i) const {
+    return std::string_view(text).substr(offsets[i], offsets[i + 1] - offsets[i]);
+  }
+  // Whether a table holds the same names (by their storage, so the check is
+  // a pointer comparison): tables of one type normally do, as they are built
+  // from the same literals.
+  template <class... F>
+  bool describes(const std::tuple<F...>& fields) const {
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return (
+          (std::get<I>(fields).key.data() == names[I].data() && std::get<I>(fields).key.size() == names[I].size()) &&
+          ...);
+    }
+    (std::index_sequence_for<F...>{});
+  }
+};
+
+template <class... F>
+KeyTexts<sizeof...(F)> makeKeyTexts(const std::tuple<F...>& fields) {
+  KeyTexts<sizeof...(F)> texts;
+  [&]<std::size_t... I>(std::index_sequence<I...>) {
+    ((texts.offsets[I] = texts.text.size(), appendKeyText(texts.text, std::get<I>(fields).key),
+      texts.names[I] = std::get<I>(fields).key),
+     ...);
+  }
+  (std::index_sequence_for<F...>{});
+  texts.offsets[sizeof...(F)] = texts.text.size();
+  return texts;
+}
+
+template <class F>
+void writeKey(Encoder& e, const F& field, std::string_view keyText) {
+  if (keyText.empty())
+    e.key(field.key);
+  else
+    e.keyText(keyText);
+}
+
 template <class R, class F>
-void encodeField(Encoder& e, const R& v, const F& field) {
+void encodeField(Encoder& e, const R& v, const F& field, std::string_view keyText = {}) {
   using M = typename F::Member;
   using keys::Presence;
   const M& value = v.*(field.member);
   if constexpr (IsOptional<M>::value && F::presence != Presence::required && F::presence != Presence::defaulted) {
     if (value) {
-      e.key(field.key);
+      writeKey(e, field, keyText);
       Codec<typename M::value_type>::encode(e, *value);
     } else if constexpr (F::presence == Presence::optionalOrNull) {
-      e.key(field.key);
+      writeKey(e, field, keyText);
       e.null();
     }
   } else {
-    e.key(field.key);
+    writeKey(e, field, keyText);
     Codec<M>::encode(e, value);
   }
 }
@@ -192,18 +241,26 @@ void decodeRecord(const Decoder& d, R& out, const std::tuple<F...>& fields) {
   }
 }
 
-template <class R, class... F>
-void encodeRecord(Encoder& e, const R& v, const std::tuple<F...>& fields) {
-  e.beginObject();
-  std::apply([&](const auto&... field) { (encodeField(e, v, field), ...); }, fields);
-  e.endObject();
-}
-
 // Writes the members of a record into an object that the caller has opened
 // (for records flattened into another one).
 template <class R, class... F>
 void encodeRecordMembers(Encoder& e, const R& v, const std::tuple<F...>& fields) {
-  std::apply([&](const auto&... field) { (encodeField(e, v, field), ...); }, fields);
+  if constexpr (sizeof...(F) > 0) {
+    static const KeyTexts<sizeof...(F)> texts = makeKeyTexts(fields);
+    if (texts.describes(fields)) {
+      [&]<std::size_t... I>(std::index_sequence<I...>) { (encodeField(e, v, std::get<I>(fields), texts.at(I)), ...); }
+      (std::index_sequence_for<F...>{});
+      return;
+    }
+    std::apply([&](const auto&... field) { (encodeField(e, v, field), ...); }, fields);
+  }
+}
+
+template <class R, class... F>
+void encodeRecord(Encoder& e, const R& v, const std::tuple<F...>& fields) {
+  e.beginObject();
+  encodeRecordMembers(e, v, fields);
+  e.endObject();
 }
 
 }  // namespace detail

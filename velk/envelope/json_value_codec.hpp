@@ -3,10 +3,10 @@
 // Reading and writing of the library's untyped JSON values, generic over the
 // value type: a struct whose `value` is a std::variant holding bool,
 // std::int64_t, double, std::string, std::vector of the type, std::map from
-// std::string to the type, and std::nullptr_t for null. AnyCodableValue and
-// the prompt bar's own JSON value share this code; a value type without the
-// std::int64_t alternative (the agent part rows' values) reads every number
-// as a double.
+// std::string to the type, and std::nullptr_t for null. AnyCodableValue,
+// the prompt bar's own JSON value and the agent part rows' values share this
+// code; a value type without the std::int64_t alternative (the agent's)
+// reads every number as a double.
 
 #include <cstddef>
 #include <cstdint>
@@ -33,8 +33,9 @@ struct HoldsInteger<std::variant<Ts...>> : std::bool_constant<(std::is_same_v<Ts
 //
 // A number no double can hold is the one value such a type may not read:
 // by default its DecodingError stands (at the number's own path); a value
-// type that never fails reads it as null instead.
-enum class UnreadableNumber { fails, readsAsNull };
+// type that never fails reads it as null instead; the agent's values, whose
+// readings all fail on it, report it as "Unsupported JSON value" there.
+enum class UnreadableNumber { fails, readsAsNull, isUnsupported };
 
 template <class V, UnreadableNumber Rule = UnreadableNumber::fails>
 V readJsonValue(const Decoder& d) {
@@ -50,6 +51,12 @@ V readJsonValue(const Decoder& d) {
           return V{d.decodeDouble()};
         } catch (const DecodingError&) {
           return V{nullptr};
+        }
+      } else if constexpr (Rule == UnreadableNumber::isUnsupported) {
+        try {
+          return V{d.decodeDouble()};
+        } catch (const DecodingError&) {
+          d.fail(DecodingError::Kind::dataCorrupted, "Unsupported JSON value");
         }
       } else {
         return V{d.decodeDouble()};
