@@ -1,0 +1,534 @@
+#include <velk/features/prompt_bar/prompt_bar_local_queries.hpp>
+
+#include <string_view>
+
+#include <velk/core/enum.hpp>
+#include <velk/envelope/local_road.hpp>
+
+namespace velk {
+
+namespace {
+
+// The core table names of the texts below carry this prefix; a text built
+// over another schema has the schema's own in its place.
+constexpr std::string_view kCorePrefix = "kiv_velk_core_";
+
+// The text before the widget-state filter, including the indentation of
+// the filter line. A message without a widget key finds its widget's states
+// by the widget id.
+constexpr std::string_view kQueryHead = R"SQL(WITH RECURSIVE message_data AS (
+    SELECT
+        m.id            AS message_id,
+        m.created_at    AS message_created_at,
+        m.updated_at    AS message_updated_at,
+        m.widget_key,
+        m.widget_id,
+        m.widget_state_key,
+        m.thread_id
+    FROM kiv_velk_core_messages m
+    WHERE m.id = ?1
+),
+thread_data AS (
+    SELECT t.id, t.created_at, t.updated_at, t.project_id
+    FROM kiv_velk_core_threads t
+    JOIN message_data md ON md.thread_id = t.id
+),
+project_data AS (
+    SELECT p.id, p.created_at, p.updated_at
+    FROM kiv_velk_core_projects p
+    JOIN thread_data td ON td.project_id = p.id
+),
+msg_params AS (
+    SELECT json_group_array(json_object('key', p.key, 'value', mp.parameter_value))
+            AS parameters_json
+    FROM kiv_velk_core_message_parameters mp
+    JOIN kiv_velk_core_parameters p ON p.id = mp.parameter_id
+    WHERE mp.message_id = ?1
+),
+widget_state AS (
+    SELECT ws.state_key
+    FROM kiv_velk_core_widget_states ws
+    JOIN message_data md
+      ON (md.widget_key IS NOT NULL AND ws.widget_key = md.widget_key)
+      OR (md.widget_key IS NULL AND ws.widget_id = md.widget_id)
+    )SQL";
+
+// From the filter to the last common-table expression's ")". The recursive
+// step of param_tree carries a path of the ids above each node and never
+// steps onto an id already on it, so parameter rows whose parent links form
+// a cycle still end; on a forest the rows are the same as without it.
+constexpr std::string_view kQueryExpressions = R"SQL(
+),
+action_list AS (
+    SELECT
+        fa.id           AS feature_action_id,
+        fa.key          AS action_key,
+        COALESCE(
+            (SELECT wa.action_type
+             FROM kiv_velk_core_widget_actions wa
+             WHERE wa.feature_action_id = fa.id
+             LIMIT 1),
+            'CORE'
+        ) AS action_type,
+        fa.feature_id
+    FROM kiv_velk_core_widget_state_transitions wst
+    JOIN kiv_velk_core_feature_actions fa ON fa.key = wst.action_key
+    WHERE wst.current_state_key = (SELECT state_key FROM widget_state)
+),
+action_top_params AS (
+    SELECT
+        al.feature_action_id,
+        al.action_key,
+        al.action_type,
+        ap.parameter_id,
+        ap.is_required
+    FROM action_list al
+    JOIN kiv_velk_core_action_parameters ap ON ap.feature_action_id = al.feature_action_id
+        AND COALESCE(ap.is_active, true) = true
+),
+top_param_ids AS (
+    SELECT DISTINCT parameter_id FROM action_top_params
+),
+param_tree AS (
+    SELECT p.id, p.key, p.display_name, p.type, p.value, p.parent_id,
+           p.field_order, p.icon_file_id, 0 AS depth, '/' || p.id || '/' AS path
+    FROM kiv_velk_core_parameters p
+    WHERE p.id IN (SELECT parameter_id FROM top_param_ids)
+    UNION ALL
+    SELECT c.id, c.key, c.display_name, c.type, c.value, c.parent_id,
+           c.field_order, c.icon_file_id, pt.depth + 1, pt.path || c.id || '/'
+    FROM kiv_velk_core_parameters c
+    JOIN param_tree pt ON c.parent_id = pt.id
+    WHERE instr(pt.path, '/' || c.id || '/') = 0
+),
+action_params_json AS (
+    SELECT
+        atp.feature_action_id,
+        atp.action_key,
+        atp.action_type,
+        json_group_array(
+            json_object(
+                'parameter_id', atp.parameter_id,
+                'is_required', json(CASE WHEN atp.is_required = 1 THEN 'true' ELSE 'false' END)
+            )
+        ) AS action_param_links
+    FROM action_top_params atp
+    GROUP BY atp.feature_action_id, atp.action_key, atp.action_type
+),
+action_feature_keys AS (
+    SELECT
+        al.feature_action_id,
+        al.action_key,
+        al.action_type,
+        f.key AS feature_key
+    FROM action_list al
+    JOIN kiv_velk_core_features f ON f.id = al.feature_id
+),
+ai_data AS (
+    SELECT
+        ai.id           AS agent_ai_message_id,
+        ai.content_text,
+        ai.audio_file_id,
+        ai.image_file_id,
+        ai.video_file_id
+    FROM agent_ai_messages ai
+    WHERE ai.message_id = (SELECT message_id FROM message_data)
+),
+sources_data AS (
+    SELECT json_group_array(
+        json_object(
+            'title',       s.title,
+            'icon',        s.icon,
+            'description', s.description,
+            'link',        s.link
+        )
+    ) AS sources_json
+    FROM agent_message_sources s
+    WHERE s.agent_ai_message_id = (SELECT agent_ai_message_id FROM ai_data)
+),
+options_data AS (
+    SELECT json_group_array(
+        json_object(
+            'id',          o.id,
+            'title',       o.title,
+            'label',       o.label,
+            'value',       o.value,
+            'is_selected', o.is_selected
+        )
+    ) AS options_json
+    FROM agent_message_options o
+    WHERE o.agent_ai_message_id = (SELECT agent_ai_message_id FROM ai_data)
+),
+-- ENG-49571: keep a stored icon, and use an empty icon when the column is null.
+followups_data AS (
+    SELECT json_group_array(
+        json_object(
+            'attached_action_key', attached_action_key,
+            'label',               label,
+            'icon',                coalesce(icon, '')
+        )
+    ) AS followups_json
+    FROM (
+        SELECT attached_action_key, label, icon
+        FROM agent_message_followups
+        WHERE agent_ai_message_id = (SELECT agent_ai_message_id FROM ai_data)
+        ORDER BY ordinal
+    )
+),
+content_type AS (
+    SELECT CASE
+        WHEN (SELECT image_file_id FROM ai_data) IS NOT NULL THEN 'image'
+        WHEN (SELECT video_file_id FROM ai_data) IS NOT NULL THEN 'video'
+        ELSE 'text'
+    END AS ctype
+),
+allowed_export_formats AS (
+    SELECT 'text' AS fmt WHERE (SELECT ctype FROM content_type) = 'text'
+    UNION ALL SELECT 'pdf'  WHERE (SELECT ctype FROM content_type) = 'text'
+    UNION ALL SELECT 'png'  WHERE (SELECT ctype FROM content_type) = 'image'
+    UNION ALL SELECT 'jpg'  WHERE (SELECT ctype FROM content_type) = 'image'
+    UNION ALL SELECT 'mp4'  WHERE (SELECT ctype FROM content_type) = 'video'
+))SQL";
+
+// The engines expression, after the ")" that closes the last one.
+constexpr std::string_view kEnginesExpression = R"SQL(,
+global_engines AS (
+    SELECT json_group_array(
+        json_object(
+            'engine_key', fe.engine_key,
+            'display_name', fe.display_name,
+            'file_id', fe.icon
+        )
+    ) AS engines_json
+    FROM (
+        SELECT engine_key, display_name, icon
+        FROM kiv_velk_core_feature_engine
+        WHERE is_global = true AND is_active = true
+        ORDER BY display_name
+    ) fe
+))SQL";
+
+// The select list, to the content type column. Children of an export
+// format parameter are kept only for the formats the content allows.
+constexpr std::string_view kQuerySelect = R"SQL(
+SELECT
+    pd.id                           AS project_id,
+    pd.created_at                   AS project_created_at,
+    pd.updated_at                   AS project_updated_at,
+    td.id                           AS thread_id,
+    td.created_at                   AS thread_created_at,
+    td.updated_at                   AS thread_updated_at,
+    md.message_id,
+    md.message_created_at,
+    md.message_updated_at,
+    md.widget_key,
+    aid.agent_ai_message_id,
+    aid.content_text,
+    aid.audio_file_id,
+    aid.image_file_id,
+    aid.video_file_id,
+    (SELECT * FROM sources_data)    AS sources_json,
+    (SELECT * FROM options_data)    AS options_json,
+    (SELECT * FROM followups_data)  AS followups_json,
+    mp.parameters_json,
+    wst.state_key                   AS widget_state_key,
+    (SELECT json_group_array(
+                json_object(
+                    'id', pt.id,
+                    'key', pt.key,
+                    'display_name', pt.display_name,
+                    'type', pt.type,
+                    'value', pt.value,
+                    'parent_id', pt.parent_id,
+                    'field_order', pt.field_order,
+                    'icon_file_id', pt.icon_file_id,
+                    'depth', pt.depth
+                )
+            )
+     FROM (
+         SELECT * FROM param_tree pt2
+         WHERE NOT (
+             pt2.depth > 0
+             AND EXISTS (
+                 SELECT 1 FROM param_tree parent
+                 WHERE parent.id = pt2.parent_id AND parent.key = 'ai_chat_export_format'
+             )
+             AND pt2.value NOT IN (SELECT fmt FROM allowed_export_formats)
+         )
+         ORDER BY pt2.depth, CASE WHEN pt2.field_order IS NULL THEN 1 ELSE 0 END, pt2.field_order
+     ) pt
+    )                               AS param_tree_json,
+    (SELECT json_group_array(json_object(
+        'action_key', afk.action_key,
+        'action_type', afk.action_type,
+        'feature_key', afk.feature_key,
+        'feature_action_id', afk.feature_action_id,
+        'param_links', json(apj.action_param_links)
+    ))
+     FROM action_feature_keys afk
+     LEFT JOIN action_params_json apj ON apj.feature_action_id = afk.feature_action_id
+    )                               AS widget_actions_json,
+    (SELECT ctype FROM content_type) AS content_type)SQL";
+
+constexpr std::string_view kEnginesColumn = R"SQL(,
+    (SELECT engines_json FROM global_engines) AS engines_json)SQL";
+
+// The joins, to the final semicolon (no line break after it).
+constexpr std::string_view kQueryJoins = R"SQL(
+FROM message_data md
+LEFT JOIN ai_data aid ON true
+CROSS JOIN thread_data td
+CROSS JOIN project_data pd
+LEFT JOIN msg_params mp ON true
+LEFT JOIN widget_state wst ON true;)SQL";
+
+// Every core table name of `text` with the schema's prefix.
+std::string withSchemaPrefix(std::string_view text, ModuleSchema schema) {
+  std::string prefix(rawValue(schema));
+  prefix.push_back('_');
+  std::string out;
+  out.reserve(text.size() + text.size() / 8);
+  std::size_t from = 0;
+  for (std::size_t at = text.find(kCorePrefix); at != std::string_view::npos; at = text.find(kCorePrefix, from)) {
+    out.append(text.substr(from, at - from)).append(prefix);
+    from = at + kCorePrefix.size();
+  }
+  out.append(text.substr(from));
+  return out;
+}
+
+}  // namespace
+
+namespace detail {
+
+std::string buildPromptBarQuerySQL(ModuleSchema schema, std::optional<PromptBarWidgetState> widgetState,
+                                   bool includeEngines) {
+  std::string tail(kQueryExpressions);
+  if (includeEngines) tail.append(kEnginesExpression);
+  tail.append(kQuerySelect);
+  if (includeEngines) tail.append(kEnginesColumn);
+  tail.append(kQueryJoins);
+  return withSchemaPrefix(stateFilteredSQL(kQueryHead, widgetStateFilter(widgetState), tail), schema);
+}
+
+}  // namespace detail
+
+namespace {
+
+// The text of one query over the core tables, kept by that query: equal
+// texts of two queries are built once each.
+template <class Query>
+const std::string& keptText(std::optional<PromptBarWidgetState> state, bool includeEngines) {
+  static const std::string text = detail::buildPromptBarQuerySQL(ModuleSchema::kivVelkCore, state, includeEngines);
+  return text;
+}
+
+constexpr auto kUserMessage = PromptBarWidgetState::promptBarUserMessage;
+constexpr auto kAiMessage = PromptBarWidgetState::promptBarAiMessage;
+
+}  // namespace
+
+const std::string& AiChatExportQuery::sql() { return keptText<AiChatExportQuery>(kAiMessage, false); }
+const std::string& AiChatInitiateQuery::sql() { return keptText<AiChatInitiateQuery>(kUserMessage, false); }
+const std::string& AiChatPlayQuery::sql() { return keptText<AiChatPlayQuery>(kAiMessage, false); }
+const std::string& PromptBarSelectOptionQuery::sql() {
+  return keptText<PromptBarSelectOptionQuery>(std::nullopt, false);
+}
+const std::string& PromptBarStopQuery::sql() { return keptText<PromptBarStopQuery>(std::nullopt, false); }
+const std::string& PromptBarUpdateModelQuery::sql() { return keptText<PromptBarUpdateModelQuery>(std::nullopt, true); }
+const std::string& PromptBarUserMessageQuery::sql() { return keptText<PromptBarUserMessageQuery>(std::nullopt, false); }
+
+const std::string& PromptBarUserTextQuery::sql() {
+  static const std::string text = R"SQL(WITH message_data AS (
+    SELECT
+        m.id            AS message_id,
+        m.created_at    AS message_created_at,
+        m.updated_at    AS message_updated_at,
+        m.widget_key,
+        m.widget_state_key,
+        m.thread_id
+    FROM kiv_velk_core_messages AS m
+    WHERE m.id = ?1
+),
+thread_data AS (
+    SELECT t.id, t.created_at, t.updated_at, t.project_id
+    FROM kiv_velk_core_threads AS t
+    JOIN message_data AS md ON md.thread_id = t.id
+),
+project_data AS (
+    SELECT p.id, p.created_at, p.updated_at
+    FROM kiv_velk_core_projects AS p
+    JOIN thread_data AS td ON td.project_id = p.id
+),
+user_message_data AS (
+    SELECT
+        aum.message_id,
+        aum.id          AS agent_user_message_id,
+        aum.user_prompt,
+        aum.attached_action_key,
+        aum.attached_action_text,
+        aum.attached_action_parameter
+    FROM agent_user_messages AS aum
+    WHERE aum.message_id = (SELECT message_id FROM message_data)
+),
+attached_file_ids_data AS (
+    SELECT json_group_array(file_id) AS attached_file_ids_json
+    FROM (
+        SELECT f.file_id
+        FROM agent_user_message_files AS f
+        WHERE f.agent_user_message_id = (SELECT agent_user_message_id FROM user_message_data)
+        ORDER BY f.created_at, f.file_id
+    )
+)
+SELECT
+    pd.id                           AS project_id,
+    pd.created_at                   AS project_created_at,
+    pd.updated_at                   AS project_updated_at,
+    td.id                           AS thread_id,
+    td.created_at                   AS thread_created_at,
+    td.updated_at                   AS thread_updated_at,
+    md.message_id,
+    md.message_created_at,
+    md.message_updated_at,
+    md.widget_key,
+    md.widget_state_key,
+    umd.agent_user_message_id,
+    umd.user_prompt,
+    umd.attached_action_key,
+    umd.attached_action_text,
+    umd.attached_action_parameter,
+    (SELECT * FROM attached_file_ids_data) AS attached_file_ids_json
+FROM message_data AS md
+LEFT JOIN user_message_data AS umd ON umd.message_id = md.message_id
+CROSS JOIN thread_data AS td
+CROSS JOIN project_data AS pd;)SQL";
+  return text;
+}
+
+const std::string& MessagePartsQuery::sql() {
+  static const std::string text = R"SQL(WITH message_data AS (
+    SELECT m.id AS message_id, m.thread_id, m.created_at, m.updated_at
+    FROM kiv_velk_core_messages m
+    WHERE m.id = ?1
+),
+user_data AS (
+    SELECT um.id AS agent_user_message_id, um.user_prompt
+    FROM agent_user_messages um
+    WHERE um.message_id = ?1
+),
+ai_data AS (
+    SELECT ai.id AS agent_ai_message_id,
+           ai.content_text, ai.audio_file_id, ai.image_file_id, ai.video_file_id
+    FROM agent_ai_messages ai
+    WHERE ai.message_id = ?1
+),
+user_parts_data AS (
+    SELECT json_group_array(json_object(
+        'id',                    p.id,
+        'agent_user_message_id', p.agent_user_message_id,
+        'position_index',        p.position_index,
+        'type',                  p.type,
+        'type_version',          p.type_version,
+        'content',               json(p.content),
+        'file_id',               p.file_id,
+        'fallback_text',         p.fallback_text,
+        'created_at',            p.created_at,
+        'updated_at',            p.updated_at
+    )) AS parts_json
+    FROM (
+        SELECT * FROM agent_user_message_parts
+        WHERE agent_user_message_id = (SELECT agent_user_message_id FROM user_data)
+        ORDER BY position_index
+    ) p
+),
+ai_parts_data AS (
+    SELECT json_group_array(json_object(
+        'id',                    p.id,
+        'agent_ai_message_id',   p.agent_ai_message_id,
+        'position_index',        p.position_index,
+        'part_key',              p.part_key,
+        'type',                  p.type,
+        'type_version',          p.type_version,
+        'status',                p.status,
+        'content',               json(p.content),
+        'fallback_text',         p.fallback_text,
+        'hitl_status',           p.hitl_status,
+        'hitl_response',         json(p.hitl_response),
+        'hitl_responded_by',     p.hitl_responded_by,
+        'hitl_responded_at',     p.hitl_responded_at,
+        'hitl_response_channel', p.hitl_response_channel,
+        'created_at',            p.created_at,
+        'updated_at',            p.updated_at
+    )) AS parts_json
+    FROM (
+        SELECT * FROM agent_ai_messages_parts
+        WHERE agent_ai_message_id = (SELECT agent_ai_message_id FROM ai_data)
+        ORDER BY position_index
+    ) p
+),
+options_data AS (
+    SELECT json_group_array(json_object(
+        'id',    o.id,
+        'title', o.title,
+        'label', o.label,
+        'value', o.value
+    )) AS options_json
+    FROM (
+        SELECT * FROM agent_message_options
+        WHERE agent_ai_message_id = (SELECT agent_ai_message_id FROM ai_data)
+        ORDER BY created_at, id
+    ) o
+),
+sources_data AS (
+    SELECT json_group_array(json_object(
+        'title',       s.title,
+        'icon',        s.icon,
+        'description', s.description,
+        'link',        s.link
+    )) AS sources_json
+    FROM (
+        SELECT * FROM agent_message_sources
+        WHERE agent_ai_message_id = (SELECT agent_ai_message_id FROM ai_data)
+        ORDER BY created_at, id
+    ) s
+),
+followups_data AS (
+    SELECT json_group_array(json_object(
+        'attached_action_key', f.attached_action_key,
+        'label',               f.label,
+        'icon',                coalesce(f.icon, '')
+    )) AS followups_json
+    FROM (
+        SELECT * FROM agent_message_followups
+        WHERE agent_ai_message_id = (SELECT agent_ai_message_id FROM ai_data)
+        ORDER BY ordinal
+    ) f
+)
+SELECT
+    md.message_id,
+    md.thread_id,
+    md.created_at,
+    md.updated_at,
+    CASE
+        WHEN aid.agent_ai_message_id IS NOT NULL THEN 'assistant'
+        WHEN ud.agent_user_message_id IS NOT NULL THEN 'user'
+    END                                   AS role,
+    ud.agent_user_message_id,
+    ud.user_prompt,
+    (SELECT parts_json FROM user_parts_data) AS user_parts_json,
+    aid.agent_ai_message_id,
+    aid.content_text,
+    aid.audio_file_id,
+    aid.image_file_id,
+    aid.video_file_id,
+    (SELECT parts_json FROM ai_parts_data)   AS ai_parts_json,
+    (SELECT options_json FROM options_data)  AS options_json,
+    (SELECT sources_json FROM sources_data)  AS sources_json,
+    (SELECT followups_json FROM followups_data) AS followups_json
+FROM message_data md
+LEFT JOIN user_data ud ON true
+LEFT JOIN ai_data aid ON true;)SQL";
+  return text;
+}
+
+}  // namespace velk
