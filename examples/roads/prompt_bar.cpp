@@ -27,7 +27,7 @@ struct PromptBarEntry {
 
 template <auto Mapper>
 std::string encoded(const velk::PromptBarQueryRow& row) {
-  return velk::encode(Mapper(row));
+  return demo::respond(Mapper(row));
 }
 
 const std::vector<PromptBarEntry>& promptBarEntries() {
@@ -62,7 +62,7 @@ std::string answerPromptBar(demo::Database& db, const std::vector<std::string>& 
     const auto row =
         velk::decode<velk::PromptBarUserTextRow>(db.singleRow(velk::PromptBarUserTextQuery::sql(), args[2]));
     requireState(*state, row.widgetStateKey);
-    return velk::encode(velk::mapToPromptBarUserTextResponse(row));
+    return demo::respond(velk::mapToPromptBarUserTextResponse(row));
   }
   for (const PromptBarEntry& entry : promptBarEntries()) {
     if (entry.action != args[1]) continue;
