@@ -34,13 +34,6 @@ VELK_RECORD(LegacyAssistantContent, optional("content_text", &LegacyAssistantCon
             optional("image_file_id", &LegacyAssistantContent::imageFileId),
             optional("video_file_id", &LegacyAssistantContent::videoFileId))
 
-MessagePartsMapperError::MessagePartsMapperError(Kind kind, std::string column)
-    : kind_(kind), detail_(std::move(column)) {
-  description_ = kind_ == Kind::missingRequiredField ? "MessagePartsMapper: missingRequiredField ("
-                                                     : "MessagePartsMapper: invalidFieldType (";
-  description_.append(detail_).append(")");
-}
-
 VELK_RECORD(UserMessageParts, required("message_id", &UserMessageParts::messageId),
             required("thread_id", &UserMessageParts::threadId), required("created_at", &UserMessageParts::createdAt),
             required("updated_at", &UserMessageParts::updatedAt),

@@ -4,15 +4,16 @@
 // MessagePartsQuery and the mapper that turns it into the user's or the
 // assistant's side of the exchange, with the side's parts in position order.
 
-#include <exception>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <variant>
 #include <vector>
 
 #include <velk/agent/agent_message_parts.hpp>
 #include <velk/core/enum.hpp>
 #include <velk/core/json.hpp>
+#include <velk/envelope/mapper_error.hpp>
 #include <velk/features/prompt_bar/prompt_bar_content.hpp>
 
 namespace velk {
@@ -66,30 +67,27 @@ struct LegacyAssistantContent {
 };
 VELK_CODABLE(LegacyAssistantContent);
 
+namespace detail {
+
+// The cases of the message-parts mapper error.
+enum class MessagePartsMapperErrorKind { missingRequiredField, invalidFieldType };
+constexpr auto velkEnumTable(MessagePartsMapperErrorKind) {
+  using K = MessagePartsMapperErrorKind;
+  return makeEnumTable<K>("MessagePartsMapperErrorKind", {{K::missingRequiredField, "missingRequiredField"},
+                                                          {K::invalidFieldType, "invalidFieldType"}});
+}
+
+}  // namespace detail
+
 // The error of the message-parts mapper, carrying the row column concerned.
 // Its description is "MessagePartsMapper: <case> (<column>)".
-class MessagePartsMapperError : public std::exception {
+class MessagePartsMapperError : public BasicMapperError<MessagePartsMapperError, detail::MessagePartsMapperErrorKind> {
  public:
-  enum class Kind { missingRequiredField, invalidFieldType };
-
-  static MessagePartsMapperError missingRequiredField(std::string column) {
-    return MessagePartsMapperError(Kind::missingRequiredField, std::move(column));
-  }
-  static MessagePartsMapperError invalidFieldType(std::string column) {
-    return MessagePartsMapperError(Kind::invalidFieldType, std::move(column));
-  }
-
-  Kind kind() const noexcept { return kind_; }
-  const std::string& detail() const noexcept { return detail_; }
-  const std::string& errorDescription() const noexcept { return description_; }
-  const char* what() const noexcept override { return description_.c_str(); }
+  static constexpr std::string_view descriptionPrefix = "MessagePartsMapper";
 
  private:
-  MessagePartsMapperError(Kind kind, std::string column);
-
-  Kind kind_;
-  std::string detail_;
-  std::string description_;
+  friend BasicMapperError;
+  using BasicMapperError::BasicMapperError;
 };
 
 // The user's side of a message: its parts in position order, and the stored

@@ -3,9 +3,9 @@
 // The fixed keys of the prompt bar and the AI chat, and the error of their
 // local road.
 
-#include <exception>
-#include <string>
 #include <string_view>
+
+#include <velk/envelope/mapper_error.hpp>
 
 namespace velk {
 
@@ -24,31 +24,13 @@ struct PromptBarConstants {
 // The error the prompt bar mappers and widget builders raise themselves. Its
 // description is "PromptBarMapper: <case> (<detail>)", the detail carried as
 // it is.
-class PromptBarMapperError : public std::exception {
+class PromptBarMapperError : public BasicMapperError<PromptBarMapperError, detail::CommonMapperErrorKind> {
  public:
-  enum class Kind { missingRequiredField, invalidFieldType, unexpectedWidgetState };
-
-  static PromptBarMapperError missingRequiredField(std::string detail) {
-    return PromptBarMapperError(Kind::missingRequiredField, std::move(detail));
-  }
-  static PromptBarMapperError invalidFieldType(std::string detail) {
-    return PromptBarMapperError(Kind::invalidFieldType, std::move(detail));
-  }
-  static PromptBarMapperError unexpectedWidgetState(std::string detail) {
-    return PromptBarMapperError(Kind::unexpectedWidgetState, std::move(detail));
-  }
-
-  Kind kind() const noexcept { return kind_; }
-  const std::string& detail() const noexcept { return detail_; }
-  const std::string& errorDescription() const noexcept { return description_; }
-  const char* what() const noexcept override { return description_.c_str(); }
+  static constexpr std::string_view descriptionPrefix = "PromptBarMapper";
 
  private:
-  PromptBarMapperError(Kind kind, std::string detail);
-
-  Kind kind_;
-  std::string detail_;
-  std::string description_;
+  friend BasicMapperError;
+  using BasicMapperError::BasicMapperError;
 };
 
 }  // namespace velk

@@ -1,9 +1,11 @@
 #include <velk/features/prompt_bar/prompt_bar_local_queries.hpp>
 
+#include <string>
 #include <string_view>
 
 #include <velk/core/enum.hpp>
 #include <velk/envelope/local_road.hpp>
+#include <velk/envelope/local_road_sql.hpp>
 
 namespace velk {
 
@@ -16,33 +18,14 @@ constexpr std::string_view kCorePrefix = "kiv_velk_core_";
 // The text before the widget-state filter, including the indentation of
 // the filter line. A message without a widget key finds its widget's states
 // by the widget id.
-constexpr std::string_view kQueryHead = R"SQL(WITH RECURSIVE message_data AS (
-    SELECT
-        m.id            AS message_id,
-        m.created_at    AS message_created_at,
-        m.updated_at    AS message_updated_at,
-        m.widget_key,
-        m.widget_id,
-        m.widget_state_key,
-        m.thread_id
-    FROM kiv_velk_core_messages m
-    WHERE m.id = ?1
-),
-thread_data AS (
-    SELECT t.id, t.created_at, t.updated_at, t.project_id
-    FROM kiv_velk_core_threads t
-    JOIN message_data md ON md.thread_id = t.id
-),
-project_data AS (
-    SELECT p.id, p.created_at, p.updated_at
-    FROM kiv_velk_core_projects p
-    JOIN thread_data td ON td.project_id = p.id
-),
-msg_params AS (
-    SELECT json_group_array(json_object('key', p.key, 'value', mp.parameter_value))
-            AS parameters_json
-    FROM kiv_velk_core_message_parameters mp
-    JOIN kiv_velk_core_parameters p ON p.id = mp.parameter_id
+const std::string& queryHead() {
+  static const std::string text = detail::joinSQL({
+      detail::MESSAGE_DATA_COLUMNS,
+      "\n",
+      detail::MESSAGE_DATA_FROM,
+      detail::THREAD_AND_PROJECT_DATA,
+      detail::MSG_PARAMS_COLUMNS,
+      R"SQL(    JOIN kiv_velk_core_parameters p ON p.id = mp.parameter_id
     WHERE mp.message_id = ?1
 ),
 widget_state AS (
@@ -51,7 +34,10 @@ widget_state AS (
     JOIN message_data md
       ON (md.widget_key IS NOT NULL AND ws.widget_key = md.widget_key)
       OR (md.widget_key IS NULL AND ws.widget_id = md.widget_id)
-    )SQL";
+    )SQL",
+  });
+  return text;
+}
 
 // From the filter to the last common-table expression's ")". The recursive
 // step of param_tree carries a path of the ids above each node and never
@@ -210,19 +196,9 @@ global_engines AS (
 
 // The select list, to the content type column. Children of an export
 // format parameter are kept only for the formats the content allows.
-constexpr std::string_view kQuerySelect = R"SQL(
-SELECT
-    pd.id                           AS project_id,
-    pd.created_at                   AS project_created_at,
-    pd.updated_at                   AS project_updated_at,
-    td.id                           AS thread_id,
-    td.created_at                   AS thread_created_at,
-    td.updated_at                   AS thread_updated_at,
-    md.message_id,
-    md.message_created_at,
-    md.message_updated_at,
-    md.widget_key,
-    aid.agent_ai_message_id,
+const std::string& querySelect() {
+  static const std::string text =
+      detail::joinSQL({"\n", detail::SELECT_MESSAGE_COLUMNS, R"SQL(    aid.agent_ai_message_id,
     aid.content_text,
     aid.audio_file_id,
     aid.image_file_id,
@@ -268,7 +244,9 @@ SELECT
      FROM action_feature_keys afk
      LEFT JOIN action_params_json apj ON apj.feature_action_id = afk.feature_action_id
     )                               AS widget_actions_json,
-    (SELECT ctype FROM content_type) AS content_type)SQL";
+    (SELECT ctype FROM content_type) AS content_type)SQL"});
+  return text;
+}
 
 constexpr std::string_view kEnginesColumn = R"SQL(,
     (SELECT engines_json FROM global_engines) AS engines_json)SQL";
@@ -305,10 +283,10 @@ std::string buildPromptBarQuerySQL(ModuleSchema schema, std::optional<PromptBarW
                                    bool includeEngines) {
   std::string tail(kQueryExpressions);
   if (includeEngines) tail.append(kEnginesExpression);
-  tail.append(kQuerySelect);
+  tail.append(querySelect());
   if (includeEngines) tail.append(kEnginesColumn);
   tail.append(kQueryJoins);
-  return withSchemaPrefix(stateFilteredSQL(kQueryHead, widgetStateFilter(widgetState), tail), schema);
+  return withSchemaPrefix(stateFilteredSQL(queryHead(), widgetStateFilter(widgetState), tail), schema);
 }
 
 }  // namespace detail

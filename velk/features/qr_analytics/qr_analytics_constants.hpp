@@ -3,11 +3,10 @@
 // The fixed texts of the QR analytics feature, its default chart settings,
 // its one widget key, and the error of its local road.
 
-#include <exception>
-#include <string>
 #include <string_view>
 
 #include <velk/core/enum.hpp>
+#include <velk/envelope/mapper_error.hpp>
 
 namespace velk {
 
@@ -38,31 +37,13 @@ constexpr auto velkEnumTable(AnalyticsWidgetKey) {
 // The error of the QR analytics dispatch, mappers and mapped-data builder.
 // Its description is "AnalyticsMapperError: <case> (<detail>)", the detail
 // carried as it is.
-class AnalyticsMapperError : public std::exception {
+class AnalyticsMapperError : public BasicMapperError<AnalyticsMapperError, detail::CommonMapperErrorKind> {
  public:
-  enum class Kind { missingRequiredField, invalidFieldType, unexpectedWidgetState };
-
-  static AnalyticsMapperError missingRequiredField(std::string detail) {
-    return AnalyticsMapperError(Kind::missingRequiredField, std::move(detail));
-  }
-  static AnalyticsMapperError invalidFieldType(std::string detail) {
-    return AnalyticsMapperError(Kind::invalidFieldType, std::move(detail));
-  }
-  static AnalyticsMapperError unexpectedWidgetState(std::string detail) {
-    return AnalyticsMapperError(Kind::unexpectedWidgetState, std::move(detail));
-  }
-
-  Kind kind() const noexcept { return kind_; }
-  const std::string& detail() const noexcept { return detail_; }
-  const std::string& errorDescription() const noexcept { return description_; }
-  const char* what() const noexcept override { return description_.c_str(); }
+  static constexpr std::string_view descriptionPrefix = "AnalyticsMapperError";
 
  private:
-  AnalyticsMapperError(Kind kind, std::string detail);
-
-  Kind kind_;
-  std::string detail_;
-  std::string description_;
+  friend BasicMapperError;
+  using BasicMapperError::BasicMapperError;
 };
 
 }  // namespace velk

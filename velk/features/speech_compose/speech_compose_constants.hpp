@@ -4,10 +4,12 @@
 // and the error of its local road.
 
 #include <array>
-#include <exception>
 #include <string>
 #include <string_view>
+#include <utility>
 
+#include <velk/core/enum.hpp>
+#include <velk/envelope/mapper_error.hpp>
 #include <velk/features/speech_compose/speech_compose_vocabulary.hpp>
 
 namespace velk {
@@ -33,33 +35,33 @@ struct SpeechComposeConstants {
       SpeechComposeActionKey::writerCreateNewText};
 };
 
+namespace detail {
+
+// The cases of the speech compose mapper error, in their order.
+enum class SpeechComposeMapperErrorKind { missingRequiredField, unexpectedWidgetState, invalidField };
+constexpr auto velkEnumTable(SpeechComposeMapperErrorKind) {
+  using K = SpeechComposeMapperErrorKind;
+  return makeEnumTable<K>("SpeechComposeMapperErrorKind", {{K::missingRequiredField, "missingRequiredField"},
+                                                           {K::unexpectedWidgetState, "unexpectedWidgetState"},
+                                                           {K::invalidField, "invalidField"}});
+}
+
+}  // namespace detail
+
 // The error of the speech compose mappers. Its description is
 // "SpeechComposeMapperError: <case> (<detail>)", the detail carried as it is.
-class SpeechComposeMapperError : public std::exception {
+class SpeechComposeMapperError
+    : public BasicMapperError<SpeechComposeMapperError, detail::SpeechComposeMapperErrorKind> {
  public:
-  enum class Kind { missingRequiredField, unexpectedWidgetState, invalidField };
+  static constexpr std::string_view descriptionPrefix = "SpeechComposeMapperError";
 
-  static SpeechComposeMapperError missingRequiredField(std::string detail) {
-    return SpeechComposeMapperError(Kind::missingRequiredField, std::move(detail));
-  }
-  static SpeechComposeMapperError unexpectedWidgetState(std::string detail) {
-    return SpeechComposeMapperError(Kind::unexpectedWidgetState, std::move(detail));
-  }
   static SpeechComposeMapperError invalidField(std::string detail) {
-    return SpeechComposeMapperError(Kind::invalidField, std::move(detail));
+    return make(Kind::invalidField, std::move(detail));
   }
-
-  Kind kind() const noexcept { return kind_; }
-  const std::string& detail() const noexcept { return detail_; }
-  const std::string& errorDescription() const noexcept { return description_; }
-  const char* what() const noexcept override { return description_.c_str(); }
 
  private:
-  SpeechComposeMapperError(Kind kind, std::string detail);
-
-  Kind kind_;
-  std::string detail_;
-  std::string description_;
+  friend BasicMapperError;
+  using BasicMapperError::BasicMapperError;
 };
 
 }  // namespace velk

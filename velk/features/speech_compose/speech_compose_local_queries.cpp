@@ -1,8 +1,10 @@
 #include <velk/features/speech_compose/speech_compose_local_queries.hpp>
 
+#include <string>
 #include <string_view>
 
 #include <velk/envelope/local_road.hpp>
+#include <velk/envelope/local_road_sql.hpp>
 
 namespace velk {
 
@@ -12,19 +14,12 @@ namespace {
 // the filter line. The speech message's id (?1) is read by message_data,
 // speech_data and msg_params; the document is that of the writer message
 // whose core message in the referenced writer thread was created last.
-constexpr std::string_view kQueryHead = R"SQL(WITH RECURSIVE message_data AS (
-    SELECT
-        m.id            AS message_id,
-        m.created_at    AS message_created_at,
-        m.updated_at    AS message_updated_at,
-        m.widget_key,
-        m.widget_id,
-        m.widget_state_key,
-        m.thread_id
-    FROM kiv_velk_core_messages m
-    WHERE m.id = ?1
-),
-speech_data AS (
+const std::string& queryHead() {
+  static const std::string text = detail::joinSQL({
+      detail::MESSAGE_DATA_COLUMNS,
+      "\n",
+      detail::MESSAGE_DATA_FROM,
+      R"SQL(speech_data AS (
     SELECT
         sc.message_id   AS speech_message_id,
         sc.audio_file_id,
@@ -67,96 +62,23 @@ suggestions_data AS (
     FROM ai_writer_suggestions s
     WHERE s.message_id = (SELECT ai_writer_message_id FROM writer_data)
 ),
-thread_data AS (
-    SELECT t.id, t.created_at, t.updated_at, t.project_id
-    FROM kiv_velk_core_threads t
-    JOIN message_data md ON md.thread_id = t.id
-),
-project_data AS (
-    SELECT p.id, p.created_at, p.updated_at
-    FROM kiv_velk_core_projects p
-    JOIN thread_data td ON td.project_id = p.id
-),
-msg_params AS (
-    SELECT json_group_array(json_object('key', p.key, 'value', mp.parameter_value))
-            AS parameters_json
-    FROM kiv_velk_core_message_parameters mp
-    JOIN kiv_velk_core_parameters p ON p.id = mp.parameter_id
+)SQL",
+      detail::THREAD_AND_PROJECT_DATA,
+      detail::MSG_PARAMS_COLUMNS,
+      R"SQL(    JOIN kiv_velk_core_parameters p ON p.id = mp.parameter_id
     WHERE mp.message_id = ?1
 ),
-widget_state AS (
-    SELECT ws.state_key
-    FROM kiv_velk_core_widget_states ws
-    JOIN message_data md ON ws.widget_id = md.widget_id
-    )SQL";
+)SQL",
+      detail::WIDGET_STATE_HEAD,
+  });
+  return text;
+}
 
 // From the end of widget_state to the last step before the catalogue. The
 // recursive param_tree step keeps the path of ids from its top row and
 // never revisits an id on it, so a cycle in the parent ids ends the
 // recursion; on a forest the rows are those of the plain recursion.
-constexpr std::string_view kQueryMiddle = R"SQL(
-),
-action_list AS (
-    SELECT
-        fa.id           AS feature_action_id,
-        fa.key          AS action_key,
-        wa.action_type,
-        fa.feature_id
-    FROM kiv_velk_core_widget_state_transitions wst
-    JOIN kiv_velk_core_feature_actions fa ON fa.id = wst.action_id
-    JOIN kiv_velk_core_widget_actions wa ON wa.feature_action_id = fa.id
-    JOIN message_data md ON wa.widget_id = md.widget_id
-    WHERE wst.current_state_key = (SELECT state_key FROM widget_state)
-),
-action_top_params AS (
-    SELECT
-        al.feature_action_id,
-        al.action_key,
-        al.action_type,
-        ap.parameter_id,
-        ap.is_required
-    FROM action_list al
-    JOIN kiv_velk_core_action_parameters ap ON ap.feature_action_id = al.feature_action_id
-        AND ap.is_active = true
-),
-top_param_ids AS (
-    SELECT DISTINCT parameter_id FROM action_top_params
-),
-param_tree AS (
-    SELECT p.id, p.key, p.display_name, p.type, p.value, p.parent_id,
-           p.field_order, p.icon_file_id, 0 AS depth, '/' || p.id || '/' AS path
-    FROM kiv_velk_core_parameters p
-    WHERE p.id IN (SELECT parameter_id FROM top_param_ids)
-    UNION ALL
-    SELECT c.id, c.key, c.display_name, c.type, c.value, c.parent_id,
-           c.field_order, c.icon_file_id, pt.depth + 1, pt.path || c.id || '/'
-    FROM kiv_velk_core_parameters c
-    JOIN param_tree pt ON c.parent_id = pt.id
-    WHERE instr(pt.path, '/' || c.id || '/') = 0
-),
-action_params_json AS (
-    SELECT
-        atp.feature_action_id,
-        atp.action_key,
-        atp.action_type,
-        json_group_array(
-            json_object(
-                'parameter_id', atp.parameter_id,
-                'is_required', json(CASE WHEN atp.is_required = 1 THEN 'true' ELSE 'false' END)
-            )
-        ) AS action_param_links
-    FROM action_top_params atp
-    GROUP BY atp.feature_action_id, atp.action_key, atp.action_type
-),
-action_feature_keys AS (
-    SELECT
-        al.feature_action_id,
-        al.action_key,
-        al.action_type,
-        f.key AS feature_key
-    FROM action_list al
-    JOIN kiv_velk_core_features f ON f.id = al.feature_id
-))SQL";
+constexpr std::string_view kQueryMiddle = detail::ACTION_STEPS.substr(0, detail::ACTION_STEPS.size() - 1);
 
 // The voice catalogue: the children of the top-level parameter whose key
 // is ?2, ordered ones first, each child's value as both key and value.
@@ -174,19 +96,9 @@ filter_catalog AS (
     ) c
 ))SQL";
 
-constexpr std::string_view kSelectColumns = R"SQL(
-SELECT
-    pd.id                           AS project_id,
-    pd.created_at                   AS project_created_at,
-    pd.updated_at                   AS project_updated_at,
-    td.id                           AS thread_id,
-    td.created_at                   AS thread_created_at,
-    td.updated_at                   AS thread_updated_at,
-    md.message_id,
-    md.message_created_at,
-    md.message_updated_at,
-    md.widget_key,
-    wd.ai_writer_message_id,
+const std::string& selectColumns() {
+  static const std::string text =
+      detail::joinSQL({"\n", detail::SELECT_MESSAGE_COLUMNS, R"SQL(    wd.ai_writer_message_id,
     wd.selected_model,
     scd.audio_file_id,
     scd.ai_writer_thread_id,
@@ -194,35 +106,10 @@ SELECT
     dd.latest_seq,
     sd.suggestions_json,
     mp.parameters_json,
-    wst.state_key                   AS widget_state_key,
-    (SELECT json_group_array(
-                json_object(
-                    'id', pt.id,
-                    'key', pt.key,
-                    'display_name', pt.display_name,
-                    'type', pt.type,
-                    'value', pt.value,
-                    'parent_id', pt.parent_id,
-                    'field_order', pt.field_order,
-                    'icon_file_id', pt.icon_file_id,
-                    'depth', pt.depth
-                )
-            )
-     FROM (
-         SELECT * FROM param_tree
-         ORDER BY depth, CASE WHEN field_order IS NULL THEN 1 ELSE 0 END, field_order
-     ) pt
-    )                               AS param_tree_json,
-    (SELECT json_group_array(json_object(
-        'action_key', afk.action_key,
-        'action_type', afk.action_type,
-        'feature_key', afk.feature_key,
-        'feature_action_id', afk.feature_action_id,
-        'param_links', json(apj.action_param_links)
-    ))
-     FROM action_feature_keys afk
-     LEFT JOIN action_params_json apj ON apj.feature_action_id = afk.feature_action_id
-    )                               AS widget_actions_json)SQL";
+)SQL",
+                       detail::WIDGET_STATE_AND_JSON_COLUMNS});
+  return text;
+}
 
 constexpr std::string_view kFilterColumns = R"SQL(,
     ?2                              AS filter_key,
@@ -250,12 +137,12 @@ namespace detail {
 std::string buildSpeechComposeQuerySQL(SpeechComposeWidgetState state, bool withFilterCatalog) {
   std::string tail(kQueryMiddle);
   if (withFilterCatalog) tail.append(kFilterCatalog);
-  tail.append(kSelectColumns);
+  tail.append(selectColumns());
   if (withFilterCatalog) tail.append(kFilterColumns);
   tail.append(kFromClause);
   if (withFilterCatalog) tail.append(kFilterJoin);
   tail.append(";");
-  return stateFilteredSQL(kQueryHead, fixedWidgetStateFilter(rawValue(state)), tail);
+  return stateFilteredSQL(queryHead(), fixedWidgetStateFilter(rawValue(state)), tail);
 }
 
 }  // namespace detail
