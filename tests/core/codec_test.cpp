@@ -531,6 +531,85 @@ TEST(Writer, EscapesExactly) {
   EXPECT_EQ(velk::encode(std::map<std::string, std::int64_t>{{"a\"/\n", 1}}), (R"({"a\"/\n":1})"));
 }
 
+// The writer gathers text in a buffer of a few kilobytes and keeps short
+// texts on an inline path: texts of every length around those sizes, plain,
+// escaped and outside ASCII, as values and as keys, each following many
+// others so that they start at every offset of the buffer.
+TEST(Writer, TextsOfEveryLengthWriteWhole) {
+  const std::size_t lengths[] = {0, 1, 7, 8, 9, 255, 256, 257, 4095, 4096, 4097, 9000};
+  const auto make = [](std::size_t n, int kind) {
+    std::string s;
+    for (std::size_t i = 0; i < n; ++i) {
+      if (kind == 1 && i % 97 == 5) {
+        s += (i % 2 ? '"' : '\n');
+      } else if (kind == 2 && i % 61 == 3 && i + 2 <= n) {
+        s += "\xc3\xa9";
+        ++i;
+      } else {
+        s += static_cast<char>('a' + i % 26);
+      }
+    }
+    return s;
+  };
+  for (int kind = 0; kind < 3; ++kind) {
+    for (std::size_t n : lengths) {
+      SCOPED_TRACE(testing::Message() << "kind " << kind << ", length " << n);
+      const std::string text = make(n, kind);
+      std::vector<std::string> list;
+      std::map<std::string, std::int64_t> map;
+      for (std::size_t shift = 0; shift < 40; ++shift) {
+        list.push_back(std::string(shift, 'x'));
+        list.push_back(text);
+        map[std::string(shift, 'k') + text] = static_cast<std::int64_t>(shift);
+      }
+      const std::string json = velk::encode(list);
+      EXPECT_EQ(velk::decode<std::vector<std::string>>(json), list);
+      EXPECT_EQ(velk::decode<decltype(map)>(velk::encode(map)), map);
+      if (kind != 1) {
+        EXPECT_NE(json.find("\"" + text + "\""), std::string::npos);
+      }
+    }
+  }
+}
+
+// `out` holds exactly the text written so far once the top-level value is
+// complete, when a call throws, and when the encoder is gone, however much
+// of it was still gathered in the writer's buffer.
+TEST(Writer, OutHoldsTheTextAtEveryPointItIsPromised) {
+  const std::string longText(5000, 'z');
+  {
+    std::string out = "kept:";
+    velk::Encoder e(out);
+    e.beginArray();
+    e.string(longText);
+    e.integer(1);
+    EXPECT_THROW(e.number(std::numeric_limits<double>::infinity()), EncodingError);
+    EXPECT_EQ(out, "kept:[\"" + longText + "\",1");
+  }
+  {
+    std::string out;
+    velk::Encoder e(out);
+    e.beginObject();
+    e.key("a");
+    e.integer(2);
+    e.key("b");
+    EXPECT_THROW(e.string("\xff"), EncodingError);
+    EXPECT_EQ(out, R"({"a":2,"b":)");
+  }
+  std::string out;
+  {
+    velk::Encoder e(out);
+    e.string("top");
+    EXPECT_EQ(out, R"("top")");
+  }
+  {
+    velk::Encoder e(out);
+    e.beginArray();
+    e.string(longText);
+  }
+  EXPECT_EQ(out, "\"top\"[\"" + longText + "\"");
+}
+
 // One record type written through two key tables of the same type: each
 // writes its own names, escapes included, though the key texts are prepared
 // once per table type.

@@ -896,215 +896,158 @@ ParsedDocument::~ParsedDocument() {
 // ---------------------------------------------------------------------------
 // Encoder
 
-// The structure check of builds without NDEBUG.
-void Encoder::checkValue() {
+Encoder::Encoder(std::string& out) : out_(out), pos_(buffer_), end_(buffer_ + kBufferSize) {
 #ifndef NDEBUG
+  checks_ = true;
+#endif
+}
+
+Encoder::~Encoder() {
+  // A text left unfinished (a call threw, or the caller stopped inside a
+  // container) still reaches `out`; if it cannot, nothing more is lost than
+  // the encoding that was abandoned.
+  try {
+    flush();
+  } catch (...) {
+  }
+}
+
+void Encoder::flush() {
+  out_.append(buffer_, static_cast<std::size_t>(pos_ - buffer_));
+  pos_ = buffer_;
+}
+
+void Encoder::append(const char* text, std::size_t n) {
+  while (n > 0) {
+    if (pos_ == end_) flush();
+    const std::size_t piece = std::min(n, static_cast<std::size_t>(end_ - pos_));
+    std::memcpy(pos_, text, piece);
+    pos_ += piece;
+    text += piece;
+    n -= piece;
+  }
+}
+
+// The structure check of builds without NDEBUG. A refused call leaves `out`
+// holding the text written before it.
+void Encoder::failOrder(const char* message) {
+  flush();
+  throw std::logic_error(message);
+}
+
+void Encoder::checkValueOrder() {
   if (open_.empty()) {
-    if (topLevelWritten_) throw std::logic_error("Encoder: a second value at the top level");
+    if (topLevelWritten_) failOrder("Encoder: a second value at the top level");
     topLevelWritten_ = true;
   } else if (open_.back() == 'k') {
-    throw std::logic_error("Encoder: a value where an object expects a key");
+    failOrder("Encoder: a value where an object expects a key");
   } else if (open_.back() == 'v') {
     open_.back() = 'k';
   }
-#endif
 }
 
-void Encoder::checkKey() {
-#ifndef NDEBUG
+void Encoder::checkKeyOrder() {
   if (open_.empty() || open_.back() != 'k') {
-    throw std::logic_error(open_.empty() || open_.back() == 'a' ? "Encoder: a key outside an object"
-                                                                : "Encoder: a key where a member value belongs");
+    failOrder(open_.empty() || open_.back() == 'a' ? "Encoder: a key outside an object"
+                                                   : "Encoder: a key where a member value belongs");
   }
   open_.back() = 'v';
-#endif
 }
+
+void Encoder::pushContainer(char container) { open_.push_back(container == 'a' ? 'a' : 'k'); }
 
 void Encoder::checkEnd(char container) {
-#ifndef NDEBUG
   const bool matches = !open_.empty() && (container == 'a' ? open_.back() == 'a' : open_.back() == 'k');
   if (!matches) {
-    throw std::logic_error(!open_.empty() && open_.back() == 'v' ? "Encoder: an object closed after a key"
-                                                                 : "Encoder: a closing call that matches no open "
-                                                                   "container");
+    failOrder(!open_.empty() && open_.back() == 'v' ? "Encoder: an object closed after a key"
+                                                    : "Encoder: a closing call that matches no open container");
   }
   open_.pop_back();
-#else
-  (void)container;
-#endif
-}
-
-void Encoder::null() {
-  checkValue();
-  separate();
-  out_.append("null");
-  needComma_ = true;
-}
-
-void Encoder::boolean(bool value) {
-  checkValue();
-  separate();
-  out_.append(value ? "true" : "false");
-  needComma_ = true;
 }
 
 void Encoder::integer(std::int64_t value) {
   checkValue();
-  separate();
-  char buf[24];
-  auto r = std::to_chars(buf, buf + sizeof buf, value);
-  out_.append(buf, r.ptr);
-  needComma_ = true;
+  char* p = room(22);
+  *p = ',';
+  p += needComma_;
+  pos_ = std::to_chars(p, p + 21, value).ptr;
+  endValue();
 }
 
 void Encoder::number(double value) {
-  if (!std::isfinite(value)) throw EncodingError("Unable to encode a non-finite double as JSON.");
+  if (!std::isfinite(value)) {
+    flush();
+    throw EncodingError("Unable to encode a non-finite double as JSON.");
+  }
   checkValue();
-  separate();
-  char buf[40];
-  auto r = std::to_chars(buf, buf + sizeof buf, value);
-  std::string_view text(buf, static_cast<std::size_t>(r.ptr - buf));
-  out_.append(text);
+  char* p = room(40);
+  *p = ',';
+  p += needComma_;
+  char* end = std::to_chars(p, p + 32, value).ptr;
   // An integral double keeps a fraction so that it reads back as a double.
-  if (text.find_first_of(".e") == std::string_view::npos) out_.append(".0");
-  needComma_ = true;
+  if (std::string_view(p, static_cast<std::size_t>(end - p)).find_first_of(".e") == std::string_view::npos) {
+    *end++ = '.';
+    *end++ = '0';
+  }
+  pos_ = end;
+  endValue();
 }
 
-namespace {
-
-constexpr std::uint64_t kOnes = 0x0101010101010101ULL;
-constexpr std::uint64_t kHighs = 0x8080808080808080ULL;
-
-// True when one of the eight bytes needs escaping (a control character, '"'
-// or '\\') or lies outside ASCII (and so needs the UTF-8 check).
-inline bool hasSpecialByte(std::uint64_t v) {
-  const std::uint64_t control = (v - kOnes * 0x20) & ~v;
-  const std::uint64_t q = v ^ (kOnes * '"');
-  const std::uint64_t b = v ^ (kOnes * '\\');
-  const std::uint64_t quote = (q - kOnes) & ~q;
-  const std::uint64_t backslash = (b - kOnes) & ~b;
-  return ((v | control | quote | backslash) & kHighs) != 0;
-}
-
-inline bool isSpecialByte(unsigned char c) { return c < 0x20 || c == '"' || c == '\\' || c >= 0x80; }
-
-// Plain ASCII without anything to escape: most keys, ids and times.
-bool isPlainAscii(std::string_view s) {
-  const char* p = s.data();
-  std::size_t n = s.size();
-  for (; n >= 8; p += 8, n -= 8) {
-    std::uint64_t v;
-    std::memcpy(&v, p, 8);
-    if (hasSpecialByte(v)) return false;
-  }
-  for (; n > 0; ++p, --n) {
-    if (isSpecialByte(static_cast<unsigned char>(*p))) return false;
-  }
-  return true;
-}
-
-void appendEscaped(std::string& out, std::string_view s) {
-  if (isPlainAscii(s)) {
-    out.push_back('"');
-    out.append(s.data(), s.size());
-    out.push_back('"');
-    return;
-  }
+void Encoder::writeEscapedString(std::string_view s, char last) {
   if (!simdjson::validate_utf8(s.data(), s.size())) {
+    flush();
     throw EncodingError("Unable to encode a string that is not valid UTF-8 as JSON.");
   }
   static constexpr char kHex[] = "0123456789abcdef";
-  out.push_back('"');
+  char* p = room(2);
+  *p = ',';
+  p += needComma_;
+  *p++ = '"';
+  pos_ = p;
+  // Plain runs are copied whole, each escape written in place.
   std::size_t run = 0;
   for (std::size_t i = 0; i < s.size(); ++i) {
-    auto c = static_cast<unsigned char>(s[i]);
+    const auto c = static_cast<unsigned char>(s[i]);
     if (c >= 0x20 && c != '"' && c != '\\') continue;
-    out.append(s.data() + run, i - run);
+    append(s.data() + run, i - run);
     run = i + 1;
+    char* q = room(6);
+    *q++ = '\\';
     switch (c) {
-      case '"': out.append("\\\""); break;
-      case '\\': out.append("\\\\"); break;
-      case '\n': out.append("\\n"); break;
-      case '\r': out.append("\\r"); break;
-      case '\t': out.append("\\t"); break;
-      case '\b': out.append("\\b"); break;
-      case '\f': out.append("\\f"); break;
-      default: {
-        char esc[6] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
-        out.append(esc, 6);
-      }
+      case '"': *q++ = '"'; break;
+      case '\\': *q++ = '\\'; break;
+      case '\n': *q++ = 'n'; break;
+      case '\r': *q++ = 'r'; break;
+      case '\t': *q++ = 't'; break;
+      case '\b': *q++ = 'b'; break;
+      case '\f': *q++ = 'f'; break;
+      default:
+        *q++ = 'u';
+        *q++ = '0';
+        *q++ = '0';
+        *q++ = kHex[c >> 4];
+        *q++ = kHex[c & 0xF];
     }
+    pos_ = q;
   }
-  out.append(s.data() + run, s.size() - run);
-  out.push_back('"');
-}
-
-}  // namespace
-
-void Encoder::string(std::string_view value) {
-  checkValue();
-  separate();
-  appendEscaped(out_, value);
-  needComma_ = true;
-}
-
-void Encoder::beginObject() {
-  checkValue();
-#ifndef NDEBUG
-  open_.push_back('k');
-#endif
-  separate();
-  out_.push_back('{');
-  needComma_ = false;
-}
-
-void Encoder::key(std::string_view name) {
-  checkKey();
-  separate();
-  appendEscaped(out_, name);
-  out_.push_back(':');
-  needComma_ = false;
-}
-
-void Encoder::keyText(std::string_view quotedKeyAndColon) {
-  checkKey();
-  separate();
-  out_.append(quotedKeyAndColon);
-  needComma_ = false;
+  append(s.data() + run, s.size() - run);
+  p = room(2);
+  *p++ = '"';
+  if (last != '"') *p++ = last;
+  pos_ = p;
 }
 
 void detail::appendKeyText(std::string& out, std::string_view name) {
-  appendEscaped(out, name);
-  out.push_back(':');
-}
-
-void Encoder::endObject() {
-  checkEnd('o');
-  out_.push_back('}');
-  needComma_ = true;
-}
-
-void Encoder::beginArray() {
-  checkValue();
-#ifndef NDEBUG
-  open_.push_back('a');
-#endif
-  separate();
-  out_.push_back('[');
-  needComma_ = false;
-}
-
-void Encoder::endArray() {
-  checkEnd('a');
-  out_.push_back(']');
-  needComma_ = true;
-}
-
-void Encoder::raw(std::string_view json) {
-  checkValue();
-  separate();
-  out_.append(json);
-  needComma_ = true;
+  std::string object;
+  {
+    Encoder e(object);
+    e.beginObject();
+    e.key(name);
+    e.null();
+    e.endObject();
+  }
+  // `{"name":null}` less its brace, null and closing brace.
+  out.append(object, 1, object.size() - 6);
 }
 
 }  // namespace velk

@@ -14,6 +14,7 @@
 #include <concepts>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <map>
 #include <optional>
 #include <string>
@@ -153,35 +154,57 @@ class Decoder {
 };
 
 // Compact JSON writer. Separators are inserted automatically: call key()
-// before each member value inside an object. Builds without NDEBUG check the
-// order of the calls and throw std::logic_error on one that would write
-// malformed JSON (a key outside an object, a value where a key belongs, a
-// closing call that does not match the open container, a second value at
-// the top level); release builds trust the caller.
+// before each member value inside an object. Builds of the library without
+// NDEBUG check the order of the calls and throw std::logic_error on one that
+// would write malformed JSON (a key outside an object, a value where a key
+// belongs, a closing call that does not match the open container, a second
+// value at the top level); release builds trust the caller.
+//
+// The writer gathers its text in a small buffer of its own and appends it to
+// `out` a few kilobytes at a time, so that each token costs a few stores
+// rather than a call into the string. `out` holds the whole text written so
+// far whenever no container is open (after each complete top-level value),
+// when a call throws, and once the encoder is destroyed; while a container
+// is open the latest text may still be in the buffer.
 class Encoder {
  public:
-  explicit Encoder(std::string& out) : out_(out) {}
+  explicit Encoder(std::string& out);
+  ~Encoder();
+  Encoder(const Encoder&) = delete;
+  Encoder& operator=(const Encoder&) = delete;
 
-  void null();
-  void boolean(bool value);
+  void null() { literal("null", 4); }
+  void boolean(bool value) { value ? literal("true", 4) : literal("false", 5); }
   void integer(std::int64_t value);
   // Shortest text that reads back to the same double; an integral value keeps
   // ".0". Non-finite values raise EncodingError.
   void number(double value);
   // Raises EncodingError when the text is not valid UTF-8.
-  void string(std::string_view value);
+  void string(std::string_view value) {
+    checkValue();
+    if (!writePlainString(value, '"')) writeEscapedString(value, '"');
+    endValue();
+  }
 
-  void beginObject();
-  void key(std::string_view name);
+  void beginObject() { open('{', 'k'); }
+  void key(std::string_view name) {
+    checkKey();
+    if (!writePlainString(name, ':')) writeEscapedString(name, ':');
+    needComma_ = false;
+  }
   // A key given as its finished JSON text with the colon (`"name":`), as
   // the record machinery prepares the keys of its tables once.
-  void keyText(std::string_view quotedKeyAndColon);
-  void endObject();
-  void beginArray();
-  void endArray();
+  void keyText(std::string_view quotedKeyAndColon) {
+    checkKey();
+    writeSeparated(quotedKeyAndColon.data(), quotedKeyAndColon.size());
+    needComma_ = false;
+  }
+  void endObject() { close('}', 'o'); }
+  void beginArray() { open('[', 'a'); }
+  void endArray() { close(']', 'a'); }
 
   // Appends an already encoded JSON text as the next value.
-  void raw(std::string_view json);
+  void raw(std::string_view json) { literal(json.data(), json.size()); }
 
   template <class T>
   void value(const T& v);
@@ -196,20 +219,148 @@ class Encoder {
   }
 
  private:
-  void separate() {
-    if (needComma_) out_.push_back(',');
+  static constexpr std::size_t kBufferSize = 4096;
+  // Texts up to this length take the inline paths; longer ones are copied
+  // through the buffer in pieces.
+  static constexpr std::size_t kInlineText = 256;
+
+  // Room for n <= kBufferSize more bytes at the cursor.
+  char* room(std::size_t n) {
+    if (static_cast<std::size_t>(end_ - pos_) < n) flush();
+    return pos_;
   }
+  // Moves the buffered text to `out`.
+  void flush();
+  // Copies a text of any length.
+  void append(const char* text, std::size_t n);
+  // A complete top-level value leaves `out` holding the whole text.
+  void endValue() {
+    needComma_ = true;
+    if (depth_ == 0) flush();
+  }
+  // The separator, if one is due, then the text.
+  void writeSeparated(const char* text, std::size_t n) {
+    if (n <= kInlineText) {
+      char* p = room(n + 1);
+      *p = ',';
+      p += needComma_;
+      std::memcpy(p, text, n);
+      pos_ = p + n;
+    } else {
+      if (needComma_) append(",", 1);
+      append(text, n);
+    }
+  }
+  void literal(const char* text, std::size_t n) {
+    checkValue();
+    writeSeparated(text, n);
+    endValue();
+  }
+  void open(char bracket, char container) {
+    checkValue();
+    if (checks_) pushContainer(container);
+    char* p = room(2);
+    *p = ',';
+    p += needComma_;
+    *p++ = bracket;
+    pos_ = p;
+    ++depth_;
+    needComma_ = false;
+  }
+  void close(char bracket, char container) {
+    if (checks_) checkEnd(container);
+    *room(1) = bracket;
+    ++pos_;
+    --depth_;
+    endValue();
+  }
+  // Writes the separator and `"text"` followed by `last` (a closing quote
+  // for a value, a colon for a key) when the text is short ASCII with
+  // nothing to escape, the common case; false, with nothing written,
+  // otherwise.
+  bool writePlainString(std::string_view text, char last);
+  // Every other text: escapes, long texts and the UTF-8 check.
+  void writeEscapedString(std::string_view text, char last);
+
   // The structure check: one entry per open container ('k' an object
   // expecting a key, 'v' an object expecting a member value, 'a' an array).
-  void checkValue();
-  void checkKey();
+  void checkValue() {
+    if (checks_) checkValueOrder();
+  }
+  void checkKey() {
+    if (checks_) checkKeyOrder();
+  }
+  void checkValueOrder();
+  void checkKeyOrder();
+  void pushContainer(char container);
   void checkEnd(char container);
+  [[noreturn]] void failOrder(const char* message);
 
   std::string& out_;
+  char* pos_;
+  char* end_;
+  std::size_t depth_ = 0;
   bool needComma_ = false;
   bool topLevelWritten_ = false;
+  bool checks_ = false;
   std::string open_;
+  char buffer_[kBufferSize];
 };
+
+namespace detail {
+constexpr std::uint64_t kEveryByte = 0x0101010101010101ULL;
+constexpr std::uint64_t kHighBits = 0x8080808080808080ULL;
+
+// True when one of the eight bytes needs escaping (a control character, '"'
+// or '\\') or lies outside ASCII (and so needs the UTF-8 check).
+inline bool hasSpecialByte(std::uint64_t v) {
+  const std::uint64_t control = (v - kEveryByte * 0x20) & ~v;
+  const std::uint64_t q = v ^ (kEveryByte * '"');
+  const std::uint64_t b = v ^ (kEveryByte * '\\');
+  const std::uint64_t quote = (q - kEveryByte) & ~q;
+  const std::uint64_t backslash = (b - kEveryByte) & ~b;
+  return ((v | control | quote | backslash) & kHighBits) != 0;
+}
+
+inline bool isSpecialByte(unsigned char c) { return c < 0x20 || c == '"' || c == '\\' || c >= 0x80; }
+}  // namespace detail
+
+inline bool Encoder::writePlainString(std::string_view text, char last) {
+  const std::size_t n = text.size();
+  if (n > kInlineText) return false;
+  const char* s = text.data();
+  char* p = room(n + 4);
+  *p = ',';
+  p += needComma_;
+  *p++ = '"';
+  // Copies eight bytes at a time while checking them; the last word may
+  // overlap the one before it.
+  if (n >= 8) {
+    std::size_t i = 0;
+    for (; i + 8 <= n; i += 8) {
+      std::uint64_t w;
+      std::memcpy(&w, s + i, 8);
+      if (detail::hasSpecialByte(w)) return false;
+      std::memcpy(p + i, &w, 8);
+    }
+    if (i < n) {
+      std::uint64_t w;
+      std::memcpy(&w, s + n - 8, 8);
+      if (detail::hasSpecialByte(w)) return false;
+      std::memcpy(p + n - 8, &w, 8);
+    }
+  } else {
+    for (std::size_t i = 0; i < n; ++i) {
+      if (detail::isSpecialByte(static_cast<unsigned char>(s[i]))) return false;
+      p[i] = s[i];
+    }
+  }
+  p += n;
+  *p++ = '"';
+  if (last != '"') *p++ = last;
+  pos_ = p;
+  return true;
+}
 
 namespace detail {
 // Appends a key as the JSON text that Encoder::key writes for it: the quoted,
