@@ -205,5 +205,44 @@ TEST(ParserMemory, CountsTheReadersRealBuffersAcrossNestingLevels) {
   EXPECT_EQ(velk::keptParserMemory(), 0u);
 }
 
+// A value written through an encoder of its own, as a codec that embeds
+// another JSON text does.
+struct Embedded {
+  std::string text;
+};
+void velkEncode(velk::Encoder& e, const Embedded& value) { e.raw(velk::encode(value.text)); }
+
+TEST(ParserMemory, TheWriterBufferCountsTowardTheLimit) {
+  const std::size_t saved = velk::parserMemoryLimit();
+  velk::releaseParserMemory();
+  velk::setParserMemoryLimit(std::size_t(1) << 40);
+  const std::string text(std::size_t(1) << 20, 'w');
+  const std::string json = velk::encode(text);
+  EXPECT_EQ(json, "\"" + text + "\"");
+  // A long text leaves its writer buffer with the thread, to be used again.
+  const std::size_t kept = velk::keptParserMemory();
+  EXPECT_GE(kept, json.size());
+  EXPECT_EQ(velk::encode(text), json);
+  EXPECT_EQ(velk::keptParserMemory(), kept);
+
+  // Encoders inside an encode share the thread's buffer one at a time; the
+  // others gather their text in their own.
+  const std::string part(10000, 'p');
+  const std::string quoted = "\"" + part + "\"";
+  EXPECT_EQ(velk::encode(std::vector<Embedded>{{part}, {part}, {part}}),
+            "[" + quoted + "," + quoted + "," + quoted + "]");
+
+  // Under the limit the buffer is given back when the encode ends, and the
+  // release call gives it back too.
+  velk::setParserMemoryLimit(text.size() / 2);
+  EXPECT_EQ(velk::encode(text), json);
+  EXPECT_LE(velk::keptParserMemory(), text.size() / 2);
+  velk::setParserMemoryLimit(std::size_t(1) << 40);
+  (void)velk::encode(text);
+  velk::releaseParserMemory();
+  EXPECT_EQ(velk::keptParserMemory(), 0u);
+  velk::setParserMemoryLimit(saved);
+}
+
 }  // namespace
 }  // namespace reader_edges_test

@@ -396,19 +396,39 @@ Reader* readerOf(const dom::document* doc) {
   return nullptr;
 }
 
+// The thread's writer buffer: the encoders of a thread share it, one at a
+// time, for texts past their inline buffer.
+struct WriterBuffer {
+  char* data = nullptr;
+  std::size_t capacity = 0;
+  bool inUse = false;
+  WriterBuffer() = default;
+  WriterBuffer(const WriterBuffer&) = delete;
+  WriterBuffer& operator=(const WriterBuffer&) = delete;
+  ~WriterBuffer() { std::free(data); }
+  std::size_t keptBytes() const { return inUse ? 0 : capacity; }
+  void release() {
+    std::free(data);
+    data = nullptr;
+    capacity = 0;
+  }
+};
+thread_local WriterBuffer tlsWriter;
+
 std::size_t keptBytes(const ReaderStack& stack) {
-  std::size_t total = 0;
+  std::size_t total = tlsWriter.keptBytes();
   for (const auto& r : stack.readers) total += r->keptBytes();
   return total;
 }
 
-// Gives back the largest buffers of readers not in use until the thread
-// keeps no more than `limit`.
+// Gives back the largest buffers of readers not in use, and the writer
+// buffer when no encoder holds it, until the thread keeps no more than
+// `limit`.
 void trimIdleReaders(ReaderStack& stack, std::size_t limit) {
   std::size_t total = keptBytes(stack);
   while (total > limit) {
     Reader* largest = nullptr;
-    std::size_t largestBytes = 0;
+    std::size_t largestBytes = tlsWriter.keptBytes();
     for (std::size_t i = stack.depth; i < stack.readers.size(); ++i) {
       const std::size_t bytes = stack.readers[i]->keptBytes();
       if (bytes > largestBytes) {
@@ -416,8 +436,12 @@ void trimIdleReaders(ReaderStack& stack, std::size_t limit) {
         largestBytes = bytes;
       }
     }
-    if (largest == nullptr) return;
-    largest->release();
+    if (largestBytes == 0) return;
+    if (largest) {
+      largest->release();
+    } else {
+      tlsWriter.release();
+    }
     total -= largestBytes;
   }
 }
@@ -896,7 +920,7 @@ ParsedDocument::~ParsedDocument() {
 // ---------------------------------------------------------------------------
 // Encoder
 
-Encoder::Encoder(std::string& out) : out_(out), pos_(buffer_), end_(buffer_ + kBufferSize) {
+Encoder::Encoder(std::string& out) : out_(out), base_(buffer_), pos_(buffer_), end_(buffer_ + kBufferSize) {
 #ifndef NDEBUG
   checks_ = true;
 #endif
@@ -910,16 +934,46 @@ Encoder::~Encoder() {
     flush();
   } catch (...) {
   }
+  if (keptBuffer_) {
+    detail::tlsWriter.inUse = false;
+    detail::trimIdleReaders(detail::tlsReaders, detail::parserMemoryLimitBytes.load(std::memory_order_relaxed));
+  }
+}
+
+void Encoder::makeRoom(std::size_t n) {
+  auto& kept = detail::tlsWriter;
+  const std::size_t used = static_cast<std::size_t>(pos_ - base_);
+  if (!keptBuffer_ && kept.inUse) {
+    flush();
+    return;
+  }
+  if (kept.capacity < used + n) {
+    const std::size_t want = std::max({used + n, 2 * kept.capacity, 4 * kBufferSize});
+    // The kept buffer is taken over empty, so its old text need not move.
+    char* grown = static_cast<char*>(keptBuffer_ ? std::realloc(kept.data, want) : std::malloc(want));
+    if (!grown) throw std::bad_alloc();
+    if (!keptBuffer_) std::free(kept.data);
+    kept.data = grown;
+    kept.capacity = want;
+  }
+  if (!keptBuffer_) {
+    std::memcpy(kept.data, buffer_, used);
+    kept.inUse = true;
+    keptBuffer_ = true;
+  }
+  base_ = kept.data;
+  pos_ = base_ + used;
+  end_ = base_ + kept.capacity;
 }
 
 void Encoder::flush() {
-  out_.append(buffer_, static_cast<std::size_t>(pos_ - buffer_));
-  pos_ = buffer_;
+  out_.append(base_, static_cast<std::size_t>(pos_ - base_));
+  pos_ = base_;
 }
 
 void Encoder::append(const char* text, std::size_t n) {
   while (n > 0) {
-    if (pos_ == end_) flush();
+    if (pos_ == end_) makeRoom(n);
     const std::size_t piece = std::min(n, static_cast<std::size_t>(end_ - pos_));
     std::memcpy(pos_, text, piece);
     pos_ += piece;

@@ -160,12 +160,15 @@ class Decoder {
 // belongs, a closing call that does not match the open container, a second
 // value at the top level); release builds trust the caller.
 //
-// The writer gathers its text in a small buffer of its own and appends it to
-// `out` a few kilobytes at a time, so that each token costs a few stores
-// rather than a call into the string. `out` holds the whole text written so
-// far whenever no container is open (after each complete top-level value),
-// when a call throws, and once the encoder is destroyed; while a container
-// is open the latest text may still be in the buffer.
+// The writer gathers its text in a buffer of its own, so that each token
+// costs a few stores rather than a call into the string: a few kilobytes in
+// the encoder itself, and past those the writer buffer its thread keeps
+// between encodes (see Parser memory below), so that a long text reaches `out`
+// in one piece instead of through the string's repeated growth. `out` holds
+// the whole text written so far whenever no container is open (after each
+// complete top-level value), when a call throws, and once the encoder is
+// destroyed; while a container is open the latest text may still be in the
+// buffer. An encoder is used on the thread that made it.
 class Encoder {
  public:
   explicit Encoder(std::string& out);
@@ -226,10 +229,15 @@ class Encoder {
 
   // Room for n <= kBufferSize more bytes at the cursor.
   char* room(std::size_t n) {
-    if (static_cast<std::size_t>(end_ - pos_) < n) flush();
+    if (static_cast<std::size_t>(end_ - pos_) < n) makeRoom(n);
     return pos_;
   }
-  // Moves the buffered text to `out`.
+  // When the inline buffer fills, a long text moves to the thread's kept
+  // writer buffer (grown as needed) if no other encoder of the thread holds
+  // it, so that it reaches `out` in one piece; otherwise the inline buffer
+  // is moved to `out` and reused.
+  void makeRoom(std::size_t n);
+  // Moves the gathered text to `out`.
   void flush();
   // Copies a text of any length.
   void append(const char* text, std::size_t n);
@@ -297,12 +305,14 @@ class Encoder {
   [[noreturn]] void failOrder(const char* message);
 
   std::string& out_;
+  char* base_;  // the inline buffer, or the thread's writer buffer
   char* pos_;
   char* end_;
   std::size_t depth_ = 0;
   bool needComma_ = false;
   bool topLevelWritten_ = false;
   bool checks_ = false;
+  bool keptBuffer_ = false;  // base_ is the thread's writer buffer
   std::string open_;
   char buffer_[kBufferSize];
 };
@@ -523,7 +533,10 @@ T Decoder::as() const {
 // copy of the text). When a decode returns, the buffers its thread keeps for
 // readers not in use add up to at most the limit below; a reader whose
 // buffers would pass it gives them back at once. Documents still being read
-// by enclosing decode calls keep what they need.
+// by enclosing decode calls keep what they need. The thread's writer buffer
+// (as large as the longest text its encoders wrote lately, for texts past a
+// few kilobytes) counts toward the same limit and is given back the same
+// way when an encode returns.
 
 // The default limit of kept parser memory per thread: 32 MiB, enough to keep
 // the reader of a JSON text of about 2 MB.
@@ -532,10 +545,11 @@ inline constexpr std::size_t kDefaultParserMemoryLimit = std::size_t(32) << 20;
 // The limit of kept parser memory per thread, in bytes, for every thread.
 std::size_t parserMemoryLimit();
 void setParserMemoryLimit(std::size_t bytes);
-// The bytes that the calling thread's readers hold now.
+// The bytes that the calling thread's readers and writer buffer hold now.
 std::size_t keptParserMemory();
 // Gives back the buffers of the calling thread's readers that no running
-// decode uses (all of them, when called outside a decode).
+// decode uses (all of them, when called outside a decode), and its writer
+// buffer unless an encode is using it.
 void releaseParserMemory();
 
 // ---------------------------------------------------------------------------
