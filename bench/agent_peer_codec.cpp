@@ -1,7 +1,12 @@
-#include "agent_peer_codec.hpp"
+// The nlohmann::json peer of the AI agent V4 answer: json::parse plus
+// hand-written reading; hand-written writing plus dump. It reads the tables
+// and part contents the generated answer holds and refuses any other present
+// table (even an empty one), part type or component.
 
 #include <nlohmann/json.hpp>
 
+#include <cmath>
+#include <cstdint>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -10,7 +15,9 @@
 #include <variant>
 #include <vector>
 
-namespace velk::bench::agent_peer {
+#include "peer_codec.hpp"
+
+namespace velk::bench::peer {
 
 namespace {
 
@@ -20,6 +27,7 @@ using nlohmann::json;
 // another's overloads by ordinary lookup, not through the records' namespace.
 void read(const json& j, std::string& out);
 void read(const json& j, std::int64_t& out);
+void read(const json& j, double& out);
 void read(const json& j, UUID& out);
 template <class E>
 requires std::is_enum_v<E>
@@ -39,6 +47,7 @@ void read(const json& j, HitlResponse& out);
 void read(const json& j, AgentAiMessagePart& out);
 
 json write(const std::string& v);
+json write(double v);
 json write(const UUID& v);
 template <class E>
 requires std::is_enum_v<E> json write(E v);
@@ -59,7 +68,27 @@ json write(const AgentAiMessagePart& v);
 // --- reading ------------------------------------------------------------------
 
 void read(const json& j, std::string& out) { out = j.get_ref<const std::string&>(); }
-void read(const json& j, std::int64_t& out) { out = j.get<std::int64_t>(); }
+// Integers strictly: an unsigned value beyond the signed range, or a double
+// that is not integral, is refused (get<std::int64_t> would convert both).
+void read(const json& j, std::int64_t& out) {
+  if (j.is_number_unsigned()) {
+    const auto u = j.get<std::uint64_t>();
+    if (u > static_cast<std::uint64_t>(INT64_MAX)) throw std::invalid_argument("beyond the 64-bit range");
+    out = static_cast<std::int64_t>(u);
+  } else if (j.is_number_integer()) {
+    out = j.get<std::int64_t>();
+  } else if (j.is_number_float()) {
+    const double d = j.get<double>();
+    if (std::trunc(d) != d || d < -0x1p63 || d >= 0x1p63) throw std::invalid_argument("not a 64-bit integer");
+    out = static_cast<std::int64_t>(d);
+  } else {
+    throw std::invalid_argument("not an integer");
+  }
+}
+void read(const json& j, double& out) {
+  if (!j.is_number()) throw std::invalid_argument("not a number");
+  out = j.get<double>();
+}
 void read(const json& j, UUID& out) {
   auto u = UUID::parse(j.get_ref<const std::string&>());
   if (!u) throw std::invalid_argument("invalid UUID string");
@@ -137,15 +166,21 @@ void read(const json& j, A2uiSurfaceComponent& out) {
   if (name == "Text") {
     A2uiTextComponent t{};
     required(j, "id", t.id);
-    t.text = A2uiDynamicValue<std::string>::literal(j.at("text").get<std::string>());
+    required(j, "component", t.component);
+    t.text = A2uiDynamicValue<std::string>::literal(j.at("text").get_ref<const std::string&>());
     optional(j, "variant", t.variant);
+    optional(j, "weight", t.weight);
     out = A2uiSurfaceComponent::native(A2uiNativeComponent::text(std::move(t)));
   } else if (name == "Column") {
     A2uiColumnComponent c{};
     required(j, "id", c.id);
+    required(j, "component", c.component);
     std::vector<std::string> ids;
     read(j.at("children"), ids);
     c.children = A2uiChildren::componentIds(std::move(ids));
+    optional(j, "justify", c.justify);
+    optional(j, "align", c.align);
+    optional(j, "weight", c.weight);
     out = A2uiSurfaceComponent::native(A2uiNativeComponent::column(std::move(c)));
   } else {
     throw std::invalid_argument("a component the peer does not read");
@@ -218,6 +253,7 @@ void read(const json& j, AgentAiMessagePart& out) {
 // --- writing ------------------------------------------------------------------
 
 json write(const std::string& v) { return v; }
+json write(double v) { return v; }
 json write(const UUID& v) { return v.uuidString(); }
 template <class E>
 requires std::is_enum_v<E> json write(E v) { return std::string(rawValue(v)); }
@@ -270,14 +306,21 @@ json write(const A2uiSurfaceComponent& v) {
   const auto* native = std::get_if<A2uiNativeComponent>(&v.value);
   if (native != nullptr) {
     if (const auto* t = std::get_if<A2uiTextComponent>(&native->value)) {
-      json j{{"id", t->id}, {"component", t->component}, {"text", std::get<std::string>(t->text.value)}};
+      const auto* text = std::get_if<std::string>(&t->text.value);
+      if (text == nullptr) throw std::invalid_argument("a bound value the peer does not write");
+      json j{{"id", t->id}, {"component", t->component}, {"text", *text}};
       putOptional(j, "variant", t->variant);
+      putOptional(j, "weight", t->weight);
       return j;
     }
     if (const auto* c = std::get_if<A2uiColumnComponent>(&native->value)) {
-      return json{{"id", c->id},
-                  {"component", c->component},
-                  {"children", std::get<std::vector<std::string>>(c->children.value)}};
+      const auto* ids = std::get_if<std::vector<std::string>>(&c->children.value);
+      if (ids == nullptr) throw std::invalid_argument("children the peer does not write");
+      json j{{"id", c->id}, {"component", c->component}, {"children", *ids}};
+      putOptional(j, "justify", c->justify);
+      putOptional(j, "align", c->align);
+      putOptional(j, "weight", c->weight);
+      return j;
     }
   }
   throw std::invalid_argument("a component the peer does not write");
@@ -345,19 +388,24 @@ json write(const AgentAiMessagePart& v) {
       v.value);
 }
 
-// The tables the generated answer holds; any other present table fails.
+// The tables the generated answer holds; any other of the answer's tables
+// that is present fails, and keys that are none of its tables are ignored.
 void readTables(const json& j, AiAgentResponseTables& out) {
-  for (const auto& [key, value] : j.items()) {
-    if (value.is_null()) continue;
-    if (key == "agent_user_messages") {
-      read(value, out.agentUserMessages.emplace());
-    } else if (key == "agent_ai_messages") {
-      read(value, out.agentAiMessages.emplace());
-    } else if (key == "agent_ai_messages_parts") {
-      read(value, out.agentAiMessagesParts.emplace());
-    } else {
-      throw std::invalid_argument("a table the peer does not read: " + key);
-    }
+  static const char* const kOthers[] = {"kiv_velk_core_projects",       "kiv_velk_core_threads",
+                                        "kiv_velk_core_messages",       "agent_user_message_parts",
+                                        "agent_message_sources",        "agent_message_followups",
+                                        "agent_message_options",        "kiv_velk_core_widgets",
+                                        "kiv_velk_core_widget_states",  "kiv_velk_core_widget_state_transitions",
+                                        "kiv_velk_core_widget_actions", "kiv_velk_core_feature_actions",
+                                        "kiv_velk_core_parameters",     "kiv_velk_core_action_parameters"};
+  if (!j.is_object()) throw std::invalid_argument("tables is not an object");
+  optional(j, "agent_user_messages", out.agentUserMessages);
+  optional(j, "agent_ai_messages", out.agentAiMessages);
+  optional(j, "agent_ai_messages_parts", out.agentAiMessagesParts);
+  for (const char* key : kOthers) {
+    auto it = j.find(key);
+    if (it != j.end() && !it->is_null())
+      throw std::invalid_argument(std::string("a table the peer does not read: ") + key);
   }
 }
 
@@ -371,7 +419,7 @@ json writeTables(const AiAgentResponseTables& v) {
 
 }  // namespace
 
-AiAgentResponseV4 decodeAgentResponseV4(std::string_view text) {
+AiAgentResponseV4 decodeAiAgentResponseV4(std::string_view text) {
   const json j = json::parse(text);
   AiAgentResponseV4 out{};
   required(j, "type", out.type);
@@ -387,4 +435,4 @@ std::string encode(const AiAgentResponseV4& value) {
   return j.dump();
 }
 
-}  // namespace velk::bench::agent_peer
+}  // namespace velk::bench::peer

@@ -1,16 +1,23 @@
 // The floor for writing the benchmark records: a hand-written appender with
 // the keys as literals and the library's string rule (quotes, backslashes
 // and control characters escaped, '/' as it is, text outside ASCII checked
-// as UTF-8), UUIDs in upper case, absent optionals left out.
+// as UTF-8), UUIDs in upper case, absent optionals left out, integers in
+// decimal, doubles in their shortest form with ".0" after an integral one,
+// enumerations as their raw values, and the records that hold one of several
+// cases as the case they hold.
 
 #include <simdjson.h>
 
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <variant>
 #include <vector>
 
+#include "agent_records.hpp"
 #include "peer_codec.hpp"
 #include "peer_records.hpp"
 
@@ -68,6 +75,17 @@ void append(std::string& out, const std::vector<T>& v);
 void append(std::string& out, const std::string& v) { appendString(out, v); }
 void append(std::string& out, bool v) { out.append(v ? "true" : "false"); }
 void append(std::string& out, const UUID& v) { appendUuid(out, v); }
+void append(std::string& out, std::int64_t v) {
+  char text[24];
+  out.append(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, v).ptr - text));
+}
+void append(std::string& out, double v) {
+  if (!std::isfinite(v)) throw std::runtime_error("a non-finite double");
+  char text[40];
+  const std::string_view written(text, static_cast<std::size_t>(std::to_chars(text, text + sizeof text, v).ptr - text));
+  out.append(written);
+  if (written.find_first_of(".e") == std::string_view::npos) out.append(".0");
+}
 template <class T>
 void append(std::string& out, const std::vector<T>& v) {
   out.push_back('[');
@@ -108,12 +126,22 @@ struct Members {
   }
 };
 
+// Records by their key lists, cases as the value they hold, enumerations as
+// their raw values; anything else is refused.
 template <class T>
 void append(std::string& out, const T& v) {
-  out.push_back('{');
-  Members m{out};
-  records::fields(m, v);
-  out.push_back('}');
+  if constexpr (records::HasKeyList<T>) {
+    out.push_back('{');
+    Members m{out};
+    records::fields(m, v);
+    out.push_back('}');
+  } else if constexpr (records::HoldsVariant<T>) {
+    std::visit([&](const auto& held) { append(out, held); }, v.value);
+  } else if constexpr (std::is_enum_v<T>) {
+    appendString(out, rawValue(v));
+  } else {
+    records::refuse("a record the peer does not write");
+  }
 }
 
 template <class T>
@@ -127,5 +155,6 @@ std::string encodeValue(const T& v) {
 
 std::string encode(const ModelSelectionResponse& value) { return encodeValue(value); }
 std::string encode(const MetadataTables& value) { return encodeValue(value); }
+std::string encode(const AiAgentResponseV4& value) { return encodeValue(value); }
 
 }  // namespace velk::bench::appender

@@ -1,16 +1,20 @@
 // The benchmark records on Boost.JSON: parse into boost::json::value, then
 // value_to through tag_invoke; value_from plus serialize for writing. The
 // readers keep the records' rules (required keys, absent-or-null optionals,
-// strict Booleans and strings, UUID texts); Boost's parser keeps the last of
-// duplicate keys.
+// strict Booleans, strings and integers, UUID texts, enumerations by their
+// exact raw values); Boost's parser keeps the last of duplicate keys. A number
+// with a fraction or an exponent reads as an integer when the double it
+// parses to is integral (velk judges the literal's text instead).
 
 #include <boost/json.hpp>
 
+#include <cmath>
 #include <optional>
 #include <stdexcept>
 #include <string>
 #include <vector>
 
+#include "agent_records.hpp"
 #include "peer_codec.hpp"
 #include "peer_records.hpp"
 
@@ -20,7 +24,7 @@ namespace json = boost::json;
 
 namespace {
 
-[[noreturn]] void refuse(std::string_view what) { throw std::runtime_error(std::string(what)); }
+using records::refuse;
 
 template <class T>
 void read(const json::value& v, T& out);
@@ -28,6 +32,14 @@ template <class T>
 void read(const json::value& v, std::optional<T>& out);
 template <class T>
 void read(const json::value& v, std::vector<T>& out);
+template <class E>
+requires std::is_enum_v<E>
+void read(const json::value& v, E& out);
+void read(const json::value& v, AgentAiMessagePart& out);
+void read(const json::value& v, HitlResponse& out);
+void read(const json::value& v, A2uiSurfaceComponent& out);
+void read(const json::value& v, A2uiDynamicValue<std::string>& out);
+void read(const json::value& v, A2uiChildren& out);
 
 void read(const json::value& v, std::string& out) { out.assign(v.as_string().data(), v.as_string().size()); }
 void read(const json::value& v, bool& out) { out = v.as_bool(); }
@@ -36,6 +48,25 @@ void read(const json::value& v, UUID& out) {
   auto u = UUID::parse(std::string_view(s.data(), s.size()));
   if (!u) refuse("invalid UUID string");
   out = *u;
+}
+void read(const json::value& v, std::int64_t& out) {
+  if (v.is_int64()) {
+    out = v.get_int64();
+  } else if (v.is_double() && std::trunc(v.get_double()) == v.get_double() && v.get_double() >= -0x1p63 &&
+             v.get_double() < 0x1p63) {
+    out = static_cast<std::int64_t>(v.get_double());
+  } else {
+    refuse("expected a 64-bit integer");
+  }
+}
+void read(const json::value& v, double& out) { out = v.to_number<double>(); }
+template <class E>
+requires std::is_enum_v<E>
+void read(const json::value& v, E& out) {
+  const json::string& s = v.as_string();
+  auto e = fromRawValue<E>(std::string_view(s.data(), s.size()));
+  if (!e) refuse("an unknown raw value");
+  out = *e;
 }
 template <class T>
 void read(const json::value& v, std::optional<T>& out) {
@@ -79,8 +110,56 @@ struct Reader {
 
 template <class T>
 void read(const json::value& v, T& out) {
-  Reader r{v.as_object()};
-  records::fields(r, out);
+  if constexpr (records::HasKeyList<T>) {
+    Reader r{v.as_object()};
+    records::fields(r, out);
+  } else {
+    refuse("a record the peer does not read");
+  }
+}
+
+// Reads the value as the record a choice names (a std::type_identity of it)
+// and hands the record to `keep`.
+template <class Keep>
+auto readChosen(const json::value& v, Keep keep) {
+  return [&v, keep]<class R>(std::type_identity<R>) {
+    R record{};
+    read(v, record);
+    keep(std::move(record));
+  };
+}
+
+void read(const json::value& v, AgentAiMessagePart& out) {
+  const json::value* type = v.as_object().if_contains("type");
+  if (!type) refuse("missing key type");
+  AgentAiMessagesPartType chosen{};
+  read(*type, chosen);
+  records::withPartRow(chosen, readChosen(v, [&](auto&& row) { out.value = std::move(row); }));
+}
+
+void read(const json::value& v, HitlResponse& out) {
+  const json::object& obj = v.as_object();
+  records::withHitlAnswer(obj.contains("option_names"), obj.contains("text"),
+                          readChosen(v, [&](auto&& answer) { out.value = std::move(answer); }));
+}
+
+void read(const json::value& v, A2uiSurfaceComponent& out) {
+  const json::value* name = v.as_object().if_contains("component");
+  if (!name) refuse("missing key component");
+  const std::string_view text(name->as_string().data(), name->as_string().size());
+  records::withComponent([&](std::string_view n) { return n == text; },
+                         readChosen(v, [&](auto&& c) { out.value = A2uiNativeComponent{std::move(c)}; }));
+}
+
+void read(const json::value& v, A2uiDynamicValue<std::string>& out) {
+  if (!v.is_string()) refuse("a bound value the peer does not read");
+  read(v, out.value.emplace<0>());
+}
+
+// Children as a list of component ids (an array of strings only).
+void read(const json::value& v, A2uiChildren& out) {
+  if (!v.is_array()) refuse("children the peer does not read");
+  read(v, out.value.emplace<0>());
 }
 
 template <class T>
@@ -89,6 +168,8 @@ template <class T>
 void write(json::value& jv, const std::vector<T>& v);
 void write(json::value& jv, const std::string& v) { jv = json::string(v); }
 void write(json::value& jv, bool v) { jv = v; }
+void write(json::value& jv, std::int64_t v) { jv = v; }
+void write(json::value& jv, double v) { jv = v; }
 void write(json::value& jv, const UUID& v) { jv = json::string(v.uuidString()); }
 template <class T>
 void write(json::value& jv, const std::vector<T>& v) {
@@ -110,12 +191,22 @@ struct Writer {
   }
 };
 
+// Records by their key lists, cases as the value they hold, enumerations as
+// their raw values; anything else is refused.
 template <class T>
 void write(json::value& jv, const T& v) {
-  json::object obj;
-  Writer w{obj};
-  records::fields(w, v);
-  jv = std::move(obj);
+  if constexpr (records::HasKeyList<T>) {
+    json::object obj;
+    Writer w{obj};
+    records::fields(w, v);
+    jv = std::move(obj);
+  } else if constexpr (records::HoldsVariant<T>) {
+    std::visit([&](const auto& held) { write(jv, held); }, v.value);
+  } else if constexpr (std::is_enum_v<T>) {
+    jv = json::string(rawValue(v));
+  } else {
+    refuse("a record the peer does not write");
+  }
 }
 
 }  // namespace
@@ -126,15 +217,17 @@ void write(json::value& jv, const T& v) {
 namespace velk {
 
 template <class T>
-requires std::is_same_v<T, ModelSelectionResponse> || std::is_same_v<T, MetadataTables> T
-tag_invoke(boost::json::value_to_tag<T>, const boost::json::value& jv) {
+requires std::is_same_v<T, ModelSelectionResponse> || std::is_same_v<T, MetadataTables> ||
+    std::is_same_v<T, AiAgentResponseV4>
+        T tag_invoke(boost::json::value_to_tag<T>, const boost::json::value& jv) {
   T out{};
   bench::boostjson::read(jv, out);
   return out;
 }
 
 template <class T>
-requires std::is_same_v<T, ModelSelectionResponse> || std::is_same_v<T, MetadataTables>
+requires std::is_same_v<T, ModelSelectionResponse> || std::is_same_v<T, MetadataTables> ||
+    std::is_same_v<T, AiAgentResponseV4>
 void tag_invoke(boost::json::value_from_tag, boost::json::value& jv, const T& v) { bench::boostjson::write(jv, v); }
 
 }  // namespace velk
@@ -148,5 +241,10 @@ std::string encode(const ModelSelectionResponse& value) { return json::serialize
 
 MetadataTables decodeMetadataTables(std::string_view text) { return json::value_to<MetadataTables>(json::parse(text)); }
 std::string encode(const MetadataTables& value) { return json::serialize(json::value_from(value)); }
+
+AiAgentResponseV4 decodeAiAgentResponseV4(std::string_view text) {
+  return json::value_to<AiAgentResponseV4>(json::parse(text));
+}
+std::string encode(const AiAgentResponseV4& value) { return json::serialize(json::value_from(value)); }
 
 }  // namespace velk::bench::boostjson

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <cstdio>
 #include <string>
+#include <utility>
 
 namespace velk::bench {
 
@@ -48,6 +49,46 @@ class Generator {
 };
 
 bool isDeletion(std::size_t i) { return i % 10 == 9; }
+
+template <class Content>
+AgentAiMessagePartRow<Content> partRow(Generator& g, std::size_t i, const std::string& messageId,
+                                       AgentAiMessagesPartType type, Content content) {
+  AgentAiMessagePartRow<Content> r{};
+  r.id = g.uuid();
+  r.agentAiMessageId = messageId;
+  r.positionIndex = static_cast<std::int64_t>(i);
+  r.partKey = "part_" + std::to_string(i);
+  r.type = type;
+  r.typeVersion = 1;
+  r.status = AgentAiMessagesPartStatus::completed;
+  r.content = std::move(content);
+  r.hitlStatus = AgentAiMessagesPartHitlStatus::notApplicable;
+  r.createdAt = g.timestamp();
+  r.updatedAt = g.timestamp();
+  return r;
+}
+
+A2uiSurfaceComponent textComponent(std::string id, std::string text) {
+  A2uiTextComponent t{};
+  t.id = std::move(id);
+  t.text = A2uiDynamicValue<std::string>::literal(std::move(text));
+  return A2uiSurfaceComponent::native(A2uiNativeComponent::text(std::move(t)));
+}
+
+A2uiPartContent surface(std::size_t i) {
+  A2uiColumnComponent column{};
+  column.id = "root";
+  column.children = A2uiChildren::componentIds({"title", "body"});
+  A2uiPartContent c{};
+  c.version = "1.0";
+  c.catalogId = "kivora.a2ui.v1";
+  c.surfaceId = "surface_" + std::to_string(i);
+  c.rootComponentId = "root";
+  c.components = {A2uiSurfaceComponent::native(A2uiNativeComponent::column(std::move(column))),
+                  textComponent("title", "Flight options " + std::to_string(i)),
+                  textComponent("body", "Three direct flights leave before noon; the second is the cheapest.")};
+  return c;
+}
 
 }  // namespace
 
@@ -146,6 +187,72 @@ MetadataTables makeMetadataTables(std::size_t rows) {
     }
   }
   return t;
+}
+
+AiAgentResponseV4 makeAgentResponseV4(std::size_t parts) {
+  static constexpr AgentAiMessagesPartType kFileTypes[] = {
+      AgentAiMessagesPartType::file, AgentAiMessagesPartType::image, AgentAiMessagesPartType::video};
+  Generator g;
+  AiAgentResponseV4 r{};
+  r.type = AiAgentResponseType::message;
+  r.messageId = g.uuid().uuidString();
+  const std::string aiMessageId = g.uuid().uuidString();
+  const std::string userMessageId = g.uuid().uuidString();
+  auto& tables = r.data.tables;
+
+  AgentUserMessagesV4 user{};
+  user.id = *UUID::parse(userMessageId);
+  user.messageId = g.uuid().uuidString();
+  user.userPrompt = "Find me a morning flight to Lisbon next Friday";
+  user.channel = AgentMessageChannel::ios;
+  user.createdAt = g.timestamp();
+  user.updatedAt = g.timestamp();
+  tables.agentUserMessages = TableSyncOutput<AgentUserMessagesV4>{{std::move(user)}, {}};
+
+  AgentAiMessagesTableV2 ai{};
+  ai.id = *UUID::parse(aiMessageId);
+  ai.messageId = r.messageId;
+  ai.agentUserMessageId = userMessageId;
+  ai.contentText = "Here are the morning flights I found.";
+  ai.createdAt = g.timestamp();
+  ai.updatedAt = g.timestamp();
+  tables.agentAiMessages = TableSyncOutput<AgentAiMessagesTableV2>{{std::move(ai)}, {}};
+
+  TableSyncOutput<AgentAiMessagePart> rows{};
+  rows.upserted.reserve(parts);
+  for (std::size_t i = 0; i < parts; ++i) {
+    // Every tenth part also drops a part of an earlier run.
+    if (isDeletion(i)) rows.deleted.push_back({g.idText(), g.timestamp()});
+    switch (i % 3) {
+      case 0: {
+        auto row = partRow(g, i, aiMessageId, AgentAiMessagesPartType::text,
+                           TextPartContent{"The " + std::to_string(i) +
+                                           "th leg departs at 08:40 and lands at 11:05 local time, with a "
+                                           "checked bag included in the fare."});
+        if (i % 7 == 0) {
+          row.hitlStatus = AgentAiMessagesPartHitlStatus::completed;
+          row.hitlResponse = HitlResponse::singleChoice({"book", "Book this flight", std::nullopt});
+          row.hitlRespondedBy = userMessageId;
+          row.hitlRespondedAt = g.timestamp();
+          row.hitlResponseChannel = "iOS";
+        }
+        rows.upserted.push_back(AgentAiMessagePart::text(std::move(row)));
+        break;
+      }
+      case 1: {
+        auto row = partRow(g, i, aiMessageId, kFileTypes[i / 3 % 3], FileReferencePartContent{g.uuid().uuidString()});
+        row.fallbackText = "Boarding pass";
+        rows.upserted.push_back(AgentAiMessagePart::fileReference(std::move(row)));
+        break;
+      }
+      default:
+        rows.upserted.push_back(
+            AgentAiMessagePart::a2ui(partRow(g, i, aiMessageId, AgentAiMessagesPartType::a2ui, surface(i))));
+        break;
+    }
+  }
+  tables.agentAiMessagesParts = std::move(rows);
+  return r;
 }
 
 }  // namespace velk::bench

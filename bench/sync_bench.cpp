@@ -1,17 +1,20 @@
 // Decoding and encoding throughput of two sync answers (model selection and
-// metadata tables) at 10, 1 000 and 100 000 rows, against simdjson's DOM parse
-// of the same text (the floor) and peer codecs of the same records
+// metadata tables) at 10, 1 000 and 100 000 rows and of the AI agent V4 answer
+// at 10, 1 000 and 100 000 AI message parts, against simdjson's DOM parse of
+// the same text (the floor) and peer codecs of the same records
 // (nlohmann::json, a hand-written On-Demand decoder, Boost.JSON, a hand
 // appender). After the runs it prints the time ratios peer/velk.
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <concepts>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -24,6 +27,7 @@
 
 namespace {
 
+using velk::AiAgentResponseV4;
 using velk::MetadataTables;
 using velk::ModelSelectionResponse;
 
@@ -43,8 +47,10 @@ const Payload<T>& payload(std::size_t rows) {
     T value;
     if constexpr (std::is_same_v<T, ModelSelectionResponse>) {
       value = velk::bench::makeModelSelectionResponse(rows);
-    } else {
+    } else if constexpr (std::is_same_v<T, MetadataTables>) {
       value = velk::bench::makeMetadataTables(rows);
+    } else {
+      value = velk::bench::makeAgentResponseV4(rows);
     }
     std::string text = velk::encode(value);
     slot = std::make_unique<Payload<T>>(Payload<T>{std::move(value), std::move(text)});
@@ -73,6 +79,16 @@ struct PeerCodecs<MetadataTables> {
   static MetadataTables nlohmannDecode(std::string_view t) { return velk::bench::peer::decodeMetadataTables(t); }
   static MetadataTables ondemandDecode(std::string_view t) { return velk::bench::ondemand::decodeMetadataTables(t); }
   static MetadataTables boostDecode(std::string_view t) { return velk::bench::boostjson::decodeMetadataTables(t); }
+};
+template <>
+struct PeerCodecs<AiAgentResponseV4> {
+  static AiAgentResponseV4 nlohmannDecode(std::string_view t) { return velk::bench::peer::decodeAiAgentResponseV4(t); }
+  static AiAgentResponseV4 ondemandDecode(std::string_view t) {
+    return velk::bench::ondemand::decodeAiAgentResponseV4(t);
+  }
+  static AiAgentResponseV4 boostDecode(std::string_view t) {
+    return velk::bench::boostjson::decodeAiAgentResponseV4(t);
+  }
 };
 
 struct Decoding {
@@ -158,20 +174,62 @@ void registerFamily(const char* name) {
   }
 }
 
+// Whether two values are the same: by their equality, or by velk's encoding
+// for the records that declare none (the agent answer's).
+template <class T>
+bool same(const T& a, const T& b) {
+  if constexpr (std::equality_comparable<T>) {
+    return a == b;
+  } else {
+    return velk::encode(a) == velk::encode(b);
+  }
+}
+
+// Changes to texts that only the agent answer holds, each made at the first
+// place the text appears: its choices (part type, answer case, component),
+// integers, raw values, and what the peers skip.
+template <class T>
+std::vector<std::pair<const char*, std::pair<std::string_view, std::string_view>>> answerEdits() {
+  if constexpr (!std::is_same_v<T, AiAgentResponseV4>) {
+    return {};
+  } else {
+    return {
+        {"a part of type source", {R"("type":"text")", R"("type":"source")"}},
+        {"a part type given twice, the last one read", {R"("type":"text")", R"("type":"a2ui","type":"text")"}},
+        {"a part type written with escapes", {R"("type":"text")", R"("type":"t\u0065xt")"}},
+        {"an unknown raw value", {R"("status":"completed")", R"("status":"complete")"}},
+        {"a fraction for an integer", {R"("position_index":0)", R"("position_index":0.5)"}},
+        {"an integral fraction for an integer", {R"("type_version":1)", R"("type_version":10e-1)"}},
+        {"an integer beyond the 64-bit range", {R"("type_version":1)", R"("type_version":9223372036854775808)"}},
+        {"a multi-select answer", {R"("option_name":)", R"("option_names":["book"],"option_labels":[],"x":)"}},
+        {"an empty table of another kind",
+         {R"("agent_ai_messages":)", R"("kiv_velk_core_projects":{"upserted":[],"deleted":[]},"agent_ai_messages":)"}},
+        {"an unknown component", {R"("component":"Text")", R"("component":"Texts")"}},
+        {"a custom component without its keys", {R"("component":"Text")", R"("component":"Badge")"}},
+        {"a component name given twice", {R"("component":"Column",)", R"("component":"Text","component":"Column",)"}},
+        {"a text with a weight and a variant",
+         {R"("component":"Text",)", R"("component":"Text","weight":2,"variant":"body",)"}},
+        {"a Row component", {R"("component":"Column",)", R"("component":"Row",)"}},
+        {"children as a template", {R"("children":[)", R"("children":{"componentId":"a","path":"/p"},"x":[)"}},
+        {"a data-bound text", {R"("text":"Flight)", R"("text":{"@path":"/title"},"x":"Flight)"}},
+    };
+  }
+}
+
 // Every codec must agree with the generated value before it is timed, and
-// refuse what velk refuses. Texts that velk refuses and a peer reads are
-// printed, so what a peer skips is on record beside its figures.
+// refuse what velk refuses. Texts that velk refuses and a peer reads (or the
+// reverse) are printed, so what a peer skips is on record beside its figures.
 template <class T>
 void checkAgreement(const char* name) {
   const auto& p = payload<T>(1000);
   for (const Decoding& d : kDecoders) {
-    if (!(decodeWith<T>(d.peer, p.text) == p.value)) {
+    if (!same(decodeWith<T>(d.peer, p.text), p.value)) {
       std::fprintf(stderr, "%s: %s decodes the generated text to another value\n", name, d.name);
       std::exit(1);
     }
   }
   for (const Decoding& e : kEncoders) {
-    if (!(velk::decode<T>(encodeWith<T>(e.peer, p.value)) == p.value)) {
+    if (!same(velk::decode<T>(encodeWith<T>(e.peer, p.value)), p.value)) {
       std::fprintf(stderr, "%s: %s writes a text that decodes to another value\n", name, e.name);
       std::exit(1);
     }
@@ -183,7 +241,7 @@ void checkAgreement(const char* name) {
     if (at != std::string::npos) t.replace(at, from.size(), to);
     return t;
   };
-  const std::pair<const char*, std::string> refused[] = {
+  std::vector<std::pair<const char*, std::string>> edited = {
       {"a UUID that is no UUID", replaced(R"("id":")", R"("id":"x)")},
       {"a number for a string", replaced(R"("created_at":")", R"("created_at":1,"x":")")},
       {"null in a required key", replaced(R"("updated_at":")", R"("updated_at":null,"x":")")},
@@ -191,24 +249,32 @@ void checkAgreement(const char* name) {
       {"an invalid value under an unknown key", replaced(R"("id":)", R"("unknown":[1,,2],"id":)")},
       {"a number no double holds under an unknown key", replaced(R"("id":)", R"("unknown":[1e999],"id":)")},
   };
-  for (const auto& [what, text] : refused) {
-    bool velkRefuses = false;
+  for (const auto& [what, edit] : answerEdits<T>()) {
+    if (small.find(edit.first) == std::string::npos) {
+      std::fprintf(stderr, "%s: the generated text holds no %.*s\n", name, static_cast<int>(edit.first.size()),
+                   edit.first.data());
+      std::exit(1);
+    }
+    edited.emplace_back(what, replaced(edit.first, edit.second));
+  }
+  for (const auto& [what, text] : edited) {
+    std::optional<T> byVelk;
     try {
-      (void)velk::decode<T>(text);
+      byVelk = velk::decode<T>(text);
     } catch (const velk::DecodingError&) {
-      velkRefuses = true;
     }
     for (const Decoding& d : kDecoders) {
       if (d.peer == 0) continue;
-      bool refuses = false;
+      std::optional<T> byPeer;
       try {
-        (void)decodeWith<T>(d.peer, text);
+        byPeer = decodeWith<T>(d.peer, text);
       } catch (const std::exception&) {
-        refuses = true;
       }
-      if (refuses != velkRefuses) {
-        std::printf("%s: %s %s %s, velk %s it\n", name, d.name, refuses ? "refuses" : "reads", what,
-                    velkRefuses ? "refuses" : "reads");
+      if (byPeer.has_value() != byVelk.has_value()) {
+        std::printf("%s: %s %s %s, velk %s it\n", name, d.name, byPeer ? "reads" : "refuses", what,
+                    byVelk ? "reads" : "refuses");
+      } else if (byPeer && !same(*byPeer, *byVelk)) {
+        std::printf("%s: %s reads %s to another value than velk\n", name, d.name, what);
       }
     }
   }
@@ -284,14 +350,11 @@ int main(int argc, char** argv) {
               velk::kDefaultParserMemoryLimit >> 20);
   checkAgreement<ModelSelectionResponse>("ModelSelection");
   checkAgreement<MetadataTables>("MetadataTables");
+  checkAgreement<AiAgentResponseV4>("AgentResponseV4");
   registerFamily<ModelSelectionResponse>("ModelSelection");
   registerFamily<MetadataTables>("MetadataTables");
-  // The V4 agent answer joins the sync answers here, once its records exist:
-  // a payload generator in payloads.cpp, its key lists in peer_records.hpp,
-  // the PeerCodecs and encodeWith cases above, then
-  //   checkAgreement<AgentV4Answer>("AgentV4"); registerFamily<AgentV4Answer>("AgentV4");
-  // and "AgentV4" in the list of answers below.
-  const std::vector<const char*> answers = {"ModelSelection", "MetadataTables"};
+  registerFamily<AiAgentResponseV4>("AgentResponseV4");
+  const std::vector<const char*> answers = {"ModelSelection", "MetadataTables", "AgentResponseV4"};
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   RatioReporter reporter;
