@@ -26,10 +26,17 @@
 
 #include <velk/core/errors.hpp>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 namespace velk {
 
 class Decoder;
 class Encoder;
+namespace detail {
+struct PreparedKeys;
+}
 
 template <class T, class Enable = void>
 struct Codec;
@@ -222,6 +229,27 @@ class Encoder {
   }
 
  private:
+  friend struct detail::PreparedKeys;
+  // keyText() for a text followed by at least kKeyTextPadding readable
+  // bytes: a short key is then copied as one fixed-size word.
+  void paddedKeyText(std::string_view quotedKeyAndColon) {
+    checkKey();
+    if (quotedKeyAndColon.size() <= kKeyTextPadding) {
+      char* p = room(kKeyTextPadding + 1);
+      *p = ',';
+      p += needComma_;
+      std::memcpy(p, quotedKeyAndColon.data(), kKeyTextPadding);
+      pos_ = p + quotedKeyAndColon.size();
+    } else {
+      writeSeparated(quotedKeyAndColon.data(), quotedKeyAndColon.size());
+    }
+    needComma_ = false;
+  }
+
+ public:
+  static constexpr std::size_t kKeyTextPadding = 32;
+
+ private:
   static constexpr std::size_t kBufferSize = 4096;
   // Texts up to this length take the inline paths; longer ones are copied
   // through the buffer in pieces.
@@ -332,6 +360,17 @@ inline bool hasSpecialByte(std::uint64_t v) {
   return ((v | control | quote | backslash) & kHighBits) != 0;
 }
 
+#if defined(__SSE2__)
+// The same for sixteen bytes: a signed comparison with 0x20 catches both
+// control characters and bytes outside ASCII.
+inline bool hasSpecialByte(__m128i v) {
+  const __m128i low = _mm_cmplt_epi8(v, _mm_set1_epi8(0x20));
+  const __m128i quote = _mm_cmpeq_epi8(v, _mm_set1_epi8('"'));
+  const __m128i backslash = _mm_cmpeq_epi8(v, _mm_set1_epi8('\\'));
+  return _mm_movemask_epi8(_mm_or_si128(low, _mm_or_si128(quote, backslash))) != 0;
+}
+#endif
+
 inline bool isSpecialByte(unsigned char c) { return c < 0x20 || c == '"' || c == '\\' || c >= 0x80; }
 }  // namespace detail
 
@@ -343,9 +382,24 @@ inline bool Encoder::writePlainString(std::string_view text, char last) {
   *p = ',';
   p += needComma_;
   *p++ = '"';
-  // Copies eight bytes at a time while checking them; the last word may
-  // overlap the one before it.
-  if (n >= 8) {
+  // Copies sixteen (or eight) bytes at a time while checking them; the last
+  // word may overlap the one before it.
+#if defined(__SSE2__)
+  if (n >= 16) {
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
+      if (detail::hasSpecialByte(w)) return false;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), w);
+    }
+    if (i < n) {
+      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
+      if (detail::hasSpecialByte(w)) return false;
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 16), w);
+    }
+  } else
+#endif
+      if (n >= 8) {
     std::size_t i = 0;
     for (; i + 8 <= n; i += 8) {
       std::uint64_t w;
@@ -373,6 +427,12 @@ inline bool Encoder::writePlainString(std::string_view text, char last) {
 }
 
 namespace detail {
+// Writes the record machinery's prepared key texts, which keep
+// Encoder::kKeyTextPadding readable bytes after each key.
+struct PreparedKeys {
+  static void write(Encoder& e, std::string_view quotedKeyAndColon) { e.paddedKeyText(quotedKeyAndColon); }
+};
+
 // Appends a key as the JSON text that Encoder::key writes for it: the quoted,
 // escaped name and the colon.
 void appendKeyText(std::string& out, std::string_view name);

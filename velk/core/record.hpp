@@ -167,7 +167,7 @@ struct KeyTexts {
   std::array<std::size_t, N + 1> offsets{};
   std::array<std::string_view, N> names{};
   std::string_view at(std::size_t i) const {
-    return std::string_view(text).substr(offsets[i], offsets[i + 1] - offsets[i]);
+    return std::string_view(text.data() + offsets[i], offsets[i + 1] - offsets[i]);
   }
   // Whether a table holds the same names (by their storage, so the check is
   // a pointer comparison): tables of one type normally do, as they are built
@@ -193,6 +193,8 @@ KeyTexts<sizeof...(F)> makeKeyTexts(const std::tuple<F...>& fields) {
   }
   (std::index_sequence_for<F...>{});
   texts.offsets[sizeof...(F)] = texts.text.size();
+  // Readable bytes past every key, for the writer's fixed-size copy.
+  texts.text.append(Encoder::kKeyTextPadding, '\0');
   return texts;
 }
 
@@ -201,7 +203,7 @@ void writeKey(Encoder& e, const F& field, std::string_view keyText) {
   if (keyText.empty())
     e.key(field.key);
   else
-    e.keyText(keyText);
+    PreparedKeys::write(e, keyText);
 }
 
 template <class R, class F>
