@@ -966,6 +966,14 @@ void Encoder::makeRoom(std::size_t n) {
   end_ = base_ + kept.capacity;
 }
 
+void Encoder::finishText() {
+  // Room for the reader's padding past the text: decoding a text this
+  // encoder wrote then reads it in place instead of copying it first.
+  const std::size_t want = out_.size() + static_cast<std::size_t>(pos_ - base_) + simdjson::SIMDJSON_PADDING;
+  if (out_.capacity() < want) out_.reserve(want);
+  flush();
+}
+
 void Encoder::flush() {
   out_.append(base_, static_cast<std::size_t>(pos_ - base_));
   pos_ = base_;

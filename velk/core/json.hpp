@@ -272,8 +272,11 @@ class Encoder {
   // A complete top-level value leaves `out` holding the whole text.
   void endValue() {
     needComma_ = true;
-    if (depth_ == 0) flush();
+    if (depth_ == 0) finishText();
   }
+  // flush() for the finished text, leaving the reader's padding spare past
+  // it.
+  void finishText();
   // The separator, if one is due, then the text.
   void writeSeparated(const char* text, std::size_t n) {
     if (n <= kInlineText) {
