@@ -424,7 +424,7 @@ std::size_t keptBytes(const ReaderStack& stack) {
 // Gives back the largest buffers of readers not in use, and the writer
 // buffer when no encoder holds it, until the thread keeps no more than
 // `limit`.
-void trimIdleReaders(ReaderStack& stack, std::size_t limit) {
+void trimKeptMemory(ReaderStack& stack, std::size_t limit) {
   std::size_t total = keptBytes(stack);
   while (total > limit) {
     Reader* largest = nullptr;
@@ -452,7 +452,7 @@ void trimIdleReaders(ReaderStack& stack, std::size_t limit) {
 std::size_t parserMemoryLimit() { return detail::parserMemoryLimitBytes.load(std::memory_order_relaxed); }
 void setParserMemoryLimit(std::size_t bytes) { detail::parserMemoryLimitBytes.store(bytes, std::memory_order_relaxed); }
 std::size_t keptParserMemory() { return detail::keptBytes(detail::tlsReaders); }
-void releaseParserMemory() { detail::trimIdleReaders(detail::tlsReaders, 0); }
+void releaseParserMemory() { detail::trimKeptMemory(detail::tlsReaders, 0); }
 
 // ---------------------------------------------------------------------------
 // Decoder
@@ -903,7 +903,7 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
   } catch (...) {
     --stack.depth;
     reader.end();
-    trimIdleReaders(stack, parserMemoryLimitBytes.load(std::memory_order_relaxed));
+    trimKeptMemory(stack, parserMemoryLimitBytes.load(std::memory_order_relaxed));
     throw;
   }
 }
@@ -912,7 +912,7 @@ ParsedDocument::~ParsedDocument() {
   auto& stack = tlsReaders;
   --stack.depth;
   stack.readers[stack.depth]->end();
-  trimIdleReaders(stack, parserMemoryLimitBytes.load(std::memory_order_relaxed));
+  trimKeptMemory(stack, parserMemoryLimitBytes.load(std::memory_order_relaxed));
 }
 
 }  // namespace detail
@@ -936,7 +936,7 @@ Encoder::~Encoder() {
   }
   if (keptBuffer_) {
     detail::tlsWriter.inUse = false;
-    detail::trimIdleReaders(detail::tlsReaders, detail::parserMemoryLimitBytes.load(std::memory_order_relaxed));
+    detail::trimKeptMemory(detail::tlsReaders, detail::parserMemoryLimitBytes.load(std::memory_order_relaxed));
   }
 }
 

@@ -228,6 +228,9 @@ class Encoder {
     if (v) field(name, *v);
   }
 
+  // The readable bytes the record machinery keeps after each prepared key.
+  static constexpr std::size_t kKeyTextPadding = 32;
+
  private:
   friend struct detail::PreparedKeys;
   // keyText() for a text followed by at least kKeyTextPadding readable
@@ -246,10 +249,6 @@ class Encoder {
     needComma_ = false;
   }
 
- public:
-  static constexpr std::size_t kKeyTextPadding = 32;
-
- private:
   static constexpr std::size_t kBufferSize = 4096;
   // Texts up to this length take the inline paths; longer ones are copied
   // through the buffer in pieces.
@@ -375,6 +374,43 @@ inline bool hasSpecialByte(__m128i v) {
 #endif
 
 inline bool isSpecialByte(unsigned char c) { return c < 0x20 || c == '"' || c == '\\' || c >= 0x80; }
+
+// Copies a text of at least one word to `to` a word at a time, checking each
+// word, the last one overlapping the one before it; false as soon as a word
+// holds a byte to escape or outside ASCII.
+template <class Word>
+bool copyPlainWords(const char* from, char* to, std::size_t n) {
+  auto copyWord = [&](std::size_t at) {
+    Word w;
+    std::memcpy(&w, from + at, sizeof w);
+    if (hasSpecialByte(w)) return false;
+    std::memcpy(to + at, &w, sizeof w);
+    return true;
+  };
+  std::size_t i = 0;
+  for (; i + sizeof(Word) <= n; i += sizeof(Word)) {
+    if (!copyWord(i)) return false;
+  }
+  return i == n || copyWord(n - sizeof(Word));
+}
+
+inline bool copyPlainBytes(const char* from, char* to, std::size_t n) {
+  for (std::size_t i = 0; i < n; ++i) {
+    if (isSpecialByte(static_cast<unsigned char>(from[i]))) return false;
+    to[i] = from[i];
+  }
+  return true;
+}
+
+// Copies a text with nothing to escape and nothing outside ASCII, sixteen or
+// eight bytes at a time where it is long enough; false otherwise.
+inline bool copyPlain(const char* from, char* to, std::size_t n) {
+#if defined(__SSE2__)
+  if (n >= 16) return copyPlainWords<__m128i>(from, to, n);
+#endif
+  if (n >= 8) return copyPlainWords<std::uint64_t>(from, to, n);
+  return copyPlainBytes(from, to, n);
+}
 }  // namespace detail
 
 inline bool Encoder::writePlainString(std::string_view text, char last) {
@@ -385,43 +421,7 @@ inline bool Encoder::writePlainString(std::string_view text, char last) {
   *p = ',';
   p += needComma_;
   *p++ = '"';
-  // Copies sixteen (or eight) bytes at a time while checking them; the last
-  // word may overlap the one before it.
-#if defined(__SSE2__)
-  if (n >= 16) {
-    std::size_t i = 0;
-    for (; i + 16 <= n; i += 16) {
-      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + i));
-      if (detail::hasSpecialByte(w)) return false;
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(p + i), w);
-    }
-    if (i < n) {
-      const __m128i w = _mm_loadu_si128(reinterpret_cast<const __m128i*>(s + n - 16));
-      if (detail::hasSpecialByte(w)) return false;
-      _mm_storeu_si128(reinterpret_cast<__m128i*>(p + n - 16), w);
-    }
-  } else
-#endif
-      if (n >= 8) {
-    std::size_t i = 0;
-    for (; i + 8 <= n; i += 8) {
-      std::uint64_t w;
-      std::memcpy(&w, s + i, 8);
-      if (detail::hasSpecialByte(w)) return false;
-      std::memcpy(p + i, &w, 8);
-    }
-    if (i < n) {
-      std::uint64_t w;
-      std::memcpy(&w, s + n - 8, 8);
-      if (detail::hasSpecialByte(w)) return false;
-      std::memcpy(p + n - 8, &w, 8);
-    }
-  } else {
-    for (std::size_t i = 0; i < n; ++i) {
-      if (detail::isSpecialByte(static_cast<unsigned char>(s[i]))) return false;
-      p[i] = s[i];
-    }
-  }
+  if (!detail::copyPlain(s, p, n)) return false;
   p += n;
   *p++ = '"';
   if (last != '"') *p++ = last;
