@@ -3,14 +3,17 @@
 // at 10, 1 000 and 100 000 AI message parts, against simdjson's DOM parse of
 // the same text (the floor) and peer codecs of the same records
 // (nlohmann::json, a hand-written On-Demand decoder, Boost.JSON, a hand
-// appender). After the runs it prints the time ratios peer/velk.
+// appender), each alone and each in turns with velk (paired runs). After the
+// runs it prints the time ratios peer/velk of both.
 
 #include <benchmark/benchmark.h>
 #include <simdjson.h>
 
+#include <algorithm>
 #include <concepts>
 #include <cstdio>
 #include <cstdlib>
+#include <ctime>
 #include <functional>
 #include <map>
 #include <memory>
@@ -119,6 +122,51 @@ std::string encodeWith(int peer, const T& value) {
 constexpr Decoding kDecoders[] = {{"velk", 0}, {"nlohmann", 1}, {"ondemand", 2}, {"boost", 3}};
 constexpr Decoding kEncoders[] = {{"velk", 0}, {"nlohmann", 1}, {"boost", 3}, {"appender", 4}};
 
+// The CPU time this thread has used, in nanoseconds.
+double threadCpuNanoseconds() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1e9 + static_cast<double>(t.tv_nsec);
+}
+
+template <class F>
+double timeCalls(F& call, std::size_t times) {
+  const double start = threadCpuNanoseconds();
+  for (std::size_t i = 0; i < times; ++i) call();
+  return threadCpuNanoseconds() - start;
+}
+
+// A paired run times velk and one other codec in turns: each iteration is a
+// batch of velk's calls and a batch of the other's (in alternating order),
+// each batch about a millisecond of velk's time, so that both see the same
+// moments of a shared machine. Runs of one codec after another, seconds
+// apart, see different loads and, for the large answers, what the runs
+// before left in the allocator. The ratio is the other codec's CPU time over
+// velk's.
+template <class Velk, class Other>
+void runPaired(benchmark::State& state, Velk velkCall, Other otherCall) {
+  velkCall();
+  otherCall();
+  const double once = timeCalls(velkCall, 1);
+  const auto batch = static_cast<std::size_t>(std::clamp(1e6 / std::max(once, 1.0), 1.0, 100000.0));
+  double velkNs = 0;
+  double otherNs = 0;
+  std::size_t turns = 0;
+  for (auto _ : state) {
+    if (turns++ % 2 == 0) {
+      velkNs += timeCalls(velkCall, batch);
+      otherNs += timeCalls(otherCall, batch);
+    } else {
+      otherNs += timeCalls(otherCall, batch);
+      velkNs += timeCalls(velkCall, batch);
+    }
+  }
+  const double calls = static_cast<double>(turns * batch);
+  state.counters["velk_ns"] = velkNs / calls;
+  state.counters["other_ns"] = otherNs / calls;
+  state.counters["ratio"] = otherNs / velkNs;
+}
+
 template <class T>
 void registerFamily(const char* name) {
   for (std::size_t rows : kSizes) {
@@ -169,6 +217,56 @@ void registerFamily(const char* name) {
                                        benchmark::DoNotOptimize(text);
                                      }
                                      bytes(state);
+                                   });
+    }
+    // Paired runs: velk and each other codec in turns, on the same text.
+    for (const Decoding& d : kDecoders) {
+      if (d.peer == 0) continue;
+      benchmark::RegisterBenchmark((std::string(name) + "/paired/decode/" + d.name + suffix).c_str(),
+                                   [rows, peer = d.peer](benchmark::State& state) {
+                                     const auto& p = payload<T>(rows);
+                                     runPaired(
+                                         state,
+                                         [&] {
+                                           T value = velk::decode<T>(p.text);
+                                           benchmark::DoNotOptimize(value);
+                                         },
+                                         [&] {
+                                           T value = decodeWith<T>(peer, p.text);
+                                           benchmark::DoNotOptimize(value);
+                                         });
+                                   });
+    }
+    benchmark::RegisterBenchmark((std::string(name) + "/paired/decode/floor" + suffix).c_str(),
+                                 [rows](benchmark::State& state) {
+                                   const auto& p = payload<T>(rows);
+                                   simdjson::dom::parser parser;
+                                   runPaired(
+                                       state,
+                                       [&] {
+                                         T value = velk::decode<T>(p.text);
+                                         benchmark::DoNotOptimize(value);
+                                       },
+                                       [&] {
+                                         auto doc = parser.parse(p.text);
+                                         benchmark::DoNotOptimize(doc);
+                                       });
+                                 });
+    for (const Decoding& e : kEncoders) {
+      if (e.peer == 0) continue;
+      benchmark::RegisterBenchmark((std::string(name) + "/paired/encode/" + e.name + suffix).c_str(),
+                                   [rows, peer = e.peer](benchmark::State& state) {
+                                     const auto& p = payload<T>(rows);
+                                     runPaired(
+                                         state,
+                                         [&] {
+                                           std::string text = velk::encode(p.value);
+                                           benchmark::DoNotOptimize(text);
+                                         },
+                                         [&] {
+                                           std::string text = encodeWith<T>(peer, p.value);
+                                           benchmark::DoNotOptimize(text);
+                                         });
                                    });
     }
   }
@@ -288,6 +386,10 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const auto& run : runs) {
       if (run.error_occurred || run.iterations == 0) continue;
       if (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median") continue;
+      if (auto ratio = run.counters.find("ratio"); ratio != run.counters.end()) {
+        paired_[run.run_name.function_name] = ratio->second.value;
+        continue;
+      }
       // CPU time: on a shared machine it leaves out the time the run waited
       // for a processor.
       seconds_[run.run_name.function_name] = run.cpu_accumulated_time / static_cast<double>(run.iterations);
@@ -295,7 +397,24 @@ class RatioReporter : public benchmark::ConsoleReporter {
   }
 
   void printRatios(const std::vector<const char*>& answers) const {
-    std::printf("\nCPU time ratios peer/velk (higher is better for velk; -1 where a run was filtered out):\n");
+    std::printf(
+        "\nCPU time ratios peer/velk of separate runs (higher is better for velk; -1 where a run was "
+        "filtered out):\n");
+    printTable(answers, [&](const char* name, const std::string& peer, const std::string& rows) {
+      auto ia = seconds_.find(std::string(name).append(peer).append(rows));
+      auto ib = seconds_.find(std::string(name).append(peer.substr(0, peer.rfind('/'))).append("/velk").append(rows));
+      return (ia == seconds_.end() || ib == seconds_.end()) ? -1.0 : ia->second / ib->second;
+    });
+    std::printf("\nCPU time ratios peer/velk of paired runs (the summary; higher is better for velk):\n");
+    printTable(answers, [&](const char* name, const std::string& peer, const std::string& rows) {
+      auto it = paired_.find(std::string(name).append("/paired").append(peer).append(rows));
+      return it == paired_.end() ? -1.0 : it->second;
+    });
+  }
+
+ private:
+  template <class Ratio>
+  static void printTable(const std::vector<const char*>& answers, Ratio ratio) {
     std::printf("%-16s %8s %10s %10s %10s %10s | %10s %10s %10s\n", "answer", "rows", "floor", "nlohmann", "ondemand",
                 "boost", "nlohmann", "boost", "appender");
     std::printf("%-16s %8s %10s %10s %10s %10s | %10s %10s %10s\n", "", "", "decode", "decode", "decode", "decode",
@@ -303,22 +422,17 @@ class RatioReporter : public benchmark::ConsoleReporter {
     for (const char* name : answers) {
       for (std::size_t rows : kSizes) {
         const std::string n = std::string("/").append(std::to_string(rows));
-        auto ratio = [&](const std::string& peer, const std::string& velk) {
-          auto ia = seconds_.find(std::string(name).append(peer).append(n));
-          auto ib = seconds_.find(std::string(name).append(velk).append(n));
-          return (ia == seconds_.end() || ib == seconds_.end()) ? -1.0 : ia->second / ib->second;
-        };
         std::printf("%-16s %8zu %10.2f %10.2f %10.2f %10.2f | %10.2f %10.2f %10.2f\n", name, rows,
-                    ratio("/decode/floor", "/decode/velk"), ratio("/decode/nlohmann", "/decode/velk"),
-                    ratio("/decode/ondemand", "/decode/velk"), ratio("/decode/boost", "/decode/velk"),
-                    ratio("/encode/nlohmann", "/encode/velk"), ratio("/encode/boost", "/encode/velk"),
-                    ratio("/encode/appender", "/encode/velk"));
+                    ratio(name, "/decode/floor", n), ratio(name, "/decode/nlohmann", n),
+                    ratio(name, "/decode/ondemand", n), ratio(name, "/decode/boost", n),
+                    ratio(name, "/encode/nlohmann", n), ratio(name, "/encode/boost", n),
+                    ratio(name, "/encode/appender", n));
       }
     }
   }
 
- private:
   std::map<std::string, double> seconds_;
+  std::map<std::string, double> paired_;
 };
 
 }  // namespace
