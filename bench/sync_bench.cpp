@@ -122,6 +122,18 @@ std::string encodeWith(int peer, const T& value) {
 constexpr Decoding kDecoders[] = {{"velk", 0}, {"nlohmann", 1}, {"ondemand", 2}, {"boost", 3}};
 constexpr Decoding kEncoders[] = {{"velk", 0}, {"nlohmann", 1}, {"boost", 3}, {"appender", 4}};
 
+// One timed call of a codec (0 is velk) on an answer.
+template <class T>
+void decodeOnce(int peer, const Payload<T>& p) {
+  T value = decodeWith<T>(peer, p.text);
+  benchmark::DoNotOptimize(value);
+}
+template <class T>
+void encodeOnce(int peer, const Payload<T>& p) {
+  std::string text = encodeWith<T>(peer, p.value);
+  benchmark::DoNotOptimize(text);
+}
+
 // The CPU time this thread has used, in nanoseconds.
 double threadCpuNanoseconds() {
   timespec t{};
@@ -201,10 +213,7 @@ void registerFamily(const char* name) {
       benchmark::RegisterBenchmark((std::string(name) + "/decode/" + d.name + suffix).c_str(),
                                    [rows, bytes, peer = d.peer](benchmark::State& state) {
                                      const auto& p = payload<T>(rows);
-                                     for (auto _ : state) {
-                                       T value = decodeWith<T>(peer, p.text);
-                                       benchmark::DoNotOptimize(value);
-                                     }
+                                     for (auto _ : state) decodeOnce(peer, p);
                                      bytes(state);
                                    });
     }
@@ -212,10 +221,7 @@ void registerFamily(const char* name) {
       benchmark::RegisterBenchmark((std::string(name) + "/encode/" + e.name + suffix).c_str(),
                                    [rows, bytes, peer = e.peer](benchmark::State& state) {
                                      const auto& p = payload<T>(rows);
-                                     for (auto _ : state) {
-                                       std::string text = encodeWith<T>(peer, p.value);
-                                       benchmark::DoNotOptimize(text);
-                                     }
+                                     for (auto _ : state) encodeOnce(peer, p);
                                      bytes(state);
                                    });
     }
@@ -226,15 +232,7 @@ void registerFamily(const char* name) {
                                    [rows, peer = d.peer](benchmark::State& state) {
                                      const auto& p = payload<T>(rows);
                                      runPaired(
-                                         state,
-                                         [&] {
-                                           T value = velk::decode<T>(p.text);
-                                           benchmark::DoNotOptimize(value);
-                                         },
-                                         [&] {
-                                           T value = decodeWith<T>(peer, p.text);
-                                           benchmark::DoNotOptimize(value);
-                                         });
+                                         state, [&] { decodeOnce(0, p); }, [&] { decodeOnce(peer, p); });
                                    });
     }
     benchmark::RegisterBenchmark((std::string(name) + "/paired/decode/floor" + suffix).c_str(),
@@ -242,11 +240,7 @@ void registerFamily(const char* name) {
                                    const auto& p = payload<T>(rows);
                                    simdjson::dom::parser parser;
                                    runPaired(
-                                       state,
-                                       [&] {
-                                         T value = velk::decode<T>(p.text);
-                                         benchmark::DoNotOptimize(value);
-                                       },
+                                       state, [&] { decodeOnce(0, p); },
                                        [&] {
                                          auto doc = parser.parse(p.text);
                                          benchmark::DoNotOptimize(doc);
@@ -258,15 +252,7 @@ void registerFamily(const char* name) {
                                    [rows, peer = e.peer](benchmark::State& state) {
                                      const auto& p = payload<T>(rows);
                                      runPaired(
-                                         state,
-                                         [&] {
-                                           std::string text = velk::encode(p.value);
-                                           benchmark::DoNotOptimize(text);
-                                         },
-                                         [&] {
-                                           std::string text = encodeWith<T>(peer, p.value);
-                                           benchmark::DoNotOptimize(text);
-                                         });
+                                         state, [&] { encodeOnce(0, p); }, [&] { encodeOnce(peer, p); });
                                    });
     }
   }
