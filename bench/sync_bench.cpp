@@ -196,11 +196,11 @@ void runPaired(benchmark::State& state, Velk velkCall, Other otherCall, EnterVel
 }
 
 // The parser memory velk keeps per thread in the benchmark's runs
-// (--velk_parser_memory_mib), and the switch to the library's default bound,
-// leaving no reader kept from before.
+// (--velk_parser_memory_mib), and the switch to another setting that starts
+// with nothing kept (nor the writer buffer left by generating the answers).
 std::size_t keptParserMemoryBytes = std::size_t(1) << 30;
-void enterBound() {
-  velk::setParserMemoryLimit(velk::kDefaultParserMemoryLimit);
+void switchParserMemory(std::size_t limit) {
+  velk::setParserMemoryLimit(limit);
   velk::releaseParserMemory();
 }
 
@@ -280,7 +280,7 @@ void registerFamily(const char* name) {
       benchmark::RegisterBenchmark((std::string(name) + "/paired/bound/ondemand" + suffix).c_str(),
                                    [rows](benchmark::State& state) {
                                      const auto& p = payload<T>(rows);
-                                     enterBound();
+                                     switchParserMemory(velk::kDefaultParserMemoryLimit);
                                      runPaired(
                                          state, [&] { decodeOnce(0, p); }, [&] { decodeOnce(2, p); });
                                      velk::setParserMemoryLimit(keptParserMemoryBytes);
@@ -289,12 +289,15 @@ void registerFamily(const char* name) {
                                    [rows](benchmark::State& state) {
                                      const auto& p = payload<T>(rows);
                                      auto decode = [&] { decodeOnce(0, p); };
-                                     // A kept reader is first grown again, untimed.
-                                     auto enterKept = [&] {
-                                       velk::setParserMemoryLimit(keptParserMemoryBytes);
+                                     // Each setting is entered untimed: from nothing kept, a
+                                     // decode that leaves what that setting keeps.
+                                     auto enter = [&](std::size_t limit) {
+                                       switchParserMemory(limit);
                                        decode();
                                      };
-                                     runPaired(state, decode, decode, enterBound, enterKept);
+                                     runPaired(
+                                         state, decode, decode, [&] { enter(velk::kDefaultParserMemoryLimit); },
+                                         [&] { enter(keptParserMemoryBytes); });
                                      velk::setParserMemoryLimit(keptParserMemoryBytes);
                                    });
     }
