@@ -3,7 +3,9 @@
 // at 10, 1 000 and 100 000 AI message parts, against simdjson's DOM parse of
 // the same text (the floor) and peer codecs of the same records
 // (nlohmann::json, a hand-written On-Demand decoder, Boost.JSON, a hand
-// appender), each alone and each in turns with velk (paired runs). After the
+// appender), each alone and each in turns with velk (paired runs); at the
+// largest size also velk at the library's default bound on parser memory, in
+// turns with the On-Demand decoder and with velk keeping its reader. After the
 // runs it prints the time ratios peer/velk of both.
 
 #include <benchmark/benchmark.h>
