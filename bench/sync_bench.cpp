@@ -3,7 +3,9 @@
 // at 10, 1 000 and 100 000 AI message parts, against simdjson's DOM parse of
 // the same text (the floor) and peer codecs of the same records
 // (nlohmann::json, a hand-written On-Demand decoder, Boost.JSON, a hand
-// appender), each alone and each in turns with velk (paired runs). After the
+// appender), each alone and each in turns with velk (paired runs); at the
+// largest size also velk at the library's default bound on parser memory, in
+// turns with the On-Demand decoder and with velk keeping its reader. After the
 // runs it prints the time ratios peer/velk of both.
 
 #include <benchmark/benchmark.h>
@@ -155,28 +157,53 @@ double timeCalls(F& call, std::size_t times) {
 // apart, see different loads and, for the large answers, what the runs
 // before left in the allocator. The ratio is the other codec's CPU time over
 // velk's.
-template <class Velk, class Other>
-void runPaired(benchmark::State& state, Velk velkCall, Other otherCall) {
+//
+// `enterVelk` and `enterOther` run, untimed, before each batch of their
+// codec: a pair of two velk settings switches there.
+void nothing() {}
+template <class Velk, class Other, class EnterVelk = void (*)(), class EnterOther = void (*)()>
+void runPaired(benchmark::State& state, Velk velkCall, Other otherCall, EnterVelk enterVelk = nothing,
+               EnterOther enterOther = nothing) {
+  enterVelk();
   velkCall();
+  enterOther();
   otherCall();
+  enterVelk();
   const double once = timeCalls(velkCall, 1);
   const auto batch = static_cast<std::size_t>(std::clamp(1e6 / std::max(once, 1.0), 1.0, 100000.0));
   double velkNs = 0;
   double otherNs = 0;
   std::size_t turns = 0;
+  auto velkBatch = [&] {
+    enterVelk();
+    velkNs += timeCalls(velkCall, batch);
+  };
+  auto otherBatch = [&] {
+    enterOther();
+    otherNs += timeCalls(otherCall, batch);
+  };
   for (auto _ : state) {
     if (turns++ % 2 == 0) {
-      velkNs += timeCalls(velkCall, batch);
-      otherNs += timeCalls(otherCall, batch);
+      velkBatch();
+      otherBatch();
     } else {
-      otherNs += timeCalls(otherCall, batch);
-      velkNs += timeCalls(velkCall, batch);
+      otherBatch();
+      velkBatch();
     }
   }
   const double calls = static_cast<double>(turns * batch);
   state.counters["velk_ns"] = velkNs / calls;
   state.counters["other_ns"] = otherNs / calls;
   state.counters["ratio"] = otherNs / velkNs;
+}
+
+// The parser memory velk keeps per thread in the benchmark's runs
+// (--velk_parser_memory_mib), and the switch to another setting that starts
+// with nothing kept (nor the writer buffer left by generating the answers).
+std::size_t keptParserMemoryBytes = std::size_t(1) << 30;
+void switchParserMemory(std::size_t limit) {
+  velk::setParserMemoryLimit(limit);
+  velk::releaseParserMemory();
 }
 
 template <class T>
@@ -246,6 +273,36 @@ void registerFamily(const char* name) {
                                          benchmark::DoNotOptimize(doc);
                                        });
                                  });
+    // At the largest size, velk also at the library's default bound on
+    // parser memory, where each decode of these answers pays for fresh
+    // parser memory: against the On-Demand decoder, and against velk itself
+    // with its reader kept (the benchmark's setting), switching the setting
+    // between batches.
+    if (rows == kSizes[std::size(kSizes) - 1]) {
+      benchmark::RegisterBenchmark((std::string(name) + "/paired/bound/ondemand" + suffix).c_str(),
+                                   [rows](benchmark::State& state) {
+                                     const auto& p = payload<T>(rows);
+                                     switchParserMemory(velk::kDefaultParserMemoryLimit);
+                                     runPaired(
+                                         state, [&] { decodeOnce(0, p); }, [&] { decodeOnce(2, p); });
+                                     velk::setParserMemoryLimit(keptParserMemoryBytes);
+                                   });
+      benchmark::RegisterBenchmark((std::string(name) + "/paired/bound/kept" + suffix).c_str(),
+                                   [rows](benchmark::State& state) {
+                                     const auto& p = payload<T>(rows);
+                                     auto decode = [&] { decodeOnce(0, p); };
+                                     // Each setting is entered untimed: from nothing kept, a
+                                     // decode that leaves what that setting keeps.
+                                     auto enter = [&](std::size_t limit) {
+                                       switchParserMemory(limit);
+                                       decode();
+                                     };
+                                     runPaired(
+                                         state, decode, decode, [&] { enter(velk::kDefaultParserMemoryLimit); },
+                                         [&] { enter(keptParserMemoryBytes); });
+                                     velk::setParserMemoryLimit(keptParserMemoryBytes);
+                                   });
+    }
     for (const Decoding& e : kEncoders) {
       if (e.peer == 0) continue;
       benchmark::RegisterBenchmark((std::string(name) + "/paired/encode/" + e.name + suffix).c_str(),
@@ -392,27 +449,44 @@ class RatioReporter : public benchmark::ConsoleReporter {
       return (ia == seconds_.end() || ib == seconds_.end()) ? -1.0 : ia->second / ib->second;
     });
     std::printf("\nCPU time ratios peer/velk of paired runs (the summary; higher is better for velk):\n");
-    printTable(answers, [&](const char* name, const std::string& peer, const std::string& rows) {
+    auto pairedRatio = [&](const char* name, const std::string& peer, const std::string& rows) {
       auto it = paired_.find(std::string(name).append("/paired").append(peer).append(rows));
       return it == paired_.end() ? -1.0 : it->second;
-    });
+    };
+    printTable(answers, pairedRatio, true);
+    std::printf(
+        "(at bound: velk at the library's default bound on parser memory, %zu MiB, where each decode of the\n"
+        "largest answers pays for fresh parser memory; ondemand is the On-Demand decoder over it, kept is velk\n"
+        "with its reader kept over it: 1.0 is as fast, 0.91 is within 1.1x)\n",
+        velk::kDefaultParserMemoryLimit >> 20);
   }
 
  private:
   template <class Ratio>
-  static void printTable(const std::vector<const char*>& answers, Ratio ratio) {
-    std::printf("%-16s %8s %10s %10s %10s %10s | %10s %10s %10s\n", "answer", "rows", "floor", "nlohmann", "ondemand",
+  // With `atBound`, two more columns: velk at the default bound on parser
+  // memory, at the largest size.
+  static void printTable(const std::vector<const char*>& answers, Ratio ratio, bool atBound = false) {
+    std::printf("%-16s %8s %10s %10s %10s %10s | %10s %10s %10s", "answer", "rows", "floor", "nlohmann", "ondemand",
                 "boost", "nlohmann", "boost", "appender");
-    std::printf("%-16s %8s %10s %10s %10s %10s | %10s %10s %10s\n", "", "", "decode", "decode", "decode", "decode",
+    if (atBound) std::printf(" | %10s %10s", "ondemand", "kept");
+    std::printf("\n%-16s %8s %10s %10s %10s %10s | %10s %10s %10s", "", "", "decode", "decode", "decode", "decode",
                 "encode", "encode", "encode");
+    if (atBound) std::printf(" | %10s %10s", "at bound", "at bound");
+    std::printf("\n");
     for (const char* name : answers) {
       for (std::size_t rows : kSizes) {
         const std::string n = std::string("/").append(std::to_string(rows));
-        std::printf("%-16s %8zu %10.2f %10.2f %10.2f %10.2f | %10.2f %10.2f %10.2f\n", name, rows,
+        std::printf("%-16s %8zu %10.2f %10.2f %10.2f %10.2f | %10.2f %10.2f %10.2f", name, rows,
                     ratio(name, "/decode/floor", n), ratio(name, "/decode/nlohmann", n),
                     ratio(name, "/decode/ondemand", n), ratio(name, "/decode/boost", n),
                     ratio(name, "/encode/nlohmann", n), ratio(name, "/encode/boost", n),
                     ratio(name, "/encode/appender", n));
+        if (atBound && rows == kSizes[std::size(kSizes) - 1]) {
+          std::printf(" | %10.2f %10.2f", ratio(name, "/bound/ondemand", n), ratio(name, "/bound/kept", n));
+        } else if (atBound) {
+          std::printf(" | %10s %10s", "-", "-");
+        }
+        std::printf("\n");
       }
     }
   }
@@ -445,7 +519,8 @@ std::size_t takeParserMemoryFlag(int& argc, char** argv) {
 
 int main(int argc, char** argv) {
   const std::size_t mib = takeParserMemoryFlag(argc, argv);
-  velk::setParserMemoryLimit(mib << 20);
+  keptParserMemoryBytes = mib << 20;
+  velk::setParserMemoryLimit(keptParserMemoryBytes);
   std::printf("velk keeps up to %zu MiB of parser memory per thread (default %zu MiB)\n", mib,
               velk::kDefaultParserMemoryLimit >> 20);
   checkAgreement<ModelSelectionResponse>("ModelSelection");
