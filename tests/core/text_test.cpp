@@ -114,6 +114,30 @@ TEST(Link, FirstItemFindsTheFirstOfRepeatedNames) {
   EXPECT_EQ(parsed->firstItem("Q"), nullptr);
 }
 
+struct TrimCase {
+  std::string text;
+  std::string whitespace;             // trimWhitespace
+  std::string whitespaceAndNewlines;  // trimWhitespaceAndNewlines
+};
+
+class TrimTest : public ::testing::TestWithParam<TrimCase> {};
+
+TEST_P(TrimTest, TakesOffLeadingAndTrailingBlanksOnly) {
+  EXPECT_EQ(velk::trimWhitespace(GetParam().text), GetParam().whitespace);
+  EXPECT_EQ(velk::trimWhitespaceAndNewlines(GetParam().text), GetParam().whitespaceAndNewlines);
+}
+
+INSTANTIATE_TEST_SUITE_P(Text, TrimTest,
+                         ::testing::Values(TrimCase{"", "", ""}, TrimCase{" \t a b \t ", "a b", "a b"},
+                                           TrimCase{"\n a \r\n", "\n a \r\n", "a"},
+                                           // no-break space, ideographic space and line separator
+                                           TrimCase{"\xC2\xA0x\xE3\x80\x80", "x", "x"},
+                                           TrimCase{"\xE2\x80\xA8x\xE2\x80\xA8", "\xE2\x80\xA8x\xE2\x80\xA8", "x"},
+                                           // a lone lead byte of a space is not a space
+                                           TrimCase{"\xE2\x80", "\xE2\x80", "\xE2\x80"},
+                                           // zero-width space is not white space
+                                           TrimCase{"\xE2\x80\x8B", "\xE2\x80\x8B", "\xE2\x80\x8B"}));
+
 TEST(Clock, FormatsInternetDateTimeInUtcToTheSecond) {
   using namespace std::chrono;
   const auto time = sys_days{year{2026} / 3 / 1} + hours{7} + minutes{5} + seconds{9} + milliseconds{999};

@@ -16,12 +16,12 @@ struct SourcePartWithoutContent {};
   d.fail(DecodingError::Kind::dataCorrupted, "source parts have no content contract yet");
 }
 
-// Reads a part by its type (see decodeByTypeKey), one alternative of
-// `ByType` per raw type in the enumeration's order, and moves the row read
-// into the part's case.
-template <class Type, class ByType, class Part>
+// Reads a part by its type (see decodeByTypeKey) as the record that `Cases`
+// names for that type, and moves the row read into the part's case.
+template <class Type, class Cases, class Part>
 void decodePartByType(const Decoder& d, Part& out, std::string_view typeKey) {
-  ByType byType;
+  static_assert(Cases::template listsInOrder<Type>(), "one record per type, in the enumeration's order");
+  typename Cases::Variant byType;
   detail::decodeByTypeKey<Type>(d, byType, typeKey);
   std::visit(
       [&](auto& row) {
@@ -32,17 +32,26 @@ void decodePartByType(const Decoder& d, Part& out, std::string_view typeKey) {
       byType);
 }
 
-// One alternative per AgentAiMessagesPartType, in its order.
-using AiPartByType =
-    std::variant<AgentAiMessagePartRow<TextPartContent>, AgentAiMessagePartRow<ThinkingStepPartContent>,
-                 AgentAiMessagePartRow<A2uiPartContent>, AgentAiMessagePartRow<FileReferencePartContent>,
-                 SourcePartWithoutContent, AgentAiMessagePartRow<UrlPartContent>,
-                 AgentAiMessagePartRow<FileReferencePartContent>, AgentAiMessagePartRow<FileReferencePartContent>>;
+template <AgentAiMessagesPartType Case, class Content>
+using AiCase = detail::TypeCase<Case, AgentAiMessagePartRow<Content>>;
 
-// One alternative per AgentUserMessagePartType, in its order.
-using UserPartByType = std::variant<AgentUserMessagePartRow<TextPartContent>, AgentUserMessagePartRow<EmptyPartContent>,
-                                    AgentUserMessagePartRow<EmptyPartContent>,
-                                    AgentUserMessagePartRow<EmptyPartContent>, AgentUserMessagePartRow<UrlPartContent>>;
+using AiPartRecords = detail::TypeCases<AiCase<AgentAiMessagesPartType::text, TextPartContent>,
+                                        AiCase<AgentAiMessagesPartType::thinkingStep, ThinkingStepPartContent>,
+                                        AiCase<AgentAiMessagesPartType::a2ui, A2uiPartContent>,
+                                        AiCase<AgentAiMessagesPartType::file, FileReferencePartContent>,
+                                        detail::TypeCase<AgentAiMessagesPartType::source, SourcePartWithoutContent>,
+                                        AiCase<AgentAiMessagesPartType::url, UrlPartContent>,
+                                        AiCase<AgentAiMessagesPartType::image, FileReferencePartContent>,
+                                        AiCase<AgentAiMessagesPartType::video, FileReferencePartContent>>;
+
+template <AgentUserMessagePartType Case, class Content>
+using UserCase = detail::TypeCase<Case, AgentUserMessagePartRow<Content>>;
+
+using UserPartRecords = detail::TypeCases<UserCase<AgentUserMessagePartType::text, TextPartContent>,
+                                          UserCase<AgentUserMessagePartType::image, EmptyPartContent>,
+                                          UserCase<AgentUserMessagePartType::video, EmptyPartContent>,
+                                          UserCase<AgentUserMessagePartType::file, EmptyPartContent>,
+                                          UserCase<AgentUserMessagePartType::url, UrlPartContent>>;
 
 }  // namespace
 
@@ -57,12 +66,12 @@ const std::set<std::string, std::less<>>& AgentUserMessagePart::skippedTypes() {
 }
 
 void velkDecode(const Decoder& d, AgentAiMessagePart& out) {
-  decodePartByType<AgentAiMessagesPartType, AiPartByType>(d, out, rawValue(AgentAiMessagePart::TypeKey::type));
+  decodePartByType<AgentAiMessagesPartType, AiPartRecords>(d, out, rawValue(AgentAiMessagePart::TypeKey::type));
 }
 void velkEncode(Encoder& e, const AgentAiMessagePart& value) { e.value(value.value); }
 
 void velkDecode(const Decoder& d, AgentUserMessagePart& out) {
-  decodePartByType<AgentUserMessagePartType, UserPartByType>(d, out, rawValue(AgentUserMessagePart::TypeKey::type));
+  decodePartByType<AgentUserMessagePartType, UserPartRecords>(d, out, rawValue(AgentUserMessagePart::TypeKey::type));
 }
 void velkEncode(Encoder& e, const AgentUserMessagePart& value) { e.value(value.value); }
 

@@ -37,4 +37,32 @@ void decodeByTypeKey(const Decoder& d, V& out, std::string_view typeKey) {
   decodeByTag(d, out, typeKey, rawValuesInOrder<Type>(), "");
 }
 
+// One case of a value chosen by its type: the enumeration's case and the
+// record that a value of that type decodes as.
+template <auto Case, class Record>
+struct TypeCase {
+  static constexpr auto value = Case;
+  using type = Record;
+};
+
+// The records of a value chosen by a type enumeration, one TypeCase per case.
+// `Variant` holds one alternative per listed case; `listsInOrder<Type>()`
+// tells whether the list names every case of `Type` once, in its declaration
+// order, which decodeByTypeKey needs of that variant.
+template <class... Cases>
+struct TypeCases {
+  using Variant = std::variant<typename Cases::type...>;
+
+  template <class Type>
+  static constexpr bool listsInOrder() {
+    constexpr auto cases = allCases<Type>();
+    constexpr std::array<Type, sizeof...(Cases)> listed{Cases::value...};
+    if (cases.size() != listed.size()) return false;
+    for (std::size_t i = 0; i < listed.size(); ++i) {
+      if (cases[i] != listed[i]) return false;
+    }
+    return true;
+  }
+};
+
 }  // namespace velk::detail

@@ -1,6 +1,7 @@
 #include <velk/core/text.hpp>
 
 #include <locale.h>
+#include <array>
 #include <charconv>
 #include <clocale>
 #include <cmath>
@@ -22,6 +23,57 @@ locale_t cLocale() {
   return locale;
 }
 
+// The white space that the trimming readers take off, in UTF-8, each marked
+// with whether it is a line break.
+struct Blank {
+  std::string_view text;
+  bool lineBreak;
+};
+
+constexpr std::array<Blank, 25> kBlanks{{
+    {" ", false},
+    {"\t", false},
+    {"\n", true},
+    {"\v", true},
+    {"\f", true},
+    {"\r", true},
+    {"\xC2\x85", true},       // next line
+    {"\xC2\xA0", false},      // no-break space
+    {"\xE1\x9A\x80", false},  // ogham space mark
+    {"\xE2\x80\x80", false},  // en quad ..
+    {"\xE2\x80\x81", false},
+    {"\xE2\x80\x82", false},
+    {"\xE2\x80\x83", false},
+    {"\xE2\x80\x84", false},
+    {"\xE2\x80\x85", false},
+    {"\xE2\x80\x86", false},
+    {"\xE2\x80\x87", false},
+    {"\xE2\x80\x88", false},
+    {"\xE2\x80\x89", false},
+    {"\xE2\x80\x8A", false},  // .. hair space
+    {"\xE2\x80\xA8", true},   // line separator
+    {"\xE2\x80\xA9", true},   // paragraph separator
+    {"\xE2\x80\xAF", false},  // narrow no-break space
+    {"\xE2\x81\x9F", false},  // medium mathematical space
+    {"\xE3\x80\x80", false},  // ideographic space
+}};
+
+// The length of the white space that `text` begins (or, with `atEnd`, ends)
+// with; 0 when there is none. Line breaks count only with `lineBreaks`.
+std::size_t blankAt(std::string_view text, bool atEnd, bool lineBreaks) {
+  for (const Blank& blank : kBlanks) {
+    if (blank.lineBreak && !lineBreaks) continue;
+    if (atEnd ? text.ends_with(blank.text) : text.starts_with(blank.text)) return blank.text.size();
+  }
+  return 0;
+}
+
+std::string_view trimBlanks(std::string_view text, bool lineBreaks) {
+  while (std::size_t n = blankAt(text, false, lineBreaks)) text.remove_prefix(n);
+  while (std::size_t n = blankAt(text, true, lineBreaks)) text.remove_suffix(n);
+  return text;
+}
+
 bool isCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool isValidUtf8(std::string_view text) { return simdjson::validate_utf8(text.data(), text.size()); }
@@ -35,6 +87,10 @@ std::optional<std::string> decodePercent(std::string_view encoded) {
 }
 
 }  // namespace
+
+std::string_view trimWhitespace(std::string_view text) { return trimBlanks(text, false); }
+
+std::string_view trimWhitespaceAndNewlines(std::string_view text) { return trimBlanks(text, true); }
 
 std::optional<double> readNumber(std::string_view text) {
   if (text.empty() || isCSpace(text.front()) || isCSpace(text.back())) return std::nullopt;

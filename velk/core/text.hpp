@@ -1,7 +1,8 @@
 #pragma once
 
 // Text readers that turn stored parameter texts into numbers, integers and
-// links. None of them throws: a text that does not read gives no value.
+// links, and trim white space from them. None of them throws: a text that
+// does not read gives no value.
 
 #include <cstdint>
 #include <optional>
@@ -21,6 +22,15 @@ std::optional<double> readNumber(std::string_view text);
 // An optional "+" or "-" followed by one or more decimal digits and nothing
 // else, within the signed 64-bit range.
 std::optional<std::int64_t> readInteger(std::string_view text);
+
+// `text` without the white space it begins and ends with: the blank, the tab
+// and the other Unicode space separators (U+00A0, U+1680, U+2000 to U+200A,
+// U+202F, U+205F, U+3000), read as UTF-8. Line breaks stay.
+std::string_view trimWhitespace(std::string_view text);
+
+// The same, and line breaks too: line feed, vertical tab, form feed,
+// carriage return, U+0085, U+2028 and U+2029.
+std::string_view trimWhitespaceAndNewlines(std::string_view text);
 
 // One query item of a link: the name and, when the item has an "=", the
 // value, both percent-decoded ("+" is kept as "+").

@@ -42,6 +42,20 @@ std::optional<T> decodeJsonColumn(const std::optional<std::string>& json) {
   }
 }
 
+// A JSON text column of a row decoded as T where the feature reports bad
+// stored data: no value when the column is absent; a text that does not
+// decode as T throws what `failure()` returns (the feature's mapper error),
+// the reader's own error dropped.
+template <class T, class Failure>
+std::optional<T> decodeJsonColumnOr(const std::optional<std::string>& json, Failure&& failure) {
+  if (!json) return std::nullopt;
+  try {
+    return decode<T>(*json);
+  } catch (const DecodingError&) {
+    throw failure();
+  }
+}
+
 // A widget's assembled actions by action key, filed by action type; a map is
 // absent when it holds no action.
 template <class Assembled>

@@ -6,6 +6,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <velk/envelope/local_road.hpp>
@@ -39,19 +40,7 @@ AiWriterExportContent buildExportContent(const AiWriterQueryRow& row, const std:
 // timestamp set from the row; the message's widget key is the given key.
 template <class Content>
 Project<Content> buildAiWriterProject(const AiWriterQueryRow& row, const std::string& widgetKey, Content content) {
-  Message<Content> message{.id = row.messageId,
-                           .widgetKey = widgetKey,
-                           .createdAt = row.messageCreatedAt,
-                           .updatedAt = row.messageUpdatedAt,
-                           .content = std::move(content)};
-  Thread<Content> thread{.id = row.threadId,
-                         .createdAt = row.threadCreatedAt,
-                         .updatedAt = row.threadUpdatedAt,
-                         .messages = {std::move(message)}};
-  return Project<Content>{.id = row.projectId,
-                          .createdAt = row.projectCreatedAt,
-                          .updatedAt = row.projectUpdatedAt,
-                          .thread = std::move(thread)};
+  return projectWithOneMessage(row, widgetKey, std::move(content));
 }
 
 // The widget over the given action-set types, in the row's state, made by

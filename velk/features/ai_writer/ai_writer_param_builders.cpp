@@ -8,8 +8,6 @@
 
 namespace velk {
 
-VELK_RECORD_WITH_FIELDS(AiWriterRawWidgetAction, detail::rawWidgetActionFields<AiWriterRawWidgetAction>())
-
 namespace {
 
 using Value = AnyCodableValue;

@@ -1,7 +1,6 @@
 #pragma once
 
-// The writer's raw widget action as a row's widget-actions column stores it,
-// and the builders that shape an action's parameter tree into the
+// The builders that shape an action's parameter tree into the
 // descriptor maps its widget parameter records read. Speech compose offers
 // the same writer actions and reuses these without the writer's row and
 // mappers.
@@ -25,16 +24,10 @@
 #include <velk/core/record.hpp>
 #include <velk/envelope/json_value.hpp>
 #include <velk/envelope/param_tree.hpp>
+#include <velk/features/ai_writer/ai_writer_query_row.hpp>
 #include <velk/features/ai_writer/param_nodes.hpp>
-#include <velk/features/qr/qr_query_row.hpp>
 
 namespace velk {
-
-// One widget action as stored. An "action_type" that is missing, null, not
-// a string or none of "CORE" and "FOLLOW_UP" reads as absent; the builders
-// drop such an action.
-using AiWriterRawWidgetAction = BasicRawWidgetAction<ActionType, AiWriterActionParamLink>;
-VELK_CODABLE(AiWriterRawWidgetAction);
 
 // An action's parameters: descriptor maps by parameter key.
 using AiWriterParameterMap = std::map<std::string, AnyCodableValue>;

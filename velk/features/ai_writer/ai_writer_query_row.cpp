@@ -1,5 +1,7 @@
 #include <velk/features/ai_writer/ai_writer_query_row.hpp>
 
+#include <velk/envelope/param_tree_codec.hpp>
+
 namespace velk {
 
 VELK_RECORD(AiWriterQueryRow, required("project_id", &AiWriterQueryRow::projectId),
@@ -22,5 +24,7 @@ VELK_RECORD(AiWriterQueryRow, required("project_id", &AiWriterQueryRow::projectI
             required("widget_state_key", &AiWriterQueryRow::widgetStateKey),
             optional("param_tree_json", &AiWriterQueryRow::paramTreeJson),
             optional("widget_actions_json", &AiWriterQueryRow::widgetActionsJson))
+
+VELK_RECORD_WITH_FIELDS(AiWriterRawWidgetAction, detail::rawWidgetActionFields<AiWriterRawWidgetAction>())
 
 }  // namespace velk

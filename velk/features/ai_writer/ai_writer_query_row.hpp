@@ -2,18 +2,25 @@
 
 // The result row of the writer's query texts, keyed by column name. The
 // timestamps are the texts the database holds; the four *_json columns stay
-// text until the builders read them (the raw widget action and flat node
-// records they hold are in ai_writer_param_builders.hpp and param_nodes.hpp).
+// text until the builders read them (the raw widget action below and the flat
+// node records of param_nodes.hpp are what they hold).
 
 #include <cstdint>
 #include <optional>
 #include <string>
 
 #include <velk/core/record.hpp>
-#include <velk/features/ai_writer/ai_writer_param_builders.hpp>
 #include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
+#include <velk/features/ai_writer/param_nodes.hpp>
+#include <velk/features/qr/qr_query_row.hpp>
 
 namespace velk {
+
+// One widget action as stored. An "action_type" that is missing, null, not
+// a string or none of "CORE" and "FOLLOW_UP" reads as absent; the builders
+// drop such an action.
+using AiWriterRawWidgetAction = BasicRawWidgetAction<ActionType, AiWriterActionParamLink>;
+VELK_CODABLE(AiWriterRawWidgetAction);
 
 // "widget_state_key" and "selected_model" are required: a row without the
 // filter's widget state, or whose writer row has no model, does not decode.

@@ -10,7 +10,10 @@
 // a missing or unknown subject none, a missing or undecodable
 // "solution_json" a solution of empty texts, bad "solution_steps" no steps.
 // Only the checks throw HomeworkHelperMapperError, in the order state,
-// image id, widget key, core actions.
+// image id, widget key, core actions. The checks and the steps every mapper
+// shares are the mappers' own (homework_helper_mappers.cpp), which is also
+// where the two builders that run them, buildHomeworkHelperMappedData and
+// buildResultStepsResponse, are defined.
 
 #include <map>
 #include <optional>
@@ -82,80 +85,5 @@ Widget<CoreActions, FollowUpActions> buildHomeworkHelperTypedWidget(
 // state; `actionKey` is the performed action and the label of the errors.
 HomeworkHelperResultStepsResponseComponents buildResultStepsResponse(const HomeworkHelperQueryRow& row,
                                                                      std::string_view actionKey);
-
-namespace detail {
-
-// The checks, each with its exact error.
-void checkHomeworkHelperState(const HomeworkHelperQueryRow& row, HomeworkHelperWidgetState expected);
-HomeworkHelperWidgetKey checkHomeworkHelperWidgetKey(const HomeworkHelperQueryRow& row);
-void requireHomeworkHelperCoreActions(const std::optional<HomeworkHelperWidgetActionsResult>& actions,
-                                      std::string_view label);
-
-// The stored choices of a state that shows an image.
-struct HomeworkHelperImageChoices {
-  HomeworkHelperParameterMap parameters;
-  std::string imageFileId;
-  std::string selectedMethod;
-  HomeworkHelperSelectedStyle selectedStyle = HomeworkHelperSelectedStyle::auto_;
-  std::optional<HomeworkHelperSelectedSubject> selectedSubject;
-};
-
-// The state check, the stored parameters, the required image id (an empty
-// one counts as missing) and the choices.
-HomeworkHelperImageChoices readHomeworkHelperImageChoices(const HomeworkHelperQueryRow& row,
-                                                          HomeworkHelperWidgetState expected, std::string_view label);
-// The stored solution's problem and answer; empty texts for both when
-// "solution_json" is missing or does not decode.
-HomeworkHelperSolutionWithoutSteps readHomeworkHelperSolution(const HomeworkHelperParameterMap& parameters);
-// The stored steps; none when "solution_steps" is missing or does not
-// decode.
-std::vector<HomeworkHelperStep> readHomeworkHelperSteps(const HomeworkHelperParameterMap& parameters);
-
-// The rest of every mapper once its content is read and its widget key
-// checked: the project, the widget actions with the core-actions check, the
-// typed widget, and the response of the performed action under the one
-// widget key.
-template <class W>
-struct HomeworkHelperWidgetSets;
-template <class Core, class FollowUp>
-struct HomeworkHelperWidgetSets<Widget<Core, FollowUp>> {
-  static Widget<Core, FollowUp> build(const HomeworkHelperQueryRow& row,
-                                      const std::optional<HomeworkHelperWidgetActionsResult>& actions) {
-    return buildHomeworkHelperTypedWidget<Core, FollowUp>(row, actions);
-  }
-};
-
-template <class Response, class Content>
-Response finishHomeworkHelperResponse(const HomeworkHelperQueryRow& row, HomeworkHelperWidgetKey widgetKey,
-                                      std::string_view actionKey, std::string_view label, Content content) {
-  using WidgetType = typename decltype(Response::widgets)::mapped_type;
-  auto project = buildHomeworkHelperProject(row, widgetKey, std::move(content));
-  const auto actions = buildHomeworkHelperWidgetActionsFromRow(row);
-  requireHomeworkHelperCoreActions(actions, label);
-  auto widget = HomeworkHelperWidgetSets<WidgetType>::build(row, actions);
-  Response response{
-      .actionPerformed = ActionPerformed{std::string(actionKey), std::string(HomeworkHelperConstants::featureKey)},
-      .project = std::move(project),
-      .widgets = {},
-  };
-  response.widgets.emplace(std::string(rawValue(widgetKey)), std::move(widget));
-  return response;
-}
-
-// A response of a state that shows the problem image: the state check, the
-// image id and the choices, the content (`makeContent` builds it from them,
-// adding what the state shows beyond them), then the widget-key check and
-// the rest.
-template <class Response, class MakeContent>
-Response homeworkHelperImageStateResponse(const HomeworkHelperQueryRow& row, HomeworkHelperWidgetState state,
-                                          std::string_view actionKey, std::string_view label,
-                                          MakeContent&& makeContent) {
-  HomeworkHelperImageChoices stored = readHomeworkHelperImageChoices(row, state, label);
-  auto content = makeContent(stored);
-  const HomeworkHelperWidgetKey widgetKey = checkHomeworkHelperWidgetKey(row);
-  return finishHomeworkHelperResponse<Response>(row, widgetKey, actionKey, label, std::move(content));
-}
-
-}  // namespace detail
 
 }  // namespace velk

@@ -38,13 +38,6 @@ LEFT JOIN widget_state wst ON true;)SQL");
   return text;
 }
 
-// Each member's text, built on its first read and kept.
-template <HomeworkHelperWidgetState State>
-const std::string& queryText() {
-  static const std::string sql = detail::buildHomeworkHelperQuerySQL(State);
-  return sql;
-}
-
 }  // namespace
 
 namespace detail {
@@ -55,35 +48,44 @@ std::string buildHomeworkHelperQuerySQL(HomeworkHelperWidgetState state) {
 
 }  // namespace detail
 
+namespace {
+
+// Each state's text, built on first use and kept.
+const std::string& queryText(HomeworkHelperWidgetState state) {
+  return detail::textOfState<HomeworkHelperWidgetState, &detail::buildHomeworkHelperQuerySQL>(state);
+}
+
+}  // namespace
+
 const std::string& HomeworkHelperInitiateQuery::sql() {
-  return queryText<HomeworkHelperWidgetState::homeworkHelperNoContent>();
+  return queryText(HomeworkHelperWidgetState::homeworkHelperNoContent);
 }
 const std::string& HomeworkHelperUploadImageQuery::sql() {
-  return queryText<HomeworkHelperWidgetState::homeworkHelperWithContent>();
+  return queryText(HomeworkHelperWidgetState::homeworkHelperWithContent);
 }
 const std::string& HomeworkHelperSelectMethodQuery::withContentSQL() {
-  return queryText<HomeworkHelperWidgetState::homeworkHelperWithContent>();
+  return queryText(HomeworkHelperWidgetState::homeworkHelperWithContent);
 }
 const std::string& HomeworkHelperSelectMethodQuery::resultSQL() {
-  return queryText<HomeworkHelperWidgetState::homeworkHelperResult>();
+  return queryText(HomeworkHelperWidgetState::homeworkHelperResult);
 }
 const std::string& HomeworkHelperSelectStyleQuery::sql() {
-  return queryText<HomeworkHelperWidgetState::homeworkHelperWithContent>();
+  return queryText(HomeworkHelperWidgetState::homeworkHelperWithContent);
 }
 const std::string& HomeworkHelperSelectSubjectQuery::sql() {
-  return queryText<HomeworkHelperWidgetState::homeworkHelperWithContent>();
+  return queryText(HomeworkHelperWidgetState::homeworkHelperWithContent);
 }
 const std::string& HomeworkHelperSolveQuery::sql() {
-  return queryText<HomeworkHelperWidgetState::homeworkHelperResult>();
+  return queryText(HomeworkHelperWidgetState::homeworkHelperResult);
 }
 const std::string& HomeworkHelperGetStepsQuery::sql() {
-  return queryText<HomeworkHelperWidgetState::homeworkHelperResultSteps>();
+  return queryText(HomeworkHelperWidgetState::homeworkHelperResultSteps);
 }
 const std::string& HomeworkHelperExplainStepQuery::sql() {
-  return queryText<HomeworkHelperWidgetState::homeworkHelperResultSteps>();
+  return queryText(HomeworkHelperWidgetState::homeworkHelperResultSteps);
 }
 const std::string& HomeworkHelperNewProblemQuery::sql() {
-  return queryText<HomeworkHelperWidgetState::homeworkHelperNoContent>();
+  return queryText(HomeworkHelperWidgetState::homeworkHelperNoContent);
 }
 
 }  // namespace velk

@@ -119,6 +119,12 @@ ParameterMap buildFollowUpActionParameters(const std::vector<FollowUpSuggestion>
   return {{"suggestions", Value::array(std::move(list))}};
 }
 
+// A stored action filed under the client's key, with the key it was stored
+// under, which chooses its parameters.
+struct ClientKeyedAction : RawWidgetAction {
+  std::string storedKey;
+};
+
 // The client's key and feature key of a stored action, by the alias table.
 std::pair<std::string, std::string> clientKeys(const RawWidgetAction& action) {
   if (auto key = fromRawValue<PromptBarActionKeys>(action.actionKey)) {
@@ -192,22 +198,22 @@ std::optional<PromptBarWidgetActionsResult> buildPromptBarWidgetActionsFromRow(
   const std::vector<FollowUpSuggestion> suggestions =
       decodeJsonColumn<std::vector<FollowUpSuggestion>>(row.followupsJson).value_or(std::vector<FollowUpSuggestion>{});
 
-  // Filed under the client's key; the parameters follow the stored key.
-  std::vector<RawWidgetAction> filed;
+  // Filed under the client's key; the parameters follow the stored key,
+  // which each action carries beside it.
+  std::vector<ClientKeyedAction> filed;
   filed.reserve(actions->size());
-  std::vector<std::string> storedKeys;
   for (RawWidgetAction& action : *actions) {
     auto [key, featureKey] = clientKeys(action);
     if (excludeActionKey && key == *excludeActionKey) continue;
-    storedKeys.push_back(std::move(action.actionKey));
-    action.actionKey = std::move(key);
-    action.featureKey = std::move(featureKey);
-    filed.push_back(std::move(action));
+    ClientKeyedAction entry{std::move(action), {}};
+    entry.storedKey = std::exchange(entry.actionKey, std::move(key));
+    entry.featureKey = std::move(featureKey);
+    filed.push_back(std::move(entry));
   }
   PromptBarWidgetActionsResult result = fileWidgetActions<PromptBarWidgetActionsResult>(
-      filed, [](const RawWidgetAction&) { return false; },
-      [&](const RawWidgetAction& action) {
-        const std::string& storedKey = storedKeys[static_cast<std::size_t>(&action - filed.data())];
+      filed, [](const ClientKeyedAction&) { return false; },
+      [&](const ClientKeyedAction& action) {
+        const std::string& storedKey = action.storedKey;
         if (PROMPT_BAR_PARAMETERLESS_ACTION_KEYS().contains(storedKey)) {
           return AssembledAction{action.featureKey, {}};
         }

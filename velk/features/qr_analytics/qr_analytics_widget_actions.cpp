@@ -1,9 +1,10 @@
 #include <velk/features/qr_analytics/qr_analytics_widget_actions.hpp>
 
-#include <array>
 #include <cstddef>
 #include <set>
 #include <utility>
+
+#include <velk/core/text.hpp>
 
 namespace velk {
 
@@ -37,49 +38,6 @@ const std::set<std::string, std::less<>>& analyticsActionsWithoutParameters() {
   return keys;
 }
 
-// The length of the white space or line break that `text` begins (or, with
-// `atEnd`, ends) with: ASCII white space and the Unicode space and line
-// separators, in UTF-8. Zero when there is none.
-std::size_t blankAt(std::string_view text, bool atEnd) {
-  static constexpr std::array<std::string_view, 25> blanks{
-      " ",
-      "\t",
-      "\n",
-      "\v",
-      "\f",
-      "\r",
-      "\xC2\x85",      // next line
-      "\xC2\xA0",      // no-break space
-      "\xE1\x9A\x80",  // ogham space mark
-      "\xE2\x80\x80",
-      "\xE2\x80\x81",
-      "\xE2\x80\x82",
-      "\xE2\x80\x83",
-      "\xE2\x80\x84",
-      "\xE2\x80\x85",
-      "\xE2\x80\x86",
-      "\xE2\x80\x87",
-      "\xE2\x80\x88",
-      "\xE2\x80\x89",
-      "\xE2\x80\x8A",  // en quad .. hair space
-      "\xE2\x80\xA8",  // line separator
-      "\xE2\x80\xA9",  // paragraph separator
-      "\xE2\x80\xAF",  // narrow no-break space
-      "\xE2\x81\x9F",  // medium mathematical space
-      "\xE3\x80\x80",  // ideographic space
-  };
-  for (std::string_view blank : blanks) {
-    if (atEnd ? text.ends_with(blank) : text.starts_with(blank)) return blank.size();
-  }
-  return 0;
-}
-
-bool isBlank(std::string_view text) {
-  while (std::size_t n = blankAt(text, false)) text.remove_prefix(n);
-  while (std::size_t n = blankAt(text, true)) text.remove_suffix(n);
-  return text.empty();
-}
-
 const std::optional<std::vector<std::string>>* selectedFilterValues(
     std::string_view filterKey, const std::optional<AnalyticsChartParameters>& chartParameters) {
   return chartParameters ? detail::chartFilterList(*chartParameters, filterKey) : nullptr;
@@ -94,7 +52,7 @@ std::optional<std::size_t> countSelectedFilterValues(std::string_view filterKey,
   if ((*selected)->empty()) return 0;
   std::size_t count = 0;
   for (const std::string& value : **selected) {
-    if (!isBlank(value)) ++count;
+    if (!trimWhitespaceAndNewlines(value).empty()) ++count;
   }
   if (count == 0) return std::nullopt;
   return count;

@@ -71,13 +71,6 @@ LEFT JOIN widget_state wst ON true;)SQL");
   return text;
 }
 
-// Each state's text, built on its first read and kept.
-template <ScanCodeWidgetState State>
-const std::string& queryText() {
-  static const std::string sql = detail::buildScanCodeQuerySQL(State);
-  return sql;
-}
-
 template <auto Mapper>
 ScanCodeMappedResponse mapInto(const ScanCodeQueryRow& row) {
   return ScanCodeMappedResponse(Mapper(row));
@@ -93,10 +86,19 @@ std::string buildScanCodeQuerySQL(ScanCodeWidgetState state) {
 
 }  // namespace detail
 
-const std::string& InitiateScanCodeQuery::sql() { return queryText<ScanCodeWidgetState::previewScanner>(); }
-const std::string& ScanNewCodeQuery::sql() { return queryText<ScanCodeWidgetState::previewScanner>(); }
-const std::string& StoreScannedCodeQuery::sql() { return queryText<ScanCodeWidgetState::codeResult>(); }
-const std::string& ExportCodeQuery::sql() { return queryText<ScanCodeWidgetState::codeResult>(); }
+namespace {
+
+// Each state's text, built on first use and kept.
+const std::string& queryText(ScanCodeWidgetState state) {
+  return detail::textOfState<ScanCodeWidgetState, &detail::buildScanCodeQuerySQL>(state);
+}
+
+}  // namespace
+
+const std::string& InitiateScanCodeQuery::sql() { return queryText(ScanCodeWidgetState::previewScanner); }
+const std::string& ScanNewCodeQuery::sql() { return queryText(ScanCodeWidgetState::previewScanner); }
+const std::string& StoreScannedCodeQuery::sql() { return queryText(ScanCodeWidgetState::codeResult); }
+const std::string& ExportCodeQuery::sql() { return queryText(ScanCodeWidgetState::codeResult); }
 
 const std::unordered_map<std::string, ScanCodeSQLBinding>& scanCodeSQLBindings() {
   static const std::unordered_map<std::string, ScanCodeSQLBinding> bindings = [] {

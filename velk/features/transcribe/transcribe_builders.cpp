@@ -5,13 +5,8 @@ namespace velk {
 TranscribeMappedData buildTranscribeMappedData(const TranscribeQueryRow& row) {
   // The content is only checked to be JSON here; the mappers decode it as
   // their state's content.
-  if (row.contentJson) {
-    try {
-      (void)decode<EmptyCodable>(*row.contentJson);
-    } catch (const DecodingError&) {
-      throw TranscribeMapperError::invalidFieldType("content_json: malformed JSON");
-    }
-  }
+  (void)decodeJsonColumnOr<EmptyCodable>(
+      row.contentJson, [] { return TranscribeMapperError::invalidFieldType("content_json: malformed JSON"); });
   if (!row.widgetKey.empty() && row.widgetKey != transcribeWidgetKey) {
     throw TranscribeMapperError::invalidFieldType("widget_key: unrecognized value '" + row.widgetKey + "'");
   }

@@ -42,11 +42,9 @@ void checkState(const TranscribeQueryRow& row, Family family) {
 
 template <class Content>
 Content decodeContent(const TranscribeQueryRow& row, std::string_view typeName) {
-  try {
-    return decode<Content>(*row.contentJson);
-  } catch (const DecodingError&) {
-    throw TranscribeMapperError::invalidFieldType("content_json: failed to decode as " + std::string(typeName));
-  }
+  return *decodeJsonColumnOr<Content>(row.contentJson, [typeName] {
+    return TranscribeMapperError::invalidFieldType("content_json: failed to decode as " + std::string(typeName));
+  });
 }
 
 EmptyCodable contentOf(const TranscribeQueryRow&, std::type_identity<EmptyCodable>) { return {}; }

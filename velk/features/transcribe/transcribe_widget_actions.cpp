@@ -100,12 +100,8 @@ constexpr std::array<FieldRule, 2> kEditSummaryRules{
 // text included, is invalidFieldType "<column>: malformed JSON".
 template <class T>
 std::optional<T> parseTranscribeJsonColumn(const std::optional<std::string>& text, std::string_view column) {
-  if (!text) return std::nullopt;
-  try {
-    return decode<T>(*text);
-  } catch (const DecodingError&) {
-    throw TranscribeMapperError::invalidFieldType(std::string(column) + ": malformed JSON");
-  }
+  return decodeJsonColumnOr<T>(
+      text, [column] { return TranscribeMapperError::invalidFieldType(std::string(column) + ": malformed JSON"); });
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <array>
 #include <cstddef>
 
+#include <velk/core/text.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/param_tree.hpp>
 
@@ -76,43 +77,6 @@ std::string requiredText(const std::vector<FlatParamNode>& nodes, const std::map
   throw WriterKeyboardMapperError::missingRequiredAssetIds(failure);
 }
 
-// The space separators other than the blank, in UTF-8: U+00A0, U+1680,
-// U+2000 to U+200A, U+202F, U+205F, U+3000.
-constexpr std::array<std::string_view, 17> kWideSpaces{"\xC2\xA0",
-                                                       "\xE1\x9A\x80",
-                                                       "\xE2\x80\x80",
-                                                       "\xE2\x80\x81",
-                                                       "\xE2\x80\x82",
-                                                       "\xE2\x80\x83",
-                                                       "\xE2\x80\x84",
-                                                       "\xE2\x80\x85",
-                                                       "\xE2\x80\x86",
-                                                       "\xE2\x80\x87",
-                                                       "\xE2\x80\x88",
-                                                       "\xE2\x80\x89",
-                                                       "\xE2\x80\x8A",
-                                                       "\xE2\x80\xAF",
-                                                       "\xE2\x81\x9F",
-                                                       "\xE3\x80\x80",
-                                                       "\t"};
-
-// The length of the blank, tab or space separator that `text` begins (or,
-// with `atEnd`, ends) with; 0 when there is none.
-std::size_t spaceAt(std::string_view text, bool atEnd) {
-  if (text.empty()) return 0;
-  if ((atEnd ? text.back() : text.front()) == ' ') return 1;
-  for (std::string_view space : kWideSpaces) {
-    if (atEnd ? text.ends_with(space) : text.starts_with(space)) return space.size();
-  }
-  return 0;
-}
-
-std::string_view trimSpaces(std::string_view text) {
-  while (std::size_t n = spaceAt(text, false)) text.remove_prefix(n);
-  while (std::size_t n = spaceAt(text, true)) text.remove_suffix(n);
-  return text;
-}
-
 }  // namespace
 
 namespace detail {
@@ -164,7 +128,7 @@ std::vector<WidgetOptionValue> buildWriterKeyboardLanguageOptions(
 
 bool parseWriterKeyboardBool(const std::optional<std::string>& value, bool fallback) {
   if (!value) return fallback;
-  std::string text(trimSpaces(*value));
+  std::string text(trimWhitespace(*value));
   std::transform(text.begin(), text.end(), text.begin(),
                  [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c; });
   if (text == "true") return true;

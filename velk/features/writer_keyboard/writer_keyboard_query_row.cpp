@@ -32,12 +32,9 @@ namespace {
 // replaced by the column's fixed text.
 template <class T>
 std::vector<T> parseListColumn(const std::optional<std::string>& json, const char* failure) {
-  if (!json) return {};
-  try {
-    return decode<std::vector<T>>(*json);
-  } catch (const DecodingError&) {
-    throw WriterKeyboardMapperError::jsonParseError(failure);
-  }
+  return decodeJsonColumnOr<std::vector<T>>(json,
+                                            [failure] { return WriterKeyboardMapperError::jsonParseError(failure); })
+      .value_or(std::vector<T>{});
 }
 
 }  // namespace
