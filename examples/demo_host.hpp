@@ -30,6 +30,9 @@ class Database {
   Database& operator=(const Database&) = delete;
 
   void execFile(const std::string& path);
+  // Runs statements without parameters; throws with SQLite's message.
+  void exec(const std::string& sql);
+  sqlite3* handle() const { return db_; }
 
   // The single result row of `sql`, with ?1 bound to the message id (and
   // ?2 to `second` where the query has it), as the JSON object a row record
@@ -60,6 +63,8 @@ std::string respond(const Response& response);
 // Adds a road; returns true so that a road file can register itself with
 // `const bool registered = demo::registerRoad(...)`.
 bool registerRoad(Road road);
+// Every registered road, by feature name.
+std::vector<Road> roads();
 
 namespace detail {
 template <class T>

@@ -287,6 +287,57 @@ void velkEncode(Encoder& e, const R& value) {
 
 }  // namespace velk
 
+// The key reference (docs/record-keys.md) is written from the key tables
+// themselves: in a build with VELK_KEY_REFERENCE defined (the CMake option of
+// the same name, which the test build turns on), each key table that defines
+// a record's codec also registers its keys, presence rules and source file
+// in a list that tests/docs/record_keys.cpp reads. Without the definition
+// (the default, and every installed library) the registration is empty and
+// the codecs are the same code.
+#if defined(VELK_KEY_REFERENCE)
+#include <vector>
+
+namespace velk::keys {
+
+struct KeyEntry {
+  std::string_view key;
+  Presence presence;
+};
+
+struct RecordKeys {
+  std::string_view type;    // as the key table names it
+  std::string_view source;  // the .cpp that holds the key table
+  std::string_view sides;   // "decode and encode", "decode only" or "encode only"
+  std::vector<KeyEntry> (*keys)();
+  const RecordKeys* next = nullptr;
+
+  RecordKeys(std::string_view type, std::string_view source, std::string_view sides, std::vector<KeyEntry> (*keys)())
+      : type(type), source(source), sides(sides), keys(keys), next(head()) {
+    head() = this;
+  }
+  // The registered records, latest first.
+  static const RecordKeys*& head() {
+    static const RecordKeys* first = nullptr;
+    return first;
+  }
+};
+
+template <class... F>
+std::vector<KeyEntry> describe(const std::tuple<F...>& fields) {
+  return std::apply([](const auto&... field) { return std::vector<KeyEntry>{{field.key, field.presence}...}; }, fields);
+}
+
+}  // namespace velk::keys
+
+#define VELK_KEY_REFERENCE_JOIN2(a, b) a##b
+#define VELK_KEY_REFERENCE_JOIN(a, b) VELK_KEY_REFERENCE_JOIN2(a, b)
+#define VELK_KEY_REFERENCE_ENTRY(Type, sides, fields)                                                          \
+  [[maybe_unused]] static const ::velk::keys::RecordKeys VELK_KEY_REFERENCE_JOIN(velkRecordKeys, __COUNTER__)( \
+      #Type, __FILE__, sides, [] { return ::velk::keys::describe(fields); });
+#else
+#define VELK_KEY_REFERENCE_ENTRY(Type, sides, fields)
+#endif
+
 // The key table of a record, in its .cpp, inside the record's namespace.
 #define VELK_RECORD_FIELDS(Type, ...)                                          \
   [[maybe_unused]] static const auto& velkFieldsOf(std::type_identity<Type>) { \
@@ -297,9 +348,10 @@ void velkEncode(Encoder& e, const R& value) {
 
 // Defines both codecs of a record from a key table given as an expression:
 // records of one shape (twins) share a key-table function template.
-#define VELK_RECORD_WITH_FIELDS(Type, fields)                                                            \
-  void velkDecode(const ::velk::Decoder& d, Type& out) { ::velk::detail::decodeRecord(d, out, fields); } \
-  void velkEncode(::velk::Encoder& e, const Type& value) { ::velk::detail::encodeRecord(e, value, fields); }
+#define VELK_RECORD_WITH_FIELDS(Type, fields)                                                                \
+  void velkDecode(const ::velk::Decoder& d, Type& out) { ::velk::detail::decodeRecord(d, out, fields); }     \
+  void velkEncode(::velk::Encoder& e, const Type& value) { ::velk::detail::encodeRecord(e, value, fields); } \
+  VELK_KEY_REFERENCE_ENTRY(Type, "decode and encode", fields)
 
 #define VELK_RECORD(Type, ...)          \
   VELK_RECORD_FIELDS(Type, __VA_ARGS__) \
@@ -309,10 +361,12 @@ void velkEncode(Encoder& e, const R& value) {
   VELK_RECORD_FIELDS(Type, __VA_ARGS__)                                             \
   void velkDecode(const ::velk::Decoder& d, Type& out) {                            \
     ::velk::detail::decodeRecord(d, out, velkFieldsOf(std::type_identity<Type>{})); \
-  }
+  }                                                                                 \
+  VELK_KEY_REFERENCE_ENTRY(Type, "decode only", velkFieldsOf(std::type_identity<Type>{}))
 
 #define VELK_ENCODABLE_RECORD(Type, ...)                                              \
   VELK_RECORD_FIELDS(Type, __VA_ARGS__)                                               \
   void velkEncode(::velk::Encoder& e, const Type& value) {                            \
     ::velk::detail::encodeRecord(e, value, velkFieldsOf(std::type_identity<Type>{})); \
-  }
+  }                                                                                   \
+  VELK_KEY_REFERENCE_ENTRY(Type, "encode only", velkFieldsOf(std::type_identity<Type>{}))

@@ -1,0 +1,50 @@
+#!/usr/bin/env bash
+# Compiles every C++ snippet of README.md (syntax only, in parallel), each in
+# a translation unit of its own with only the headers it includes itself. A
+# snippet with a struct or a function definition stands at namespace scope;
+# any other is the body of a function that has the names the README leaves
+# to the host: `messageId`, a stream `line`, and `runOnLocalDatabase(sql,
+# messageId[, second])`, which returns the result row's JSON.
+#   readme_snippets.sh CXX SOURCE_DIR
+set -euo pipefail
+cxx="$1"
+source_dir="$2"
+work="$(mktemp -d)"
+trap 'rm -rf "$work"' EXIT
+
+awk -v dir="$work" '
+  function flush(   file, i, scope) {
+    file = sprintf("%s/snippet_%02d.cpp", dir, n)
+    scope = "function"
+    for (i = 1; i <= lines; i++) {
+      if (body[i] ~ /^struct / || body[i] ~ /^[A-Za-z_:<>]+[ *&]+[A-Za-z_]+\(.*\) \{$/) scope = "namespace"
+    }
+    printf "// README.md line %d\n", start > file
+    for (i = 1; i <= lines; i++) if (body[i] ~ /^#include/) print body[i] > file
+    print "#include <optional>\n#include <string>\n#include <string_view>" > file
+    print "std::string runOnLocalDatabase(std::string_view sql, std::string_view messageId," > file
+    print "                               std::optional<std::string_view> second = std::nullopt);" > file
+    if (scope == "namespace") printf "namespace snippet_%d {\n", n > file
+    else printf "[[maybe_unused]] static void snippet_%d(const std::string& messageId, const std::string& line) {\n", n > file
+    for (i = 1; i <= lines; i++) if (body[i] !~ /^#include/) print body[i] > file
+    print "}" > file
+    close(file)
+  }
+  /^```cpp$/ { inside = 1; n++; lines = 0; start = NR; next }
+  /^```$/ && inside { inside = 0; flush(); next }
+  inside { body[++lines] = $0 }
+' "$source_dir/README.md"
+
+for file in "$work"/snippet_*.cpp; do
+  if ! grep -q '^#include <velk/' "$file"; then
+    echo "$(head -1 "$file" | cut -c4-): the snippet includes no velk header" >&2
+    exit 1
+  fi
+done
+
+export cxx source_dir
+ls "$work"/snippet_*.cpp | xargs -P "${VELK_JOBS:-4}" -I{} sh -c \
+  '"$cxx" -std=c++20 -Wall -Wextra -Wpedantic -Werror -Wno-unused-variable -Wno-unused-but-set-variable \
+     -Wno-unused-parameter -fsyntax-only -I"$source_dir" {} \
+     || { echo "the snippet at $(head -1 {} | cut -c4-) does not compile" >&2; exit 255; }'
+echo "$(ls "$work"/snippet_*.cpp | wc -l) README snippets compile"
