@@ -14,6 +14,8 @@
 #include <velk/features/scan_code/param_nodes.hpp>
 #include <velk/features/transcribe/param_nodes.hpp>
 
+#include "support/param_tree_testing.hpp"
+
 namespace velk {
 namespace {
 
@@ -175,20 +177,7 @@ std::size_t depthOf(const ParameterNode& top) {
   return depth;
 }
 
-std::size_t nodeCount(const std::vector<ParameterNode>& nodes) {
-  std::size_t count = 0;
-  std::vector<const ParameterNode*> pending;
-  for (const auto& n : nodes) pending.push_back(&n);
-  while (!pending.empty()) {
-    const ParameterNode* n = pending.back();
-    pending.pop_back();
-    ++count;
-    if (n->values) {
-      for (const auto& child : *n->values) pending.push_back(&child);
-    }
-  }
-  return count;
-}
+using testing::nodeCount;
 
 TEST(BuildParameterTree, AChainOfLinkedRowsAsAQueryListsIt) {
   // K rows, each the child of the one before and each linked: a query lists

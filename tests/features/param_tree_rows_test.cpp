@@ -16,6 +16,7 @@
 
 #include <velk/velk.hpp>
 
+#include "support/param_tree_testing.hpp"
 #include "support/sqlite_host.hpp"
 
 namespace velk {
@@ -169,20 +170,7 @@ struct Road {
   std::string actionId;
 };
 
-std::size_t nodeCount(const std::vector<ParameterNode>& nodes) {
-  std::size_t count = 0;
-  std::vector<const ParameterNode*> pending;
-  for (const auto& n : nodes) pending.push_back(&n);
-  while (!pending.empty()) {
-    const ParameterNode* n = pending.back();
-    pending.pop_back();
-    ++count;
-    if (n->values) {
-      for (const auto& child : *n->values) pending.push_back(&child);
-    }
-  }
-  return count;
-}
+using testing::nodeCount;
 
 class ParamTreeRows : public ::testing::TestWithParam<Family> {};
 
