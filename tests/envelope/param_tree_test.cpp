@@ -14,6 +14,8 @@
 #include <velk/features/scan_code/param_nodes.hpp>
 #include <velk/features/transcribe/param_nodes.hpp>
 
+#include "support/param_tree_testing.hpp"
+
 namespace velk {
 namespace {
 
@@ -31,6 +33,17 @@ FlatParamNode row(std::string id, std::optional<std::string> parent = std::nullo
 }
 
 ActionParamLink link(std::string id, bool isRequired = false) { return ActionParamLink{std::move(id), isRequired}; }
+
+// The same stored row as a query lists it again below another linked row.
+FlatParamNode deeper(FlatParamNode n, std::int64_t depth) {
+  n.depth = depth;
+  return n;
+}
+
+FlatParamNode withKey(FlatParamNode n, std::string key) {
+  n.key = std::move(key);
+  return n;
+}
 
 // A tree written as text, so that expected shapes read at a glance: each node
 // is its key without the "k_" prefix, a "!" when required, and its children in
@@ -135,10 +148,58 @@ TEST(BuildParameterTree, Table) {
        {row("a", "c"), row("b", "a"), row("c", "b")},
        std::vector{link("b"), link("a")},
        "a(b(c)) b(c(a))"},
+      {"a stored row listed again at another depth stands once",
+       {row("p"), row("c", "p"), deeper(row("c", "p"), 4), row("g", "c"), deeper(row("g", "c"), 5)},
+       std::vector{link("p")},
+       "p(c(g))"},
+      {"a linked child listed at both depths: once at the top, once below its parent",
+       {row("c", "p", 1), row("p", std::nullopt, 2), deeper(row("c", "p", 1), 1)},
+       std::vector{link("p"), link("c")},
+       "c p(c)"},
+      {"the first copy keeps its place among equal field orders",
+       {row("p"), row("x", "p", 1), row("y", "p", 1), deeper(row("x", "p", 1), 2)},
+       std::vector{link("p")},
+       "p(x y)"},
+      {"rows sharing an id but differing in a field both stand",
+       {row("p"), row("c", "p", 1), withKey(row("c", "p", 2), "k_c2")},
+       std::vector{link("p")},
+       "p(c c2)"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(shape(buildQrParameterTree(c.rows, c.links)), c.expected);
+  }
+}
+
+std::size_t depthOf(const ParameterNode& top) {
+  std::size_t depth = 1;
+  for (const ParameterNode* n = &top; n->values && !n->values->empty(); n = &n->values->front()) ++depth;
+  return depth;
+}
+
+using testing::nodeCount;
+
+TEST(BuildParameterTree, AChainOfLinkedRowsAsAQueryListsIt) {
+  // K rows, each the child of the one before and each linked: a query lists
+  // row i once for every linked row above it or itself (i + 1 times, at
+  // depths 0 to i). Each stored row counts once, so each top-level node
+  // holds its own chain: K(K+1)/2 nodes, however often a row is listed.
+  for (std::size_t k : {1u, 2u, 12u, 150u}) {
+    SCOPED_TRACE(k);
+    std::vector<FlatParamNode> rows;
+    std::vector<ActionParamLink> links;
+    for (std::size_t top = 0; top < k; ++top) {
+      links.push_back(link("n" + std::to_string(top)));
+      for (std::size_t i = top; i < k; ++i) {
+        rows.push_back(
+            deeper(row("n" + std::to_string(i), i == 0 ? std::nullopt : std::optional("n" + std::to_string(i - 1))),
+                   static_cast<std::int64_t>(i - top)));
+      }
+    }
+    const auto tree = buildQrParameterTree(rows, links);
+    ASSERT_EQ(tree.size(), k);
+    EXPECT_EQ(nodeCount(tree), k * (k + 1) / 2);
+    EXPECT_EQ(depthOf(tree.front()), k);
   }
 }
 
@@ -216,12 +277,6 @@ std::vector<FlatParamNode> chain(std::size_t depth) {
   rows.push_back(row("n0"));
   for (std::size_t i = 1; i < depth; ++i) rows.push_back(row("n" + std::to_string(i), "n" + std::to_string(i - 1)));
   return rows;
-}
-
-std::size_t depthOf(const ParameterNode& top) {
-  std::size_t depth = 1;
-  for (const ParameterNode* n = &top; n->values && !n->values->empty(); n = &n->values->front()) ++depth;
-  return depth;
 }
 
 TEST(BuildParameterTree, DeepChainBuildsCopiesComparesAndDestroys) {

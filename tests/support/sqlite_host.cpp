@@ -55,6 +55,14 @@ void TestDatabase::exec(std::string_view sql) {
   }
 }
 
+std::string withoutDepthBound(std::string sql) {
+  const auto at = sql.find(kDepthBoundLine);
+  if (at == std::string::npos || sql.find(kDepthBoundLine, at + 1) != std::string::npos) {
+    throw std::invalid_argument("the text does not bound its parameter tree's depth exactly once");
+  }
+  return sql.erase(at, kDepthBoundLine.size());
+}
+
 void TestDatabase::loadFixture(std::string_view name) { exec(readFixture(name)); }
 
 std::vector<std::string> TestDatabase::queryJsonRows(std::string_view sql, std::string_view messageId,

@@ -36,6 +36,16 @@ std::string fixturePath(std::string_view name);
 // The content of a file in tests/fixtures.
 std::string readFixture(std::string_view name);
 
+// The line every recursive param_tree step of the library adds after its
+// join: the bound that ends a cycle in the parent ids.
+inline constexpr std::string_view kDepthBoundLine =
+    "\n    WHERE pt.depth < (SELECT count(*) FROM kiv_velk_core_parameters)";
+
+// `sql` without that line: the plain recursion, which gives the same rows
+// on a forest and never ends on a cycle. Throws std::invalid_argument when
+// the text does not hold the line exactly once.
+std::string withoutDepthBound(std::string sql);
+
 class TestDatabase {
  public:
   // Opens a fresh in-memory database and applies tests/fixtures/schema.sql.

@@ -7,7 +7,8 @@
 //  - the typed widget made by writing the assembled actions as widget JSON
 //    and decoding that as the feature's Widget type,
 //  - the message parameters stored as a JSON list of key/value pairs,
-//  - the node maps of a parameter tree and the project of one message,
+//  - a node's stored value in the kind its record reads, the node maps of
+//    a parameter tree and the project of one message,
 //  - the SQL texts built from a head, a widget-state filter and a tail.
 // Each feature supplies its tables, texts and error details and keeps its
 // own function names as thin wrappers over these.
@@ -158,6 +159,22 @@ enum class NullParameterValue {
 // and the caller decides what that means (usually the empty map).
 std::optional<std::map<std::string, std::string>> readMessageParameterList(std::string_view json,
                                                                            NullParameterValue nullValue);
+
+// The kind of value the record that reads a node's "value" takes.
+enum class NodeValueKind { text, integer, boolean };
+
+// The kind a node's type word names: "integer" and "number" an integer,
+// "boolean" a Boolean, every other word a text. For the features whose
+// records are chosen by the node's type.
+NodeValueKind nodeValueKindOfType(std::string_view type);
+
+// A node's stored value text as the JSON value a record of `kind` reads:
+// the text itself; the integer that the whole text reads as; a Boolean for
+// exactly "true" or "false". No value when the node has none or its text
+// does not read as `kind` (the record's "value" is then left out rather
+// than failing it). Features convert only where their record takes an
+// integer or a Boolean; every other value stays the stored text.
+std::optional<AnyCodableValue> nodeValueAs(const ParameterNode& node, NodeValueKind kind);
 
 // The node map of a parameter tree: `entryOf(node)` gives the members of a
 // node's own map (an AnyCodableValue::Object); a node with children gets

@@ -67,16 +67,19 @@ inline constexpr std::string_view WIDGET_STATE_HEAD =
     "    JOIN message_data md ON ws.widget_id = md.widget_id\n"
     "    ";
 
-// What follows the filter: the close of widget_state, then the actions of
-// that state (action_list), their active top parameters, the parameter
-// tree below them, the parameter links of each action and the actions'
-// feature keys, to the close of action_feature_keys on a line of its own.
-// The recursive step of param_tree keeps the path of ids from its top row
-// and never enters an id already on it, so parent ids that form a cycle
-// end the recursion; on a forest the rows are those of the plain recursion.
-inline constexpr std::string_view ACTION_STEPS =
-    "\n"
-    "),\n"
+// The schema every fragment names its core tables in: each name is the
+// schema, "_" and the table's suffix. inSchema gives a fragment over another
+// schema's tables.
+inline constexpr std::string_view CORE_SCHEMA = "kiv_velk_core";
+
+// `text` with every core table name in `schema` (CORE_SCHEMA gives the
+// text unchanged). The schema is a checked identifier or one of the
+// library's own schema names, never outside text.
+std::string inSchema(std::string_view text, std::string_view schema);
+
+// The actions of the widget state (action_list), each with its feature id,
+// from the state's transitions.
+inline constexpr std::string_view ACTION_LIST =
     "action_list AS (\n"
     "    SELECT\n"
     "        fa.id           AS feature_action_id,\n"
@@ -88,7 +91,10 @@ inline constexpr std::string_view ACTION_STEPS =
     "    JOIN kiv_velk_core_widget_actions wa ON wa.feature_action_id = fa.id\n"
     "    JOIN message_data md ON wa.widget_id = md.widget_id\n"
     "    WHERE wst.current_state_key = (SELECT state_key FROM widget_state)\n"
-    "),\n"
+    "),\n";
+
+// The active top parameters of those actions (action_top_params).
+inline constexpr std::string_view ACTION_TOP_PARAMS =
     "action_top_params AS (\n"
     "    SELECT\n"
     "        al.feature_action_id,\n"
@@ -99,45 +105,28 @@ inline constexpr std::string_view ACTION_STEPS =
     "    FROM action_list al\n"
     "    JOIN kiv_velk_core_action_parameters ap ON ap.feature_action_id = al.feature_action_id\n"
     "        AND ap.is_active = true\n"
-    "),\n"
-    "top_param_ids AS (\n"
-    "    SELECT DISTINCT parameter_id FROM action_top_params\n"
-    "),\n"
-    "param_tree AS (\n"
-    "    SELECT p.id, p.key, p.display_name, p.type, p.value, p.parent_id,\n"
-    "           p.field_order, p.icon_file_id, 0 AS depth, '/' || p.id || '/' AS path\n"
-    "    FROM kiv_velk_core_parameters p\n"
-    "    WHERE p.id IN (SELECT parameter_id FROM top_param_ids)\n"
-    "    UNION ALL\n"
-    "    SELECT c.id, c.key, c.display_name, c.type, c.value, c.parent_id,\n"
-    "           c.field_order, c.icon_file_id, pt.depth + 1, pt.path || c.id || '/'\n"
-    "    FROM kiv_velk_core_parameters c\n"
-    "    JOIN param_tree pt ON c.parent_id = pt.id\n"
-    "    WHERE instr(pt.path, '/' || c.id || '/') = 0\n"
-    "),\n"
-    "action_params_json AS (\n"
-    "    SELECT\n"
-    "        atp.feature_action_id,\n"
-    "        atp.action_key,\n"
-    "        atp.action_type,\n"
-    "        json_group_array(\n"
-    "            json_object(\n"
-    "                'parameter_id', atp.parameter_id,\n"
-    "                'is_required', json(CASE WHEN atp.is_required = 1 THEN 'true' ELSE 'false' END)\n"
-    "            )\n"
-    "        ) AS action_param_links\n"
-    "    FROM action_top_params atp\n"
-    "    GROUP BY atp.feature_action_id, atp.action_key, atp.action_type\n"
-    "),\n"
-    "action_feature_keys AS (\n"
-    "    SELECT\n"
-    "        al.feature_action_id,\n"
-    "        al.action_key,\n"
-    "        al.action_type,\n"
-    "        f.key AS feature_key\n"
-    "    FROM action_list al\n"
-    "    JOIN kiv_velk_core_features f ON f.id = al.feature_id\n"
-    ")\n";
+    "),\n";
+
+// How a parameter link's "is_required" member is written: as a JSON
+// Boolean, or as the integer the table stores.
+enum class RequiredMember { jsonBoolean, storedValue };
+
+// From top_param_ids to the ")" that closes action_feature_keys, over the
+// core tables of `schema`: the distinct top parameters, the parameter tree
+// below them (param_tree), each action's parameter links
+// (action_params_json) and the actions' feature keys.
+//
+// The recursive step of param_tree goes no deeper than the parameters
+// table has rows: a forest of N rows never reaches depth N, so on any
+// forest the rows are those of the plain recursion whatever the ids hold,
+// and parent ids that form a cycle end at depth N. Rows a cycle repeats
+// differ only in depth, and the tree builder takes them once.
+std::string parameterAndActionSteps(std::string_view schema, RequiredMember requiredMember);
+
+// What follows the filter over the core schema: the close of widget_state,
+// ACTION_LIST, ACTION_TOP_PARAMS and parameterAndActionSteps, with the line
+// end after the last ")".
+const std::string& actionSteps();
 
 // The final SELECT's opening: the project, thread and message columns, to
 // the widget_key column; a feature's own columns follow.
@@ -200,11 +189,11 @@ inline std::string joinSQL(std::initializer_list<std::string_view> fragments) {
 }
 
 // The tail of a widget feature's text, from the end of the filter line:
-// ACTION_STEPS, the final SELECT with SELECT_MESSAGE_COLUMNS, the feature's
+// actionSteps(), the final SELECT with SELECT_MESSAGE_COLUMNS, the feature's
 // own `columns` (whole lines), WIDGET_STATE_AND_JSON_COLUMNS, then
 // "FROM message_data md" and the feature's `joins` to the final semicolon.
 inline std::string widgetQueryTail(std::string_view columns, std::string_view joins) {
-  return joinSQL({ACTION_STEPS, SELECT_MESSAGE_COLUMNS, columns, WIDGET_STATE_AND_JSON_COLUMNS,
+  return joinSQL({actionSteps(), SELECT_MESSAGE_COLUMNS, columns, WIDGET_STATE_AND_JSON_COLUMNS,
                   "\nFROM message_data md\n", joins});
 }
 

@@ -1,8 +1,10 @@
 #include <velk/envelope/param_tree.hpp>
 
 #include <algorithm>
+#include <functional>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 
 namespace velk {
@@ -71,17 +73,43 @@ ParameterNode& ParameterNode::operator=(const ParameterNode& other) {
 
 ParameterNode::~ParameterNode() {
   if (!values || values->empty()) return;
-  // Detach every descendant into one list before any of them is destroyed,
-  // so each node dies without children and destruction never recurses.
+  // Trees can be as deep as the rows are, and destruction must neither
+  // recurse nor allocate (it runs while exceptions unwind, bad_alloc among
+  // them). So the pending nodes are held in the trees' own child lists:
+  // `pending` is the list being emptied. A node with children is taken out
+  // of it, its children become the list, and the node keeps the rest of the
+  // old list as its own children: it stands in for that list until the new
+  // one is empty. The stand-in before it goes into the slot the taken node
+  // left (so push_back never needs more room than the list has), at the end
+  // of the list, where it is picked up again when the list comes back.
+  // Every node is taken out once, so the work is linear in the nodes.
   std::vector<ParameterNode> pending = std::move(*values);
   values.reset();
-  while (!pending.empty()) {
+  std::optional<ParameterNode> standIn;
+  std::size_t standIns = 0;
+  for (;;) {
+    if (pending.empty()) {
+      if (!standIn) return;
+      pending = std::move(*standIn->values);
+      standIn.reset();
+      if (--standIns > 0) {
+        standIn.emplace(std::move(pending.back()));
+        pending.pop_back();
+      }
+      continue;
+    }
     ParameterNode node = std::move(pending.back());
     pending.pop_back();
-    if (node.values) {
-      for (ParameterNode& child : *node.values) pending.push_back(std::move(child));
-      node.values.reset();
+    if (!node.values || node.values->empty()) continue;  // a leaf, gone at the end of this pass
+    std::vector<ParameterNode> children = std::move(*node.values);
+    if (standIn) {
+      pending.push_back(std::move(*standIn));  // fills the slot just freed: no allocation
+      standIn.reset();
     }
+    *node.values = std::move(pending);
+    standIn.emplace(std::move(node));
+    ++standIns;
+    pending = std::move(children);
   }
 }
 
@@ -111,15 +139,62 @@ struct Frame {
   std::vector<ParameterNode> built;
 };
 
+// Whether two views show the same stored row: equal in every field the
+// builder reads.
+bool sameRow(const FlatParamView& a, const FlatParamView& b) {
+  return *a.id == *b.id && *a.key == *b.key && *a.displayName == *b.displayName && *a.type == *b.type &&
+         *a.value == *b.value && *a.parentId == *b.parentId && *a.fieldOrder == *b.fieldOrder &&
+         *a.iconFileId == *b.iconFileId;
+}
+
+std::size_t rowHash(const FlatParamView& row) {
+  std::size_t h = 0;
+  const auto mix = [&h](std::size_t v) { h ^= v + 0x9e3779b97f4a7c15ULL + (h << 6) + (h >> 2); };
+  const auto text = [&mix](const std::string& t) { mix(std::hash<std::string_view>{}(t)); };
+  const auto optionalText = [&](const std::optional<std::string>& t) {
+    mix(t.has_value());
+    if (t) text(*t);
+  };
+  text(*row.id);
+  text(*row.key);
+  optionalText(*row.displayName);
+  text(*row.type);
+  optionalText(*row.value);
+  optionalText(*row.parentId);
+  mix(row.fieldOrder->has_value());
+  if (*row.fieldOrder) mix(std::hash<std::int64_t>{}(**row.fieldOrder));
+  optionalText(*row.iconFileId);
+  return h;
+}
+
+// The rows with each stored row once, at its first place. A query lists a
+// parameter once for every linked row above it (and for every round of a
+// cycle), each time with another depth; building every copy would repeat
+// the parameter in its parent's list and expand its subtree again for each
+// copy, which grows without bound on a chain of linked rows.
+std::vector<FlatParamView> distinctRows(std::span<const FlatParamView> rows) {
+  const auto hash = [rows](std::size_t i) { return rowHash(rows[i]); };
+  const auto equal = [rows](std::size_t a, std::size_t b) { return sameRow(rows[a], rows[b]); };
+  std::unordered_set<std::size_t, decltype(hash), decltype(equal)> seen(rows.size(), hash, equal);
+  std::vector<FlatParamView> out;
+  out.reserve(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (seen.insert(i).second) out.push_back(rows[i]);
+  }
+  return out;
+}
+
 ParameterNode nodeOf(const FlatParamView& row, bool required) {
   return ParameterNode(*row.key, *row.iconFileId, *row.type, *row.value, *row.displayName, required, std::nullopt);
 }
 
 }  // namespace
 
-std::vector<ParameterNode> buildParameterTree(std::span<const FlatParamView> flatNodes,
+std::vector<ParameterNode> buildParameterTree(std::span<const FlatParamView> allNodes,
                                               std::span<const ParamLinkView> links) {
-  if (flatNodes.empty() || links.empty()) return {};
+  if (allNodes.empty() || links.empty()) return {};
+  const std::vector<FlatParamView> distinct = distinctRows(allNodes);
+  const std::span<const FlatParamView> flatNodes(distinct);
 
   // Every distinct id gets a number once; rows that share an id share it.
   // Everything after this works on numbers, so each row costs one hash

@@ -87,8 +87,9 @@ struct BasicRawWidgetAction {
 // tree is an independent value.
 //
 // Trees can be as deep as the rows are, so destruction, copying and
-// comparison walk the tree with an explicit stack instead of recursing;
-// moving is constant-time.
+// comparison walk the tree without recursing; destruction allocates
+// nothing, so a tree can be dropped while a std::bad_alloc unwinds; moving
+// is constant-time.
 class ParameterNode {
  public:
   std::string key;
@@ -174,9 +175,12 @@ bool buildParameterTreeFieldOrderPredicate(const N& a, const N& b) {
 // Builds the parameter trees of one action: the rows whose id some link names
 // become the top-level nodes (required as the last link for their id says),
 // each with its descendants below it (required false), every list of
-// siblings ordered by field order. Never fails and always ends: a row whose
-// id already stands on its own path from the top (a cycle in the parent ids)
-// is left out there.
+// siblings ordered by field order. Never fails and always ends: rows that
+// are the same stored row (equal in every field above; `depth` does not
+// count) are taken once, at the first one's place, and a row whose id
+// already stands on its own path from the top (a cycle in the parent ids)
+// is left out there. Rows that share an id but differ in another field are
+// rows of their own, each with all the children of that id.
 template <FlatParamNodeProtocol N, ActionParamLinkProtocol L>
 std::vector<ParameterNode> buildParameterTree(const std::vector<N>& flatNodes,
                                               const std::optional<std::vector<L>>& actionParamLinks) {

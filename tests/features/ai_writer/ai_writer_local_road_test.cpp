@@ -419,41 +419,28 @@ TEST(AiWriterQueries, OneStatementWithOneParameterDifferingOnlyInTheState) {
   }
 }
 
-// The parameter tree of a cyclic hierarchy ends; on a forest the guard
-// changes nothing.
+// The parameter tree of a cyclic hierarchy ends; on a forest the depth
+// bound changes nothing.
 TEST(AiWriterQueries, ParameterTreeEndsOnCyclesAndKeepsForests) {
   const std::string& sql = UpdateModelQuery::sql();
-  auto unguarded = [](std::string text) {
-    for (const auto& [from, to] :
-         std::vector<std::pair<std::string, std::string>>{{", '/' || p.id || '/' AS path", ""},
-                                                          {", pt.path || c.id || '/'", ""},
-                                                          {"\n    WHERE instr(pt.path, '/' || c.id || '/') = 0", ""}}) {
-      const auto at = text.find(from);
-      EXPECT_NE(at, std::string::npos) << from;
-      if (at != std::string::npos) text.replace(at, from.size(), to);
-    }
-    return text;
-  };
+  std::string forest;
   {
     TestDatabase db;
     loadWriter(db);
-    EXPECT_EQ(db.queryJsonRow(sql, "msg-editing"), db.queryJsonRow(unguarded(sql), "msg-editing"));
+    EXPECT_EQ(db.queryJsonRow(sql, "msg-editing"), db.queryJsonRow(testing::withoutDepthBound(sql), "msg-editing"));
+    forest = encode(mapToUpdateModelResponse(db.queryRow<AiWriterQueryRow>(sql, "msg-editing")));
   }
   TestDatabase db;
   loadWriter(db,
              "UPDATE kiv_velk_core_parameters SET parent_id = 'p-aw-model' WHERE id = 'p-aw-model';"
              "UPDATE kiv_velk_core_parameters SET parent_id = 'p-aw-tone-formal' WHERE id = 'p-aw-tone';");
   const auto r = db.queryRow<AiWriterQueryRow>(sql, "msg-editing");
-  const auto nodes = decode<std::vector<AiWriterFlatParamNode>>(*r.paramTreeJson);
-  auto count = [&nodes](std::string_view id) {
-    return std::count_if(nodes.begin(), nodes.end(), [id](const auto& n) { return n.id == id; });
-  };
-  EXPECT_EQ(count("p-aw-model"), 1);
-  EXPECT_EQ(count("p-aw-tone"), 1);
-  EXPECT_EQ(count("p-aw-tone-formal"), 1);
-  // The widget still builds: each cycle is cut where an id would repeat.
+  // The query ends at its depth bound; the builder takes each repeated row
+  // once and cuts each loop where an id would repeat, so the widget is the
+  // forest's.
   const auto response = mapToUpdateModelResponse(r);
   EXPECT_EQ(response.widgets.at("ai_writer").actions.core->updateModel.parameters.modelKey.values.size(), 2u);
+  EXPECT_EQ(encode(response), forest);
 }
 
 }  // namespace

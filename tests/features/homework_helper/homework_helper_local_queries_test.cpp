@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -173,20 +174,6 @@ TEST_F(HomeworkHelperQueryData, EmptyListsAndSharedParameters) {
   EXPECT_EQ(bare.at("param_tree_json"), Value::string("[]"));
 }
 
-// The same text without the cycle guard, as the stored data was once assumed
-// to make safe.
-std::string unguarded(std::string text) {
-  auto drop = [&text](std::string_view what, std::string_view with = {}) {
-    const auto at = text.find(what);
-    ASSERT_NE(at, std::string::npos) << what;
-    text.replace(at, what.size(), with);
-  };
-  drop(", '/' || p.id || '/' AS path");
-  drop(", pt.path || c.id || '/'");
-  drop("\n    WHERE instr(pt.path, '/' || c.id || '/') = 0");
-  return text;
-}
-
 std::vector<std::string> treeIds(const Array& nodes) {
   std::vector<std::string> ids;
   for (const Value& node : nodes) ids.push_back(std::get<std::string>(std::get<Object>(node.value).at("id").value));
@@ -194,21 +181,24 @@ std::vector<std::string> treeIds(const Array& nodes) {
 }
 
 TEST_F(HomeworkHelperQueryData, ACycleInTheParentIdsEndsAndAForestIsUnchanged) {
-  // On a forest the guarded text yields exactly the unguarded one's rows.
+  // On a forest the text yields exactly the plain recursion's rows.
   EXPECT_EQ(db.queryJsonRow(HomeworkHelperSelectStyleQuery::sql(), "hh-msg-content"),
-            db.queryJsonRow(unguarded(HomeworkHelperSelectStyleQuery::sql()), "hh-msg-content"));
+            db.queryJsonRow(testing::withoutDepthBound(HomeworkHelperSelectStyleQuery::sql()), "hh-msg-content"));
   EXPECT_EQ(db.queryJsonRow(HomeworkHelperGetStepsQuery::sql(), "hh-msg-steps"),
-            db.queryJsonRow(unguarded(HomeworkHelperGetStepsQuery::sql()), "hh-msg-steps"));
+            db.queryJsonRow(testing::withoutDepthBound(HomeworkHelperGetStepsQuery::sql()), "hh-msg-steps"));
   const std::vector<std::string> forest =
       treeIds(jsonColumn(columns(HomeworkHelperSelectStyleQuery::sql(), "hh-msg-content"), "param_tree_json"));
 
   // A self-parented top-level node, and a two-node cycle through another
-  // (the subject's first option is also its parent). Without the guard the
-  // recursion would never end; with it each node is listed once, as before.
+  // (the subject's first option is also its parent). Without the bound the
+  // recursion would never end; with it the cycles' rows repeat, one depth
+  // deeper each round, up to the bound, and no other row joins.
   db.exec("UPDATE kiv_velk_core_parameters SET parent_id = 'hh-p-style' WHERE id = 'hh-p-style'");
   db.exec("UPDATE kiv_velk_core_parameters SET parent_id = 'hh-p-subject-math' WHERE id = 'hh-p-subject'");
-  const Object row = columns(HomeworkHelperSelectStyleQuery::sql(), "hh-msg-content");
-  EXPECT_EQ(treeIds(jsonColumn(row, "param_tree_json")), forest);
+  const std::vector<std::string> cyclic =
+      treeIds(jsonColumn(columns(HomeworkHelperSelectStyleQuery::sql(), "hh-msg-content"), "param_tree_json"));
+  ASSERT_GT(cyclic.size(), forest.size());
+  EXPECT_EQ(std::set<std::string>(cyclic.begin(), cyclic.end()), std::set<std::string>(forest.begin(), forest.end()));
 }
 
 }  // namespace

@@ -146,6 +146,19 @@ TEST_F(HomeworkHelperLocalRoad, EveryTextAndMapperAnswersAsTheBackEndWould) {
   }
 }
 
+TEST_F(HomeworkHelperLocalRoad, AValueStaysTextWhereItsRecordReadsText) {
+  // The image id's record reads a text: a node typed "integer" keeps "42"
+  // as text and the answer stands; the step index's record reads a number.
+  db.exec("UPDATE kiv_velk_core_parameters SET type = 'integer', value = '42' WHERE id = 'hh-p-image'");
+  const auto initiate = mapToHomeworkHelperInitiateResponse(row(HomeworkHelperInitiateQuery::sql(), "hh-msg-new"));
+  const std::string json = encode(initiate);
+  EXPECT_NE(json.find(R"("image_file_id":{"key":"image_file_id","type":"integer","value":"42")"), std::string::npos)
+      << json;
+  const std::string steps =
+      encode(mapToHomeworkHelperExplainStepResponse(row(HomeworkHelperExplainStepQuery::sql(), "hh-msg-steps")));
+  EXPECT_NE(steps.find(R"("step_index":{"key":"step_index","type":"number","value":2)"), std::string::npos) << steps;
+}
+
 // --- failures on real rows -----------------------------------------------------
 
 TEST_F(HomeworkHelperLocalRoad, EachFamilyChecksItsStateFirst) {

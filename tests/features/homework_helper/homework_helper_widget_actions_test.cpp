@@ -143,30 +143,37 @@ ParameterNode node(std::string key, std::string type, std::optional<std::string>
 
 TEST(HomeworkHelperWidgetActions, DescriptorValuesTakeTheKindTheirDescriptorReads) {
   struct Case {
+    const char* key;
     const char* type;
     std::optional<std::string> value;
     std::optional<Value> written;
   };
   const Case cases[] = {
-      {"number", "2", Value::int_(2)},
-      {"integer", "-7", Value::int_(-7)},
-      {"number", "+3", Value::int_(3)},
+      // The step index is read by a number descriptor: the integer the text
+      // reads as, whatever the node's type.
+      {"step_index", "number", "2", Value::int_(2)},
+      {"step_index", "integer", "-7", Value::int_(-7)},
+      {"step_index", "number", "+3", Value::int_(3)},
+      {"step_index", "string", "4", Value::int_(4)},
       // A text that is no whole integer leaves the number descriptor without
       // a value rather than failing it.
-      {"number", "2.5", std::nullopt},
-      {"number", " 2", std::nullopt},
-      {"number", "", std::nullopt},
-      {"integer", "99999999999999999999", std::nullopt},
-      {"number", std::nullopt, std::nullopt},
-      // Every other type keeps the text, numeric or not.
-      {"string", "2", Value::string("2")},
-      {"Number", "2", Value::string("2")},
-      {"array", "auto", Value::string("auto")},
+      {"step_index", "number", "2.5", std::nullopt},
+      {"step_index", "number", " 2", std::nullopt},
+      {"step_index", "number", "", std::nullopt},
+      {"step_index", "integer", "99999999999999999999", std::nullopt},
+      {"step_index", "number", std::nullopt, std::nullopt},
+      // Every other key is read by a text descriptor: the text, numeric or
+      // not, whatever the node's type.
+      {"image_file_id", "integer", "42", Value::string("42")},
+      {"k", "number", "2", Value::string("2")},
+      {"k", "string", "2", Value::string("2")},
+      {"k", "array", "auto", Value::string("auto")},
+      {"k", "number", std::nullopt, std::nullopt},
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(std::string(c.type) + " " + c.value.value_or("<none>"));
-    auto map = transformHomeworkHelperParameterTree({node("k", c.type, c.value)}, "any");
-    const auto& descriptor = std::get<Value::Object>(map.at("k").value);
+    SCOPED_TRACE(std::string(c.key) + " " + c.type + " " + c.value.value_or("<none>"));
+    auto map = transformHomeworkHelperParameterTree({node(c.key, c.type, c.value)}, "any");
+    const auto& descriptor = std::get<Value::Object>(map.at(c.key).value);
     if (c.written) {
       EXPECT_EQ(descriptor.at("value"), *c.written);
     } else {

@@ -242,7 +242,7 @@ TEST(LinkShortenerInitiateQuery, TextByteForByte) {
   EXPECT_EQ(&sql, &LinkShortenerInitiateQuery::sql());
   EXPECT_EQ(sql, testing::readFixture("link_shortener/initiate_query.sql"));
   const auto lines = linesOf(sql);
-  // The given text's 165 lines and the cycle guard's one added line.
+  // The given text's 165 lines and the depth bound's one added line.
   ASSERT_EQ(lines.size(), 166u);
   EXPECT_EQ(lines[54], "    WHERE ws.state_key = 'link_shortener_no_content'");
   EXPECT_EQ(lines.back(), "CROSS JOIN widget_state wst;");
@@ -263,33 +263,18 @@ TEST(LinkShortenerInitiateQuery, TextByteForByte) {
 }
 
 TEST_F(LinkShortenerLocalRoad, ParameterCyclesEndAndForestsAreUnchanged) {
-  // The text without the guard, for comparison on a forest.
-  std::string unguarded = binding().query;
-  for (auto [from, to] :
-       {std::pair<std::string, std::string>{", 0 AS depth, '/' || p.id || '/' AS path", ", 0 AS depth"},
-        {", pt.depth + 1, pt.path || c.id || '/'", ", pt.depth + 1"},
-        {"\n    WHERE instr(pt.path, '/' || c.id || '/') = 0", ""}}) {
-    auto at = unguarded.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    unguarded.replace(at, from.size(), to);
-  }
-  EXPECT_EQ(db.queryJsonRows(binding().query, "msg-new"), db.queryJsonRows(unguarded, "msg-new"));
+  // On a forest the text gives the rows of the plain recursion.
+  EXPECT_EQ(db.queryJsonRows(binding().query, "msg-new"),
+            db.queryJsonRows(testing::withoutDepthBound(binding().query), "msg-new"));
+  const std::string forest = encode(mapToLinkShortenerInitiateResponse(row("msg-new")));
 
-  // A self-parented root and a two-node cycle below another root.
+  // A self-parented root and a two-node cycle below another root: the query
+  // ends at its depth bound, and the builder takes each repeated row once
+  // and cuts the loops, so the answer is the forest's.
   db.exec(
       "UPDATE kiv_velk_core_parameters SET parent_id = 'p-notes' WHERE id = 'p-notes';"
       "UPDATE kiv_velk_core_parameters SET parent_id = 'p-password' WHERE id = 'p-advanced';");
-  const auto cyclic = row("msg-new");
-  const auto nodes = decode<std::vector<LinkShortenerFlatParamNode>>(*cyclic.paramTreeJson);
-  auto count = [&nodes](std::string_view id) {
-    return std::count_if(nodes.begin(), nodes.end(), [&](const auto& n) { return n.id == id; });
-  };
-  EXPECT_EQ(count("p-notes"), 1);
-  // The advanced root, its password child, and no second round.
-  EXPECT_EQ(count("p-advanced"), 1);
-  EXPECT_EQ(count("p-password"), 1);
-  // The builder cuts the cycle too: the mapper still answers.
-  EXPECT_NO_THROW((void)mapToLinkShortenerInitiateResponse(cyclic));
+  EXPECT_EQ(encode(mapToLinkShortenerInitiateResponse(row("msg-new"))), forest);
 }
 
 }  // namespace

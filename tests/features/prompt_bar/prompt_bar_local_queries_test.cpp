@@ -67,14 +67,13 @@ TEST(PromptBarQueryTexts, EqualTextsEndsAndTheEnginesSection) {
   EXPECT_TRUE(endsWith(MessagePartsQuery::sql(), "\nLEFT JOIN ai_data aid ON true;"));
 }
 
-TEST(PromptBarQueryTexts, TheRecursiveStepCarriesTheCycleGuard) {
+TEST(PromptBarQueryTexts, TheRecursiveStepBoundsItsDepth) {
   const std::string& sql = PromptBarStopQuery::sql();
-  EXPECT_NE(sql.find("           p.field_order, p.icon_file_id, 0 AS depth, '/' || p.id || '/' AS path\n"),
-            std::string::npos);
-  EXPECT_NE(sql.find("           c.field_order, c.icon_file_id, pt.depth + 1, pt.path || c.id || '/'\n"
+  EXPECT_NE(sql.find("           p.field_order, p.icon_file_id, 0 AS depth\n"), std::string::npos);
+  EXPECT_NE(sql.find("           c.field_order, c.icon_file_id, pt.depth + 1\n"
                      "    FROM kiv_velk_core_parameters c\n"
                      "    JOIN param_tree pt ON c.parent_id = pt.id\n"
-                     "    WHERE instr(pt.path, '/' || c.id || '/') = 0\n),\n"),
+                     "    WHERE pt.depth < (SELECT count(*) FROM kiv_velk_core_parameters)\n),\n"),
             std::string::npos);
 }
 

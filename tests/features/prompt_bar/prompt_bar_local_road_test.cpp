@@ -4,14 +4,18 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdint>
 #include <functional>
 #include <ostream>
+#include <set>
 #include <string>
 #include <string_view>
 
 #include <velk/features/prompt_bar/prompt_bar_local_queries.hpp>
 #include <velk/features/prompt_bar/prompt_bar_mappers.hpp>
 #include <velk/features/prompt_bar/prompt_bar_user_text.hpp>
+#include <velk/features/qr/param_nodes.hpp>
 
 #include "support/json_testing.hpp"
 #include "support/sqlite_host.hpp"
@@ -370,19 +374,24 @@ TEST_F(PromptBarLocalRoad, TheTextsComputeTheColumnsTheMappersRead) {
 TEST_F(PromptBarLocalRoad, TheParameterTreeEndsOnACycle) {
   const std::string before = *row(PromptBarStopQuery::sql(), "msg-ai").paramTreeJson;
   EXPECT_NE(before.find("format_pdf"), std::string::npos);
+  EXPECT_EQ(db.queryJsonRow(PromptBarStopQuery::sql(), "msg-ai"),
+            db.queryJsonRow(testing::withoutDepthBound(PromptBarStopQuery::sql()), "msg-ai"));
   db.exec("UPDATE kiv_velk_core_parameters SET parent_id = 'p-prompt' WHERE id = 'p-prompt'");
   db.exec("UPDATE kiv_velk_core_parameters SET parent_id = 'p-f-pdf' WHERE id = 'p-format'");
-  const auto nodes = decode<AnyCodableValue>(*row(PromptBarStopQuery::sql(), "msg-ai").paramTreeJson);
-  // The self-parented root is listed once; the two-node cycle once each.
-  int prompts = 0;
-  int formats = 0;
-  for (const AnyCodableValue& node : std::get<AnyCodableValue::Array>(nodes.value)) {
-    const auto& id = std::get<std::string>(std::get<AnyCodableValue::Object>(node.value).at("id").value);
-    prompts += id == "p-prompt";
-    formats += id == "p-format";
+  // The query ends at its depth bound: the self-parented root and the
+  // two-node cycle repeat, one depth deeper each round, no other row joins.
+  const auto nodes = decode<std::vector<FlatParamNode>>(*row(PromptBarStopQuery::sql(), "msg-ai").paramTreeJson);
+  const auto forest = decode<std::vector<FlatParamNode>>(before);
+  std::set<std::string> ids;
+  std::int64_t deepest = 0;
+  for (const auto& node : nodes) {
+    ids.insert(node.id);
+    deepest = std::max(deepest, node.depth);
   }
-  EXPECT_EQ(prompts, 1);
-  EXPECT_EQ(formats, 1);
+  std::set<std::string> forestIds;
+  for (const auto& node : forest) forestIds.insert(node.id);
+  EXPECT_EQ(ids, forestIds);
+  EXPECT_GT(deepest, 2);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <chrono>
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <string_view>
 
@@ -346,40 +347,29 @@ TEST_F(QRLocalRoad, TheMessageIdIsOnlyEverABoundValue) {
   EXPECT_EQ(db.queryJsonRows(InitiateQrCodeQuery::sql(), "msg-new").size(), 1u);
 }
 
-TEST_F(QRLocalRoad, CyclicParameterRowsEndWithEachNodeOncePerPath) {
+TEST_F(QRLocalRoad, CyclicParameterRowsEndAndAnswerAsOnTheForest) {
   // The content root made its own parent, then the root and one of its
-  // children made each other's parent: the tree the forest gives comes back,
-  // and the road answers as it does on the forest.
+  // children made each other's parent: the query ends at its depth bound,
+  // the builder takes each repeated row once and cuts the loops, and the
+  // road answers as it does on the forest.
   const char* cycles[] = {
       "UPDATE kiv_velk_core_parameters SET parent_id = 'p-cct' WHERE id = 'p-cct'",
       "UPDATE kiv_velk_core_parameters SET parent_id = 'p-cct-url' WHERE id = 'p-cct'",
   };
   const std::string forest = db.queryJsonRow(UpdateQrContentQuery::sql(), "msg-content");
-  const AnyCodableValue forestTree =
-      decode<AnyCodableValue>(*row(UpdateQrContentQuery::sql(), "msg-content").paramTreeJson);
+  EXPECT_EQ(forest, db.queryJsonRow(testing::withoutDepthBound(UpdateQrContentQuery::sql()), "msg-content"));
+  const auto idsOf = [](const std::string& tree) {
+    std::set<std::string> ids;
+    for (const auto& node : decode<std::vector<FlatParamNode>>(tree)) ids.insert(node.id);
+    return ids;
+  };
+  const auto forestIds = idsOf(*row(UpdateQrContentQuery::sql(), "msg-content").paramTreeJson);
   for (const char* cycle : cycles) {
     SCOPED_TRACE(cycle);
     db.exec(cycle);
     const QrCodeQueryRow queried = row(UpdateQrContentQuery::sql(), "msg-content");
-    const auto nodes = decode<AnyCodableValue>(*queried.paramTreeJson);
-    std::map<std::string, int> seen;
-    for (const auto& node : std::get<AnyCodableValue::Array>(nodes.value)) {
-      const Object& columns = std::get<Object>(node.value);
-      EXPECT_FALSE(columns.contains("path"));
-      ++seen[std::get<std::string>(columns.at("id").value)];
-    }
-    EXPECT_EQ(seen.at("p-cct"), 1);
-    EXPECT_EQ(seen.at("p-cct-url"), 1);
-    // Only the moved root's parent differs from the forest's rows.
-    auto sameButParent = [](const AnyCodableValue& tree) {
-      AnyCodableValue::Array out;
-      for (auto node : std::get<AnyCodableValue::Array>(tree.value)) {
-        std::get<Object>(node.value).erase("parent_id");
-        out.push_back(std::move(node));
-      }
-      return out;
-    };
-    EXPECT_EQ(sameButParent(nodes), sameButParent(forestTree));
+    EXPECT_EQ(idsOf(*queried.paramTreeJson), forestIds);
+    EXPECT_EQ(queried.paramTreeJson->find("\"path\""), std::string::npos);
 
     const std::string json = encode(mapToUpdateQRContentResponse(queried));
     EXPECT_EQ(decode<AnyCodableValue>(json),
@@ -404,20 +394,27 @@ TEST_F(QRLocalRoad, EveryTextEndsOnATwoNodeCycleThroughALinkedRoot) {
       const auto rows = db.queryRows<QrCodeQueryRow>(*sql, message);
       ASSERT_EQ(rows.size(), 1u);
       ASSERT_TRUE(rows[0].paramTreeJson);
-      const AnyCodableValue nodes = decode<AnyCodableValue>(*rows[0].paramTreeJson);
-      std::map<std::string, int> seen;
-      for (const auto& node : std::get<AnyCodableValue::Array>(nodes.value)) {
-        ++seen[std::get<std::string>(std::get<Object>(node.value).at("id").value)];
-      }
-      for (const auto& [id, count] : seen) EXPECT_EQ(count, 1) << id;
+      EXPECT_NO_THROW(decode<std::vector<FlatParamNode>>(*rows[0].paramTreeJson));
     }
   }
-  // The loop row stands once, below the root it is the parent of.
+  // The loop row first stands below the root it is the parent of; the
+  // builder gives it once there, and cuts the root below it.
   const QrCodeQueryRow content = row(UpdateQrContentQuery::sql(), "msg-content");
   const auto nodes = decode<std::vector<FlatParamNode>>(*content.paramTreeJson);
   const auto loop = std::find_if(nodes.begin(), nodes.end(), [](const FlatParamNode& n) { return n.id == "p-loop"; });
   ASSERT_NE(loop, nodes.end());
   EXPECT_EQ(loop->depth, 1);
+  const auto tree = buildQrParameterTree(nodes, std::vector{ActionParamLink{"p-cct", true}});
+  ASSERT_EQ(tree.size(), 1u);
+  ASSERT_TRUE(tree[0].values);
+  const auto loops = std::count_if(tree[0].values->begin(), tree[0].values->end(),
+                                   [](const ParameterNode& n) { return n.key == "loop"; });
+  EXPECT_EQ(loops, 1);
+  for (const ParameterNode& child : *tree[0].values) {
+    if (child.key == "loop") {
+      EXPECT_FALSE(child.values);
+    }
+  }
 }
 
 // --- the texts themselves ----------------------------------------------------

@@ -300,7 +300,7 @@ TEST(QrAnalyticsQueries, TextsByteForByte) {
   EXPECT_EQ(UpdateQrChartDateRangeQuery::sql(), sql);
   EXPECT_EQ(CreateQrChartQuery::sql(), InitiateQrAnalyticsQuery::sql());
   const auto lines = linesOf(sql);
-  // The given text's 151 lines and the cycle guard's one added line.
+  // The given text's 151 lines and the depth bound's one added line.
   ASSERT_EQ(lines.size(), 152u);
   EXPECT_EQ(lines.back(), "LEFT JOIN widget_state wst ON true;");
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("?1") != l.npos; }), 3);
@@ -322,34 +322,20 @@ TEST(QrAnalyticsQueries, TextsByteForByte) {
 
 TEST_F(QrAnalyticsLocalRoad, ParameterCyclesEndAndForestsAreUnchanged) {
   const std::string& sql = GetFilterValuesQuery::sql();
-  // The text without the guard, for comparison on a forest.
-  std::string unguarded = sql;
-  for (auto [from, to] :
-       {std::pair<std::string, std::string>{", 0 AS depth, '/' || p.id || '/' AS path", ", 0 AS depth"},
-        {", pt.depth + 1, pt.path || c.id || '/'", ", pt.depth + 1"},
-        {"\n    WHERE instr(pt.path, '/' || c.id || '/') = 0", ""}}) {
-    auto at = unguarded.find(from);
-    ASSERT_NE(at, std::string::npos) << from;
-    unguarded.replace(at, from.size(), to);
-  }
+  // On a forest the text gives the rows of the plain recursion.
   for (const char* messageId : {"msg-preview", "msg-with", "msg-result"}) {
-    EXPECT_EQ(db.queryJsonRows(sql, messageId), db.queryJsonRows(unguarded, messageId)) << messageId;
+    EXPECT_EQ(db.queryJsonRows(sql, messageId), db.queryJsonRows(testing::withoutDepthBound(sql), messageId))
+        << messageId;
   }
+  const std::string forest = encode(mapToGetFilterValuesResponse(db.queryRow<AnalyticsQueryRow>(sql, "msg-preview")));
 
-  // A self-parented root and a two-node cycle below another root.
+  // A self-parented root and a two-node cycle below another root: the query
+  // ends at its depth bound, and the builder takes each repeated row once
+  // and cuts the loops, so the answer is the forest's.
   db.exec(
       "UPDATE kiv_velk_core_parameters SET parent_id = 'pf-city' WHERE id = 'pf-city';"
       "UPDATE kiv_velk_core_parameters SET parent_id = 'pf-code-sub' WHERE id = 'pf-code';");
-  const auto cyclic = db.queryRow<AnalyticsQueryRow>(sql, "msg-preview");
-  const auto nodes = decode<std::vector<AnalyticsFlatParamNode>>(*cyclic.paramTreeJson);
-  auto count = [&nodes](std::string_view id) {
-    return std::count_if(nodes.begin(), nodes.end(), [&](const auto& n) { return n.id == id; });
-  };
-  EXPECT_EQ(count("pf-city"), 1);
-  EXPECT_EQ(count("pf-code"), 1);
-  EXPECT_EQ(count("pf-code-sub"), 1);
-  // The builder cuts the cycle too: the mapper still answers.
-  EXPECT_NO_THROW((void)mapToGetFilterValuesResponse(cyclic));
+  EXPECT_EQ(encode(mapToGetFilterValuesResponse(db.queryRow<AnalyticsQueryRow>(sql, "msg-preview"))), forest);
 }
 
 TEST_F(QrAnalyticsLocalRoad, RootsInFieldOrderWithoutOrderLast) {

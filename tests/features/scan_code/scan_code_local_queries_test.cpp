@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -143,33 +144,25 @@ TEST_F(ScanCodeQueryData, EmptyListsAndActionsWithoutParameters) {
   EXPECT_THROW(db.queryRow<ScanCodeQueryRow>(ExportCodeQuery::sql(), "sc-msg-result"), DecodingError);
 }
 
-// The same text without the cycle guard.
-std::string unguarded(std::string text) {
-  auto drop = [&text](std::string_view what) {
-    const auto at = text.find(what);
-    ASSERT_NE(at, std::string::npos) << what;
-    text.erase(at, what.size());
-  };
-  drop(", '/' || p.id || '/' AS path");
-  drop(", pt.path || c.id || '/'");
-  drop("\n    WHERE instr(pt.path, '/' || c.id || '/') = 0");
-  return text;
-}
-
 TEST_F(ScanCodeQueryData, ACycleInTheParentIdsEndsAndAForestIsUnchanged) {
   for (const char* message : {"sc-msg-preview", "sc-msg-result"}) {
     const std::string& sql =
         std::string_view(message) == "sc-msg-preview" ? InitiateScanCodeQuery::sql() : StoreScannedCodeQuery::sql();
-    EXPECT_EQ(db.queryJsonRow(sql, message), db.queryJsonRow(unguarded(sql), message)) << message;
+    EXPECT_EQ(db.queryJsonRow(sql, message), db.queryJsonRow(testing::withoutDepthBound(sql), message)) << message;
   }
   const std::vector<std::string> forest =
       ids(jsonColumn(columns(InitiateScanCodeQuery::sql(), "sc-msg-preview"), "param_tree_json"));
 
   // A self-parented top-level node, and a two-node cycle through another
-  // (the encoding's first option is also its parent): each node once.
+  // (the encoding's first option is also its parent): the query ends at its
+  // depth bound, the cycles' rows repeating one depth deeper each round, and
+  // no other row joins.
   db.exec("UPDATE kiv_velk_core_parameters SET parent_id = 'sc-p-items' WHERE id = 'sc-p-items'");
   db.exec("UPDATE kiv_velk_core_parameters SET parent_id = 'sc-p-enc-ean' WHERE id = 'sc-p-enc'");
-  EXPECT_EQ(ids(jsonColumn(columns(InitiateScanCodeQuery::sql(), "sc-msg-preview"), "param_tree_json")), forest);
+  const std::vector<std::string> cyclic =
+      ids(jsonColumn(columns(InitiateScanCodeQuery::sql(), "sc-msg-preview"), "param_tree_json"));
+  ASSERT_GT(cyclic.size(), forest.size());
+  EXPECT_EQ(std::set<std::string>(cyclic.begin(), cyclic.end()), std::set<std::string>(forest.begin(), forest.end()));
 }
 
 }  // namespace

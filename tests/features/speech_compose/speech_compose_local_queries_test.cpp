@@ -40,7 +40,7 @@ TEST(SpeechComposeQueries, TextsDifferOnlyInStateAndCatalogue) {
   for (const std::string* text : {&initiate, &listen, &filter}) {
     EXPECT_EQ(occurrences(*text, "?1"), 3u);
     EXPECT_EQ(text->back(), ';');
-    EXPECT_EQ(occurrences(*text, "WHERE instr(pt.path, '/' || c.id || '/') = 0"), 1u);
+    EXPECT_EQ(occurrences(*text, "    WHERE pt.depth < (SELECT count(*) FROM kiv_velk_core_parameters)\n"), 1u);
   }
   for (const std::string* text : {&initiate, &listen}) {
     EXPECT_EQ(text->find("?2"), std::string::npos);

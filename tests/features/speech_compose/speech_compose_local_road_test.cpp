@@ -227,44 +227,30 @@ TEST_F(SpeechComposeLocalRoad, NoRowWithoutTheSpeechRowOrAWriterMessage) {
                                                     DecodingError::Kind::valueNotFound, "widget_state_key");
 }
 
-// The text without the cycle guard: the plain recursion.
-std::string unguarded(std::string sql) {
-  for (auto [from, to] :
-       {std::pair<std::string_view, std::string_view>{", 0 AS depth, '/' || p.id || '/' AS path", ", 0 AS depth"},
-        {", pt.depth + 1, pt.path || c.id || '/'", ", pt.depth + 1"},
-        {"\n    WHERE instr(pt.path, '/' || c.id || '/') = 0", ""}}) {
-    const auto at = sql.find(from);
-    EXPECT_NE(at, std::string::npos) << from;
-    if (at != std::string::npos) sql.replace(at, from.size(), to);
-  }
-  return sql;
-}
-
 TEST_F(SpeechComposeLocalRoad, TheParameterStepEndsOnCyclesAndKeepsForests) {
-  // On the forest the guarded text gives the rows of the plain recursion.
+  // On the forest the text gives the rows of the plain recursion.
   for (const std::string* sql : {&SpeechInitiateComposeQuery::sql(), &SpeechComposeListenQuery::sql()}) {
-    EXPECT_EQ(db.queryJsonRow(*sql, "msg-sc-listen"), db.queryJsonRow(unguarded(*sql), "msg-sc-listen"));
+    EXPECT_EQ(db.queryJsonRow(*sql, "msg-sc-listen"),
+              db.queryJsonRow(testing::withoutDepthBound(*sql), "msg-sc-listen"));
   }
-  EXPECT_EQ(db.queryJsonRow(SpeechGetVoiceFilterValuesQuery::sql(), "msg-sc-listen", "language"),
-            db.queryJsonRow(unguarded(SpeechGetVoiceFilterValuesQuery::sql()), "msg-sc-listen", "language"));
+  EXPECT_EQ(
+      db.queryJsonRow(SpeechGetVoiceFilterValuesQuery::sql(), "msg-sc-listen", "language"),
+      db.queryJsonRow(testing::withoutDepthBound(SpeechGetVoiceFilterValuesQuery::sql()), "msg-sc-listen", "language"));
+  const std::string forest =
+      encode(mapToSpeechComposeListenResponse(row(SpeechComposeListenQuery::sql(), "msg-sc-listen")));
 
-  // A self-parented parameter and a two-node cycle through a linked one.
+  // A self-parented parameter and a two-node cycle through a linked one:
+  // the query ends at its depth bound, and the builder takes each repeated
+  // row once and cuts the loops.
   db.exec(
       "UPDATE kiv_velk_core_parameters SET parent_id = 'p-sc-filter-key' WHERE id = 'p-sc-filter-key';"
       "UPDATE kiv_velk_core_parameters SET parent_id = 'p-sc-audio-mp3' WHERE id = 'p-sc-audio-format';");
   const SpeechComposeQueryRow cyclic = row(SpeechComposeListenQuery::sql(), "msg-sc-listen");
-  const auto nodes = decode<std::vector<AiWriterFlatParamNode>>(*cyclic.paramTreeJson);
-  const auto count = [&nodes](const char* id) {
-    return std::count_if(nodes.begin(), nodes.end(), [id](const auto& n) { return n.id == id; });
-  };
-  for (const char* id : {"p-sc-filter-key", "p-sc-filter-voice", "p-sc-audio-format", "p-sc-audio-mp3"}) {
-    EXPECT_EQ(count(id), 1) << id;
-  }
-  // The mapper still answers: each node is reached once.
-  EXPECT_EQ(mapToSpeechComposeListenResponse(cyclic)
-                .widgets.at("speech_compose")
-                .actions.followUp->speechExportAudio.parameters.audioFormat.values.size(),
-            1u);
+  const auto response = mapToSpeechComposeListenResponse(cyclic);
+  EXPECT_EQ(
+      response.widgets.at("speech_compose").actions.followUp->speechExportAudio.parameters.audioFormat.values.size(),
+      1u);
+  EXPECT_EQ(encode(response), forest);
 }
 
 }  // namespace

@@ -451,45 +451,33 @@ TEST_F(TranscribeLocalRoad, TheMessageIdIsOnlyEverABoundValue) {
   EXPECT_EQ(db.queryJsonRows(InitiateTranscribeQuery::sql(), "msg-new").size(), 1u);
 }
 
-// --- the cycle guard of the parameter tree -----------------------------------
+// --- the depth bound of the parameter tree ---------------------------------
 
-// The texts as they would read without the guard.
-std::string unguarded(std::string text) {
-  for (std::string_view piece :
-       {std::string_view(", '/' || p.id || '/' AS path"), std::string_view(", pt.path || c.id || '/'"),
-        std::string_view("\n    WHERE instr(pt.path, '/' || c.id || '/') = 0")}) {
-    const auto at = text.find(piece);
-    EXPECT_NE(at, std::string::npos) << piece;
-    text.erase(at, piece.size());
-  }
-  return text;
-}
-
-TEST_F(TranscribeLocalRoad, TheGuardLeavesAForestUnchanged) {
+TEST_F(TranscribeLocalRoad, TheBoundLeavesAForestUnchanged) {
   for (const auto& [sql, messageId] : {std::pair{&ExportTextTranscribeQuery::sql(), "msg-result"},
                                        std::pair{&TakeNoteTranscribeQuery::sql(), "msg-recording"},
                                        std::pair{&InitiateTranscribeQuery::sql(), "msg-new"}}) {
-    EXPECT_EQ(db.queryJsonRow(*sql, messageId), db.queryJsonRow(unguarded(*sql), messageId));
+    EXPECT_EQ(db.queryJsonRow(*sql, messageId), db.queryJsonRow(testing::withoutDepthBound(*sql), messageId));
   }
 }
 
 TEST_F(TranscribeLocalRoad, CyclicParameterRowsStillEnd) {
+  const auto forest = answer<mapToExportTextResponse>(row(ExportTextTranscribeQuery::sql(), "msg-result"));
   // A node that is its own parent, and two nodes that are each other's.
   db.exec(
       "UPDATE kiv_velk_core_parameters SET parent_id = 'p-target' WHERE id = 'p-target';"
       "UPDATE kiv_velk_core_parameters SET parent_id = 'p-f-txt' WHERE id = 'p-format';");
   const TranscribeQueryRow result = row(ExportTextTranscribeQuery::sql(), "msg-result");
   const auto nodes = decode<std::vector<TranscribeFlatParamNode>>(*result.paramTreeJson);
-  std::vector<std::pair<std::string, std::int64_t>> seen;
-  for (const auto& n : nodes) {
-    if (n.id == "p-target" || n.id == "p-format" || n.id == "p-f-txt") seen.emplace_back(n.id, n.depth);
-  }
-  // Each stands once below its root, and the loop back to the root is cut.
-  EXPECT_EQ(seen,
-            (std::vector<std::pair<std::string, std::int64_t>>{{"p-target", 0}, {"p-format", 0}, {"p-f-txt", 1}}));
-  // The mapper ends too; the format's text option now holds the format again
-  // below it, which the tree builder cuts as well.
-  EXPECT_NO_THROW(answer<mapToExportTextResponse>(result));
+  // The query ends at the bound: the cycle's rows repeat, one depth deeper
+  // each round.
+  std::int64_t deepest = 0;
+  for (const auto& n : nodes) deepest = std::max(deepest, n.depth);
+  EXPECT_GT(deepest, 2);
+  // The builder takes each repeated row once and cuts the loops, so the
+  // answer is the forest's: the self-parented target and the format whose
+  // text option became its parent offer what they offered before.
+  EXPECT_EQ(answer<mapToExportTextResponse>(result), forest);
 }
 
 // --- the texts themselves ----------------------------------------------------

@@ -50,11 +50,16 @@ TEST(WriterKeyboardQueryBuilder, AssemblesTheFixedPieces) {
   // ?1 twice: the message and its stored values.
   EXPECT_EQ(count(text, "?1"), 2u);
   EXPECT_FALSE(contains(text, "?2"));
-  // The recursive step's cycle guard.
-  EXPECT_TRUE(contains(text, "           p.field_order, p.icon_file_id, 0 AS depth, '/' || p.id || '/' AS path\n"));
-  EXPECT_TRUE(contains(text, "           c.field_order, c.icon_file_id, pt.depth + 1, pt.path || c.id || '/'\n"));
-  EXPECT_TRUE(contains(
-      text, "    JOIN param_tree pt ON c.parent_id = pt.id\n    WHERE instr(pt.path, '/' || c.id || '/') = 0\n"));
+  // The recursive step keeps the plain lines and bounds its depth by the
+  // schema's own parameters table.
+  EXPECT_TRUE(contains(text, "           p.field_order, p.icon_file_id, 0 AS depth\n"));
+  EXPECT_TRUE(contains(text,
+                       "           c.field_order, c.icon_file_id, pt.depth + 1\n"
+                       "    FROM kiv_velk_core_parameters c\n"
+                       "    JOIN param_tree pt ON c.parent_id = pt.id\n"
+                       "    WHERE pt.depth < (SELECT count(*) FROM kiv_velk_core_parameters)\n),\n"));
+  // Its links carry the stored flag, not a JSON Boolean.
+  EXPECT_TRUE(contains(text, "                'is_required', atp.is_required\n"));
   EXPECT_EQ(text, Builder::build("kiv_velk_core", State::writerKeyboardSettings, Builder::Options{true}));
 
   const std::string bare = Builder::build("kiv_velk_core", std::nullopt, Builder::Options::default_);
@@ -70,9 +75,11 @@ TEST(WriterKeyboardQueryBuilder, AssemblesTheFixedPieces) {
 TEST(WriterKeyboardQueryBuilder, TheSchemaPrefixesEveryCoreTable) {
   const std::string core = Builder::build("kiv_velk_core", State::writerKeyboardCompose, Builder::Options{true});
   const std::string other = Builder::build("Local_2", State::writerKeyboardCompose, Builder::Options{true});
-  // Eleven tables, the parameters table three times.
-  EXPECT_EQ(count(core, "kiv_velk_core_"), 13u);
-  EXPECT_EQ(count(other, "Local_2_"), 13u);
+  // Eleven tables, the parameters table four times: the depth bound counts
+  // the schema's own rows.
+  EXPECT_EQ(count(core, "kiv_velk_core_"), 14u);
+  EXPECT_EQ(count(other, "Local_2_"), 14u);
+  EXPECT_TRUE(contains(other, "    WHERE pt.depth < (SELECT count(*) FROM Local_2_parameters)\n"));
   EXPECT_FALSE(contains(other, "kiv_velk_core"));
   EXPECT_TRUE(contains(other, "FROM kiv_user_core_languages l"));
   for (const char* table : {"_messages m", "_threads t", "_projects p", "_message_parameters mp", "_parameters p",

@@ -2,8 +2,6 @@
 
 #include <utility>
 
-#include <velk/core/text.hpp>
-
 namespace velk {
 
 namespace {
@@ -20,15 +18,12 @@ std::optional<std::vector<HomeworkHelperFlatParamNode>> parseHomeworkHelperParam
   return decodeJsonColumn<std::vector<HomeworkHelperFlatParamNode>>(json);
 }
 
-// A descriptor's value in the JSON kind its descriptor reads: an integer for
-// the number types (none when the text is no integer), the text otherwise.
+// A descriptor's value in the kind its record reads: an integer for the
+// step index, which the explain-step action reads as a number descriptor
+// (none when the text is no integer); the stored text for every other key,
+// whatever the node's type.
 std::optional<Value> descriptorValue(const ParameterNode& node) {
-  if (!node.value) return std::nullopt;
-  if (node.type == "number" || node.type == "integer") {
-    if (auto integer = readInteger(*node.value)) return Value::int_(*integer);
-    return std::nullopt;
-  }
-  return text(*node.value);
+  return nodeValueAs(node, node.key == "step_index" ? NodeValueKind::integer : NodeValueKind::text);
 }
 
 Value homeworkHelperArrayItemToDictionary(const ParameterNode& child) {

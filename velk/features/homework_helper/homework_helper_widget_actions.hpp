@@ -45,10 +45,10 @@ std::optional<HomeworkHelperWidgetActionsResult> buildHomeworkHelperWidgetAction
 // (when it has one), "values" (its children as options, when it has any)}.
 // A later node with the same key replaces the earlier one.
 //
-// A descriptor's "value" follows the node's type: for "number" and
-// "integer" it is the integer the whole text reads as, and left out when
-// the text is no integer, since the number descriptor reads a JSON integer;
-// for any other type it is the text.
+// A descriptor's "value" is the text, whatever the node's type, except
+// under "step_index", which the explain-step action reads as a number
+// descriptor: there it is the integer the whole text reads as, and left
+// out when the text is no integer.
 //
 // An option is {"key", "icon" (the empty text when it has none), "type"
 // ("array_item"), "value" (the text; the key when it has none),

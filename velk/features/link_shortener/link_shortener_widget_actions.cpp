@@ -3,8 +3,6 @@
 #include <utility>
 #include <vector>
 
-#include <velk/core/text.hpp>
-
 namespace velk {
 
 namespace {
@@ -12,30 +10,15 @@ namespace {
 using Value = AnyCodableValue;
 using ParameterMap = std::map<std::string, AnyCodableValue>;
 
-// The stored value text as the JSON value the node's record reads, or no
-// value where the text does not read as the node's kind.
-std::optional<Value> typedValue(const ParameterNode& node) {
-  if (!node.value) return std::nullopt;
-  const std::string& text = *node.value;
-  if (node.type == "boolean") {
-    if (text == "true") return Value::bool_(true);
-    if (text == "false") return Value::bool_(false);
-    return std::nullopt;
-  }
-  if (node.type == "integer") {
-    if (auto integer = readInteger(text)) return Value::int_(*integer);
-    return std::nullopt;
-  }
-  return Value::string(text);
-}
-
 Value::Object nodeEntry(const ParameterNode& node) {
   Value::Object entry;
   entry.emplace("key", Value::string(node.key));
   entry.emplace("type", Value::string(node.type));
   entry.emplace("display_name", Value::string(node.displayName.value_or(node.key)));
   entry.emplace("required", Value::bool_(node.required));
-  if (auto value = typedValue(node)) entry.emplace("value", std::move(*value));
+  // The node's type chooses the record that reads it, so it chooses the
+  // value's kind too.
+  if (auto value = nodeValueAs(node, nodeValueKindOfType(node.type))) entry.emplace("value", std::move(*value));
   return entry;
 }
 

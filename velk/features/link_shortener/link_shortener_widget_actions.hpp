@@ -36,10 +36,11 @@ using LinkShortenerWidgetActionsResult = WidgetActionMaps<LinkShortenerAssembled
 // A node map holds "key", "type", "display_name" (the key when the node has
 // no label), "required", "value" and "values" (the children's maps, only
 // when it has children); no icon. The stored value text is given the JSON
-// kind the node's type reads: a "boolean" node's "true" or "false" becomes a
-// JSON Boolean, an "integer" node's decimal integer text a JSON integer, and
-// any other text of those two types leaves "value" out; the values of all
-// other types stay texts.
+// kind the node's type reads, since the type chooses the record that reads
+// the node: a "boolean" node's "true" or "false" becomes a JSON Boolean, an
+// "integer" (or "number") node's decimal integer text a JSON integer, and
+// any other text of those types leaves "value" out; the values of all other
+// types stay texts.
 std::optional<LinkShortenerWidgetActionsResult> buildLinkShortenerWidgetActionsFromRow(
     const LinkShortenerQueryRow& row, const std::optional<std::string>& excludeActionKey = std::nullopt);
 

@@ -11,10 +11,6 @@ namespace velk {
 
 namespace {
 
-// The core table names of the texts below carry this prefix; a text built
-// over another schema has the schema's own in its place.
-constexpr std::string_view kCorePrefix = "kiv_velk_core_";
-
 // The text before the widget-state filter, including the indentation of
 // the filter line. A message without a widget key finds its widget's states
 // by the widget id.
@@ -39,11 +35,8 @@ widget_state AS (
   return text;
 }
 
-// From the filter to the last common-table expression's ")". The recursive
-// step of param_tree carries a path of the ids above each node and never
-// steps onto an id already on it, so parameter rows whose parent links form
-// a cycle still end; on a forest the rows are the same as without it.
-constexpr std::string_view kQueryExpressions = R"SQL(
+// The prompt bar's action list and top parameters, from the filter on.
+constexpr std::string_view kActionSteps = R"SQL(
 ),
 action_list AS (
     SELECT
@@ -72,44 +65,10 @@ action_top_params AS (
     JOIN kiv_velk_core_action_parameters ap ON ap.feature_action_id = al.feature_action_id
         AND COALESCE(ap.is_active, true) = true
 ),
-top_param_ids AS (
-    SELECT DISTINCT parameter_id FROM action_top_params
-),
-param_tree AS (
-    SELECT p.id, p.key, p.display_name, p.type, p.value, p.parent_id,
-           p.field_order, p.icon_file_id, 0 AS depth, '/' || p.id || '/' AS path
-    FROM kiv_velk_core_parameters p
-    WHERE p.id IN (SELECT parameter_id FROM top_param_ids)
-    UNION ALL
-    SELECT c.id, c.key, c.display_name, c.type, c.value, c.parent_id,
-           c.field_order, c.icon_file_id, pt.depth + 1, pt.path || c.id || '/'
-    FROM kiv_velk_core_parameters c
-    JOIN param_tree pt ON c.parent_id = pt.id
-    WHERE instr(pt.path, '/' || c.id || '/') = 0
-),
-action_params_json AS (
-    SELECT
-        atp.feature_action_id,
-        atp.action_key,
-        atp.action_type,
-        json_group_array(
-            json_object(
-                'parameter_id', atp.parameter_id,
-                'is_required', json(CASE WHEN atp.is_required = 1 THEN 'true' ELSE 'false' END)
-            )
-        ) AS action_param_links
-    FROM action_top_params atp
-    GROUP BY atp.feature_action_id, atp.action_key, atp.action_type
-),
-action_feature_keys AS (
-    SELECT
-        al.feature_action_id,
-        al.action_key,
-        al.action_type,
-        f.key AS feature_key
-    FROM action_list al
-    JOIN kiv_velk_core_features f ON f.id = al.feature_id
-),
+)SQL";
+
+// The steps of the AI message, after the ")" of action_feature_keys.
+constexpr std::string_view kAiMessageSteps = R"SQL(,
 ai_data AS (
     SELECT
         ai.id           AS agent_ai_message_id,
@@ -175,6 +134,17 @@ allowed_export_formats AS (
     UNION ALL SELECT 'jpg'  WHERE (SELECT ctype FROM content_type) = 'image'
     UNION ALL SELECT 'mp4'  WHERE (SELECT ctype FROM content_type) = 'video'
 ))SQL";
+
+// From the filter to the last common-table expression's ")": the prompt
+// bar's own action list (its actions by key, a missing action type read as
+// core) and active top parameters, the shared parameter and action steps,
+// then the steps of the AI message.
+const std::string& queryExpressions() {
+  static const std::string text = detail::joinSQL(
+      {kActionSteps, detail::parameterAndActionSteps(detail::CORE_SCHEMA, detail::RequiredMember::jsonBoolean),
+       kAiMessageSteps});
+  return text;
+}
 
 // The engines expression, after the ")" that closes the last one.
 constexpr std::string_view kEnginesExpression = R"SQL(,
@@ -260,33 +230,18 @@ CROSS JOIN project_data pd
 LEFT JOIN msg_params mp ON true
 LEFT JOIN widget_state wst ON true;)SQL";
 
-// Every core table name of `text` with the schema's prefix.
-std::string withSchemaPrefix(std::string_view text, ModuleSchema schema) {
-  std::string prefix(rawValue(schema));
-  prefix.push_back('_');
-  std::string out;
-  out.reserve(text.size() + text.size() / 8);
-  std::size_t from = 0;
-  for (std::size_t at = text.find(kCorePrefix); at != std::string_view::npos; at = text.find(kCorePrefix, from)) {
-    out.append(text.substr(from, at - from)).append(prefix);
-    from = at + kCorePrefix.size();
-  }
-  out.append(text.substr(from));
-  return out;
-}
-
 }  // namespace
 
 namespace detail {
 
 std::string buildPromptBarQuerySQL(ModuleSchema schema, std::optional<PromptBarWidgetState> widgetState,
                                    bool includeEngines) {
-  std::string tail(kQueryExpressions);
+  std::string tail(queryExpressions());
   if (includeEngines) tail.append(kEnginesExpression);
   tail.append(querySelect());
   if (includeEngines) tail.append(kEnginesColumn);
   tail.append(kQueryJoins);
-  return withSchemaPrefix(stateFilteredSQL(queryHead(), widgetStateFilter(widgetState), tail), schema);
+  return inSchema(stateFilteredSQL(queryHead(), widgetStateFilter(widgetState), tail), rawValue(schema));
 }
 
 }  // namespace detail

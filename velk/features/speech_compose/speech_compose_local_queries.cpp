@@ -74,11 +74,12 @@ suggestions_data AS (
   return text;
 }
 
-// From the end of widget_state to the last step before the catalogue. The
-// recursive param_tree step keeps the path of ids from its top row and
-// never revisits an id on it, so a cycle in the parent ids ends the
-// recursion; on a forest the rows are those of the plain recursion.
-constexpr std::string_view kQueryMiddle = detail::ACTION_STEPS.substr(0, detail::ACTION_STEPS.size() - 1);
+// From the end of widget_state to the last step before the catalogue: the
+// shared action steps without their last line end.
+std::string_view queryMiddle() {
+  const std::string& steps = detail::actionSteps();
+  return std::string_view(steps).substr(0, steps.size() - 1);
+}
 
 // The voice catalogue: the children of the top-level parameter whose key
 // is ?2, ordered ones first, each child's value as both key and value.
@@ -135,7 +136,7 @@ using State = SpeechComposeWidgetState;
 namespace detail {
 
 std::string buildSpeechComposeQuerySQL(SpeechComposeWidgetState state, bool withFilterCatalog) {
-  std::string tail(kQueryMiddle);
+  std::string tail(queryMiddle());
   if (withFilterCatalog) tail.append(kFilterCatalog);
   tail.append(selectColumns());
   if (withFilterCatalog) tail.append(kFilterColumns);

@@ -3,7 +3,6 @@
 #include <array>
 #include <utility>
 
-#include <velk/core/text.hpp>
 #include <velk/features/transcribe/transcribe_constants.hpp>
 
 namespace velk {
@@ -16,9 +15,9 @@ using Array = AnyCodableValue::Array;
 using ParameterMap = std::map<std::string, AnyCodableValue>;
 
 // How a descriptor carries the node's value: as the text it is stored as,
-// or as the integer a number descriptor reads (left out when the text is
-// not one whole integer).
-enum class ValueKind { text, integer };
+// or, where the parameter's record is a number descriptor, as the integer
+// the text reads as (left out when it is not one whole integer).
+using ValueKind = NodeValueKind;
 
 // A parameter of an action and the root keys that fill it.
 struct FieldRule {
@@ -36,13 +35,7 @@ Object fieldDescriptor(const ParameterNode& node, ValueKind valueKind) {
   entry.emplace("type", Value::string(node.type));
   entry.emplace("display_name", Value::string(node.displayName.value_or(node.key)));
   entry.emplace("required", Value::bool_(node.required));
-  if (node.value) {
-    if (valueKind == ValueKind::text) {
-      entry.emplace("value", Value::string(*node.value));
-    } else if (auto integer = readInteger(*node.value)) {
-      entry.emplace("value", Value::int_(*integer));
-    }
-  }
+  if (auto value = nodeValueAs(node, valueKind)) entry.emplace("value", std::move(*value));
   return entry;
 }
 

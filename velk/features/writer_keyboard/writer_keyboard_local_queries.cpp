@@ -74,88 +74,13 @@ std::string queryHead(Table t) {
          "    ";
 }
 
-// The text after the filter up to the end of action_feature_keys. The
-// recursive member of param_tree carries the library's cycle guard: a row
-// whose id already stands on its path is not visited again.
-template <class Table>
-std::string queryExpressions(Table t) {
-  return "\n"
-         "),\n"
-         "action_list AS (\n"
-         "    SELECT\n"
-         "        fa.id           AS feature_action_id,\n"
-         "        fa.key          AS action_key,\n"
-         "        wa.action_type,\n"
-         "        fa.feature_id\n"
-         "    FROM " +
-         t("_widget_state_transitions") +
-         " wst\n"
-         "    JOIN " +
-         t("_feature_actions") +
-         " fa ON fa.id = wst.action_id\n"
-         "    JOIN " +
-         t("_widget_actions") +
-         " wa ON wa.feature_action_id = fa.id\n"
-         "    JOIN message_data md ON wa.widget_id = md.widget_id\n"
-         "    WHERE wst.current_state_key = (SELECT state_key FROM widget_state)\n"
-         "),\n"
-         "action_top_params AS (\n"
-         "    SELECT\n"
-         "        al.feature_action_id,\n"
-         "        al.action_key,\n"
-         "        al.action_type,\n"
-         "        ap.parameter_id,\n"
-         "        ap.is_required\n"
-         "    FROM action_list al\n"
-         "    JOIN " +
-         t("_action_parameters") +
-         " ap ON ap.feature_action_id = al.feature_action_id\n"
-         "        AND ap.is_active = true\n"
-         "),\n"
-         "top_param_ids AS (\n"
-         "    SELECT DISTINCT parameter_id FROM action_top_params\n"
-         "),\n"
-         "param_tree AS (\n"
-         "    SELECT p.id, p.key, p.display_name, p.type, p.value, p.parent_id,\n"
-         "           p.field_order, p.icon_file_id, 0 AS depth, '/' || p.id || '/' AS path\n"
-         "    FROM " +
-         t("_parameters") +
-         " p\n"
-         "    WHERE p.id IN (SELECT parameter_id FROM top_param_ids)\n"
-         "    UNION ALL\n"
-         "    SELECT c.id, c.key, c.display_name, c.type, c.value, c.parent_id,\n"
-         "           c.field_order, c.icon_file_id, pt.depth + 1, pt.path || c.id || '/'\n"
-         "    FROM " +
-         t("_parameters") +
-         " c\n"
-         "    JOIN param_tree pt ON c.parent_id = pt.id\n"
-         "    WHERE instr(pt.path, '/' || c.id || '/') = 0\n"
-         "),\n"
-         "action_params_json AS (\n"
-         "    SELECT\n"
-         "        atp.feature_action_id,\n"
-         "        atp.action_key,\n"
-         "        atp.action_type,\n"
-         "        json_group_array(\n"
-         "            json_object(\n"
-         "                'parameter_id', atp.parameter_id,\n"
-         "                'is_required', atp.is_required\n"
-         "            )\n"
-         "        ) AS action_param_links\n"
-         "    FROM action_top_params atp\n"
-         "    GROUP BY atp.feature_action_id, atp.action_key, atp.action_type\n"
-         "),\n"
-         "action_feature_keys AS (\n"
-         "    SELECT\n"
-         "        al.feature_action_id,\n"
-         "        al.action_key,\n"
-         "        al.action_type,\n"
-         "        f.key AS feature_key\n"
-         "    FROM action_list al\n"
-         "    JOIN " +
-         t("_features") +
-         " f ON f.id = al.feature_id\n"
-         ")";
+// The text after the filter up to the end of action_feature_keys: the
+// library's shared action steps over the schema's tables, each parameter
+// link's "is_required" the integer the table stores.
+std::string queryExpressions(std::string_view schema) {
+  return detail::joinSQL({"\n),\n",
+                          detail::inSchema(detail::joinSQL({detail::ACTION_LIST, detail::ACTION_TOP_PARAMS}), schema),
+                          detail::parameterAndActionSteps(schema, detail::RequiredMember::storedValue)});
 }
 
 // The languages expression; its table is the user's own, whatever the schema.
@@ -199,7 +124,7 @@ std::string WriterKeyboardQueryBuilder::build(std::string_view schema,
     name.append(suffix);
     return name;
   };
-  std::string tail = queryExpressions(table);
+  std::string tail = queryExpressions(schema);
   if (options.includeLanguages) tail.append(kLanguagesData);
   tail.append("\n");
   tail.append(detail::SELECT_MESSAGE_COLUMNS);
