@@ -133,7 +133,11 @@ struct Reads {
 
 int collect(void* target, int action, const char* a, const char* b, const char*, const char*) {
   auto& reads = *static_cast<Reads*>(target);
-  if (action == SQLITE_READ && a && b && std::string_view(a).rfind("sqlite_", 0) != 0) reads.columns[a].insert(b);
+  // A read with no column (count(*)) still reads the table.
+  if (action == SQLITE_READ && a && b && std::string_view(a).rfind("sqlite_", 0) != 0) {
+    auto& columns = reads.columns[a];
+    if (*b != '\0') columns.insert(b);
+  }
   if (action == SQLITE_FUNCTION && b) reads.functions.insert(b);
   if (action == SQLITE_RECURSIVE) reads.recursive = true;
   return SQLITE_OK;
