@@ -146,9 +146,14 @@ std::string parameterAndActionSteps(std::string_view schema, RequiredMember requ
                   schema);
 }
 
+const std::string& actionStepsToLastClose() {
+  static const std::string text = joinSQL(
+      {"\n),\n", ACTION_LIST, ACTION_TOP_PARAMS, parameterAndActionSteps(CORE_SCHEMA, RequiredMember::jsonBoolean)});
+  return text;
+}
+
 const std::string& actionSteps() {
-  static const std::string text = joinSQL({"\n),\n", ACTION_LIST, ACTION_TOP_PARAMS,
-                                           parameterAndActionSteps(CORE_SCHEMA, RequiredMember::jsonBoolean), "\n"});
+  static const std::string text = joinSQL({actionStepsToLastClose(), "\n"});
   return text;
 }
 

@@ -123,9 +123,14 @@ enum class RequiredMember { jsonBoolean, storedValue };
 // differ only in depth, and the tree builder takes them once.
 std::string parameterAndActionSteps(std::string_view schema, RequiredMember requiredMember);
 
-// What follows the filter over the core schema: the close of widget_state,
-// ACTION_LIST, ACTION_TOP_PARAMS and parameterAndActionSteps, with the line
-// end after the last ")".
+// What follows the filter over the core schema, to the ")" that closes
+// action_feature_keys: the close of widget_state, ACTION_LIST,
+// ACTION_TOP_PARAMS and parameterAndActionSteps. A feature that adds steps
+// of its own goes on with ",".
+const std::string& actionStepsToLastClose();
+
+// actionStepsToLastClose() with the line end after its last ")", where the
+// final SELECT follows.
 const std::string& actionSteps();
 
 // The final SELECT's opening: the project, thread and message columns, to

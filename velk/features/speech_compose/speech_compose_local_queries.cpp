@@ -74,12 +74,8 @@ suggestions_data AS (
   return text;
 }
 
-// From the end of widget_state to the last step before the catalogue: the
-// shared action steps without their last line end.
-std::string_view queryMiddle() {
-  const std::string& steps = detail::actionSteps();
-  return std::string_view(steps).substr(0, steps.size() - 1);
-}
+// From the end of widget_state to the last step before the catalogue.
+std::string_view queryMiddle() { return detail::actionStepsToLastClose(); }
 
 // The voice catalogue: the children of the top-level parameter whose key
 // is ?2, ordered ones first, each child's value as both key and value.
