@@ -18,6 +18,9 @@
 //   defaulted(key, &R::m[, value])  missing or null read as the default
 //                                   (the member's empty value when none given);
 //                                   always written
+//   nullAsEmpty(key, &R::m)         missing: keyNotFound; null reads as the
+//                                   member's empty value (a NULL text column
+//                                   read as ''); always written
 //   lenient(key, &R::m[, value])    any failure reads as absent (an optional
 //                                   member) or as the fallback value; written
 //                                   like optional / required
@@ -43,7 +46,7 @@ namespace velk {
 
 namespace keys {
 
-enum class Presence { required, optional, optionalOrNull, defaulted, lenient };
+enum class Presence { required, optional, optionalOrNull, defaulted, nullAsEmpty, lenient };
 
 template <class R, class M, Presence P, class D = std::monostate>
 struct Field {
@@ -78,6 +81,11 @@ constexpr auto defaulted(std::string_view key, M R::*member) {
 template <class R, class M, class D>
 constexpr auto defaulted(std::string_view key, M R::*member, D fallback) {
   return Field<R, M, Presence::defaulted, D>{key, member, fallback};
+}
+
+template <class R, class M>
+constexpr auto nullAsEmpty(std::string_view key, M R::*member) {
+  return Field<R, M, Presence::nullAsEmpty>{key, member};
 }
 
 template <class R, class M>
@@ -128,6 +136,11 @@ void decodeField(const Decoder& d, R& out, const F& field, const MemberSlot& slo
     Codec<typename M::value_type>::decode(value, *target);
   } else if constexpr (F::presence == Presence::defaulted) {
     if (!slot.present) return assignFallback(target, field);
+    Decoder value = d.child(slot, field.key);
+    if (value.isNull()) return assignFallback(target, field);
+    Codec<M>::decode(value, target);
+  } else if constexpr (F::presence == Presence::nullAsEmpty) {
+    if (!slot.present) d.failMissingKey(field.key);
     Decoder value = d.child(slot, field.key);
     if (value.isNull()) return assignFallback(target, field);
     Codec<M>::decode(value, target);
@@ -211,7 +224,8 @@ void encodeField(Encoder& e, const R& v, const F& field, std::string_view keyTex
   using M = typename F::Member;
   using keys::Presence;
   const M& value = v.*(field.member);
-  if constexpr (IsOptional<M>::value && F::presence != Presence::required && F::presence != Presence::defaulted) {
+  if constexpr (IsOptional<M>::value && F::presence != Presence::required && F::presence != Presence::defaulted &&
+                F::presence != Presence::nullAsEmpty) {
     if (value) {
       writeKey(e, field, keyText);
       Codec<typename M::value_type>::encode(e, *value);
