@@ -40,6 +40,7 @@
 #include <utility>
 #include <variant>
 
+#include <velk/core/enum.hpp>
 #include <velk/core/json.hpp>
 
 namespace velk {
@@ -279,6 +280,22 @@ void encodeRecord(Encoder& e, const R& v, const std::tuple<F...>& fields) {
   e.endObject();
 }
 
+// Whether a key table lists exactly the cases of the key enumeration E, each
+// once and in E's order, by their raw values: a record whose public key
+// enumeration is checked against its key table cannot drift from it.
+template <class E, class... F>
+constexpr bool listsCodingKeys(const std::tuple<F...>& fields) {
+  if constexpr (std::tuple_size_v<decltype(allCases<E>())> != sizeof...(F)) {
+    return false;
+  } else {
+    const auto cases = allCases<E>();
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return ((std::get<I>(fields).key == rawValue(cases[I])) && ...);
+    }
+    (std::index_sequence_for<F...>{});
+  }
+}
+
 }  // namespace detail
 
 // Generic records (class templates) give their key table as a function
@@ -317,6 +334,28 @@ void velkEncode(Encoder& e, const R& value) {
 
 #define VELK_RECORD(Type, ...)          \
   VELK_RECORD_FIELDS(Type, __VA_ARGS__) \
+  VELK_RECORD_WITH_FIELDS(Type, velkFieldsOf(std::type_identity<Type>{}))
+
+// A record with a public key enumeration `Type::CodingKeys` (a string enum
+// whose cases are the record's keys, in key order): inside the key table
+// `Key` names that enumeration, and each key is given as the raw value of
+// its case, `required(rawValue(Key::fileId), &Type::fileId)`. The build
+// fails when the table does not list every case once, in the enumeration's
+// order, so allCases<Type::CodingKeys>() is always the codec's key order.
+#define VELK_CODING_KEYS_TABLE(Type, ...) \
+  [] {                                    \
+    using namespace ::velk::keys;         \
+    using Key = Type::CodingKeys;         \
+    return std::make_tuple(__VA_ARGS__);  \
+  }()
+
+#define VELK_CODING_KEYS_RECORD(Type, ...)                                                                    \
+  [[maybe_unused]] static const auto& velkFieldsOf(std::type_identity<Type>) {                                \
+    static const auto fields = VELK_CODING_KEYS_TABLE(Type, __VA_ARGS__);                                     \
+    return fields;                                                                                            \
+  }                                                                                                           \
+  static_assert(::velk::detail::listsCodingKeys<Type::CodingKeys>(VELK_CODING_KEYS_TABLE(Type, __VA_ARGS__)), \
+                #Type ": the key table must list every case of CodingKeys once, in order");                   \
   VELK_RECORD_WITH_FIELDS(Type, velkFieldsOf(std::type_identity<Type>{}))
 
 #define VELK_DECODABLE_RECORD(Type, ...)                                            \
