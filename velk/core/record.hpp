@@ -135,13 +135,11 @@ void decodeField(const Decoder& d, R& out, const F& field, const MemberSlot& slo
     // default constructible, so emplace() without arguments does not compile.
     target.emplace(typename M::value_type{});
     Codec<typename M::value_type>::decode(value, *target);
-  } else if constexpr (F::presence == Presence::defaulted) {
-    if (!slot.present) return assignFallback(target, field);
-    Decoder value = d.child(slot, field.key);
-    if (value.isNull()) return assignFallback(target, field);
-    Codec<M>::decode(value, target);
-  } else if constexpr (F::presence == Presence::nullAsEmpty) {
-    if (!slot.present) d.failMissingKey(field.key);
+  } else if constexpr (F::presence == Presence::defaulted || F::presence == Presence::nullAsEmpty) {
+    if (!slot.present) {
+      if constexpr (F::presence == Presence::nullAsEmpty) d.failMissingKey(field.key);
+      return assignFallback(target, field);
+    }
     Decoder value = d.child(slot, field.key);
     if (value.isNull()) return assignFallback(target, field);
     Codec<M>::decode(value, target);
