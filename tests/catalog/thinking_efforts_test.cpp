@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <concepts>
+#include <cstddef>
 #include <string>
 #include <type_traits>
 
@@ -19,7 +20,19 @@ using testing::withUuids;
 using Kind = DecodingError::Kind;
 using Row = ThinkingEffortsTableV2;
 
+// The effort keys are written once for both row versions, and stay a type
+// of each version's own: the same four cases, in order, with the same texts.
 static_assert(!std::is_same_v<Row::Key, ThinkingEffortsTable::Key>);
+constexpr bool sameEffortKeys() {
+  const auto v2 = allCases<Row::Key>();
+  const auto v1 = allCases<ThinkingEffortsTable::Key>();
+  if (v1.size() != 4 || v2.size() != v1.size()) return false;
+  for (std::size_t i = 0; i < v1.size(); ++i) {
+    if (rawValue(v2[i]) != rawValue(v1[i]) || static_cast<int>(v2[i]) != static_cast<int>(v1[i])) return false;
+  }
+  return true;
+}
+static_assert(sameEffortKeys());
 static_assert(!std::equality_comparable<Row> && !std::equality_comparable<ThinkingEffortsTableMutationV2>);
 static_assert(BaseTableProtocol<Row>);
 

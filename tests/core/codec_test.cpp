@@ -51,6 +51,11 @@ struct Def {
 };
 VELK_RECORD(Def, defaulted("v", &Def::v, 7))
 
+struct NullEmpty {
+  std::int64_t v = 9;
+};
+VELK_RECORD(NullEmpty, nullAsEmpty("v", &NullEmpty::v))
+
 struct LenOpt {
   std::optional<std::int64_t> v;
 };
@@ -159,6 +164,8 @@ TEST(PresenceRules, ReadMissingNullWrongTypeAndGoodValue) {
       {"optionalOrNull", readV<OptNull>, Absent{}, Absent{}, Kind::typeMismatch, Kind::dataCorrupted, 5},
       // Null reads as the default, like a missing key.
       {"defaulted", readV<Def>, 7, 7, Kind::typeMismatch, Kind::dataCorrupted, 5},
+      // Null reads as the member's empty value; the key must still be there.
+      {"nullAsEmpty", readV<NullEmpty>, Kind::keyNotFound, 0, Kind::typeMismatch, Kind::dataCorrupted, 5},
       {"lenient optional", readV<LenOpt>, Absent{}, Absent{}, Absent{}, Absent{}, 5},
       {"lenient with fallback", readV<LenVal>, -1, -1, -1, -1, 5},
   };
@@ -182,6 +189,7 @@ TEST(PresenceRules, Write) {
   EXPECT_EQ(velk::encode(OptNull{5}), R"({"v":5})");
   EXPECT_EQ(velk::encode(Def{}), R"({"v":0})");
   EXPECT_EQ(velk::encode(velk::decode<Def>("{}")), R"({"v":7})");
+  EXPECT_EQ(velk::encode(velk::decode<NullEmpty>(R"({"v":null})")), R"({"v":0})");
   EXPECT_EQ(velk::encode(LenOpt{}), "{}");
   EXPECT_EQ(velk::encode(LenOpt{5}), R"({"v":5})");
   EXPECT_EQ(velk::encode(LenVal{-1}), R"({"v":-1})");

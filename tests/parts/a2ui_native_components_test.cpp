@@ -67,6 +67,15 @@ TEST(A2uiNativeComponent, TheNameDecidesAndUnknownNamesFail) {
   });
 }
 
+TEST(A2uiNativeComponent, ItsKeyEnumerationNamesTheComponentKey) {
+  using Key = Native::ComponentKey;
+  EXPECT_EQ(rawValue(Key::component), "component");
+  EXPECT_EQ(fromRawValue<Key>("component"), Key::component);
+  EXPECT_EQ(fromRawValue<Key>("Component"), std::nullopt);
+  EXPECT_EQ(fromRawValue<Key>("id"), std::nullopt);
+  EXPECT_EQ(allCases<Key>().size(), 1u);
+}
+
 TEST(A2uiNativeComponent, RoundTripsAndFailuresOfTheRecords) {
   const auto native = roundTrip<Native>();
   runCases({

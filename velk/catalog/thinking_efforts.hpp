@@ -12,6 +12,7 @@
 #include <velk/core/enum.hpp>
 #include <velk/core/record.hpp>
 #include <velk/core/uuid.hpp>
+#include <velk/sync/model_catalogue.hpp>
 #include <velk/sync/sync_envelope.hpp>
 
 namespace velk {
@@ -19,7 +20,8 @@ namespace velk {
 // One level of thinking effort. Every field is required; "id" is UUID text,
 // read in either case and written in upper case.
 struct ThinkingEffortsTableV2 {
-  enum class Key { adaptive, high, medium, instant };
+  // The first version's keys, as a type of this version's own.
+  using Key = detail::ThinkingEffortKeys<detail::ThinkingEffortsTableV2Tag>::Key;
 
   // The row's JSON keys, public, in field order.
   enum class CodingKeys { id, key, displayName, marketingLabel, createdAt, updatedAt };
@@ -31,12 +33,6 @@ struct ThinkingEffortsTableV2 {
   std::string createdAt;
   std::string updatedAt;
 };
-
-constexpr auto velkEnumTable(ThinkingEffortsTableV2::Key) {
-  using enum ThinkingEffortsTableV2::Key;
-  return makeEnumTable<ThinkingEffortsTableV2::Key>(
-      "Key", {{adaptive, "adaptive"}, {high, "high"}, {medium, "medium"}, {instant, "instant"}});
-}
 
 constexpr auto velkEnumTable(ThinkingEffortsTableV2::CodingKeys) {
   using enum ThinkingEffortsTableV2::CodingKeys;

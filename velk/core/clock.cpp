@@ -9,9 +9,11 @@ namespace velk {
 namespace {
 std::atomic<bool> fixedSet{false};
 std::atomic<std::int64_t> fixedTicks{0};
+std::atomic<Clock::TimePoint (*)()> timeSource{nullptr};
 }  // namespace
 
 Clock::TimePoint Clock::now() {
+  if (auto source = timeSource.load(std::memory_order_acquire)) return source();
   if (fixedSet.load(std::memory_order_acquire)) {
     return TimePoint(TimePoint::duration(fixedTicks.load(std::memory_order_relaxed)));
   }
@@ -23,7 +25,12 @@ void Clock::setFixed(TimePoint time) {
   fixedSet.store(true, std::memory_order_release);
 }
 
-void Clock::reset() { fixedSet.store(false, std::memory_order_release); }
+void Clock::setSource(TimePoint (*source)()) { timeSource.store(source, std::memory_order_release); }
+
+void Clock::reset() {
+  timeSource.store(nullptr, std::memory_order_release);
+  fixedSet.store(false, std::memory_order_release);
+}
 
 std::optional<Clock::TimePoint> Clock::fixedTime() {
   if (!fixedSet.load(std::memory_order_acquire)) return std::nullopt;

@@ -19,6 +19,10 @@ class Clock {
   // Fixes the time that now() reports until reset() (for tests). Safe to call
   // while other threads read the clock.
   static void setFixed(TimePoint time);
+  // Makes now() report what `source` returns, on every read, until reset()
+  // (for tests: a clock that moves while it is read). Takes precedence over
+  // a fixed time.
+  static void setSource(TimePoint (*source)());
   static void reset();
   // The fixed time, when one is set.
   static std::optional<TimePoint> fixedTime();

@@ -18,6 +18,9 @@
 //   defaulted(key, &R::m[, value])  missing or null read as the default
 //                                   (the member's empty value when none given);
 //                                   always written
+//   nullAsEmpty(key, &R::m)         missing: keyNotFound; null reads as the
+//                                   member's empty value (a NULL text column
+//                                   read as ''); always written
 //   lenient(key, &R::m[, value])    any failure reads as absent (an optional
 //                                   member) or as the fallback value; written
 //                                   like optional / required
@@ -37,13 +40,14 @@
 #include <utility>
 #include <variant>
 
+#include <velk/core/enum.hpp>
 #include <velk/core/json.hpp>
 
 namespace velk {
 
 namespace keys {
 
-enum class Presence { required, optional, optionalOrNull, defaulted, lenient };
+enum class Presence { required, optional, optionalOrNull, defaulted, nullAsEmpty, lenient };
 
 template <class R, class M, Presence P, class D = std::monostate>
 struct Field {
@@ -78,6 +82,11 @@ constexpr auto defaulted(std::string_view key, M R::*member) {
 template <class R, class M, class D>
 constexpr auto defaulted(std::string_view key, M R::*member, D fallback) {
   return Field<R, M, Presence::defaulted, D>{key, member, fallback};
+}
+
+template <class R, class M>
+constexpr auto nullAsEmpty(std::string_view key, M R::*member) {
+  return Field<R, M, Presence::nullAsEmpty>{key, member};
 }
 
 template <class R, class M>
@@ -126,8 +135,11 @@ void decodeField(const Decoder& d, R& out, const F& field, const MemberSlot& slo
     // default constructible, so emplace() without arguments does not compile.
     target.emplace(typename M::value_type{});
     Codec<typename M::value_type>::decode(value, *target);
-  } else if constexpr (F::presence == Presence::defaulted) {
-    if (!slot.present) return assignFallback(target, field);
+  } else if constexpr (F::presence == Presence::defaulted || F::presence == Presence::nullAsEmpty) {
+    if (!slot.present) {
+      if constexpr (F::presence == Presence::nullAsEmpty) d.failMissingKey(field.key);
+      return assignFallback(target, field);
+    }
     Decoder value = d.child(slot, field.key);
     if (value.isNull()) return assignFallback(target, field);
     Codec<M>::decode(value, target);
@@ -211,7 +223,8 @@ void encodeField(Encoder& e, const R& v, const F& field, std::string_view keyTex
   using M = typename F::Member;
   using keys::Presence;
   const M& value = v.*(field.member);
-  if constexpr (IsOptional<M>::value && F::presence != Presence::required && F::presence != Presence::defaulted) {
+  if constexpr (IsOptional<M>::value && F::presence != Presence::required && F::presence != Presence::defaulted &&
+                F::presence != Presence::nullAsEmpty) {
     if (value) {
       writeKey(e, field, keyText);
       Codec<typename M::value_type>::encode(e, *value);
@@ -263,6 +276,22 @@ void encodeRecord(Encoder& e, const R& v, const std::tuple<F...>& fields) {
   e.beginObject();
   encodeRecordMembers(e, v, fields);
   e.endObject();
+}
+
+// Whether a key table lists exactly the cases of the key enumeration E, each
+// once and in E's order, by their raw values: a record whose public key
+// enumeration is checked against its key table cannot drift from it.
+template <class E, class... F>
+constexpr bool listsCodingKeys(const std::tuple<F...>& fields) {
+  if constexpr (std::tuple_size_v<decltype(allCases<E>())> != sizeof...(F)) {
+    return false;
+  } else {
+    const auto cases = allCases<E>();
+    return [&]<std::size_t... I>(std::index_sequence<I...>) {
+      return ((std::get<I>(fields).key == rawValue(cases[I])) && ...);
+    }
+    (std::index_sequence_for<F...>{});
+  }
 }
 
 }  // namespace detail
@@ -355,6 +384,28 @@ std::vector<KeyEntry> describe(const std::tuple<F...>& fields) {
 
 #define VELK_RECORD(Type, ...)          \
   VELK_RECORD_FIELDS(Type, __VA_ARGS__) \
+  VELK_RECORD_WITH_FIELDS(Type, velkFieldsOf(std::type_identity<Type>{}))
+
+// A record with a public key enumeration `Type::CodingKeys` (a string enum
+// whose cases are the record's keys, in key order): inside the key table
+// `Key` names that enumeration, and each key is given as the raw value of
+// its case, `required(rawValue(Key::fileId), &Type::fileId)`. The build
+// fails when the table does not list every case once, in the enumeration's
+// order, so allCases<Type::CodingKeys>() is always the codec's key order.
+#define VELK_CODING_KEYS_TABLE(Type, ...) \
+  [] {                                    \
+    using namespace ::velk::keys;         \
+    using Key = Type::CodingKeys;         \
+    return std::make_tuple(__VA_ARGS__);  \
+  }()
+
+#define VELK_CODING_KEYS_RECORD(Type, ...)                                                                    \
+  [[maybe_unused]] static const auto& velkFieldsOf(std::type_identity<Type>) {                                \
+    static const auto fields = VELK_CODING_KEYS_TABLE(Type, __VA_ARGS__);                                     \
+    return fields;                                                                                            \
+  }                                                                                                           \
+  static_assert(::velk::detail::listsCodingKeys<Type::CodingKeys>(VELK_CODING_KEYS_TABLE(Type, __VA_ARGS__)), \
+                #Type ": the key table must list every case of CodingKeys once, in order");                   \
   VELK_RECORD_WITH_FIELDS(Type, velkFieldsOf(std::type_identity<Type>{}))
 
 #define VELK_DECODABLE_RECORD(Type, ...)                                            \

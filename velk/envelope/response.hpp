@@ -199,6 +199,15 @@ auto actionResponseFields() {
   return std::make_tuple(required("project", &R::project), required("widgets", &R::widgets),
                          required("action_performed", &R::actionPerformed));
 }
+
+// The same three keys in declaration order ("action_performed", "project",
+// "widgets"), for the responses that read and write them so.
+template <class R>
+auto actionPerformedFirstFields() {
+  using namespace keys;
+  return std::make_tuple(required("action_performed", &R::actionPerformed), required("project", &R::project),
+                         required("widgets", &R::widgets));
+}
 }  // namespace detail
 
 template <class C, class W>

@@ -8,6 +8,7 @@
 #include <string>
 #include <vector>
 
+#include <velk/core/enum.hpp>
 #include <velk/core/json.hpp>
 #include <velk/core/record.hpp>
 
@@ -34,10 +35,23 @@ struct WidgetOptionsParam {
 };
 VELK_CODABLE(WidgetOptionsParam);
 
+namespace detail {
+// The keys of a parameter with an optional value, in key order.
+enum class WidgetValueParamKeys { key, type, value, required, displayName };
+constexpr auto velkEnumTable(WidgetValueParamKeys) {
+  using enum WidgetValueParamKeys;
+  return makeEnumTable<WidgetValueParamKeys>(
+      "CodingKeys",
+      {{key, "key"}, {type, "type"}, {value, "value"}, {required, "required"}, {displayName, "display_name"}});
+}
+}  // namespace detail
+
 // A parameter with an optional value of type V; the Boolean and string
-// parameters share this shape and differ only in V.
+// parameters share this shape and differ only in V. Its keys are the public
+// enumeration `CodingKeys`, in key order.
 template <class V>
 struct BasicWidgetValueParam {
+  using CodingKeys = detail::WidgetValueParamKeys;
   std::string key;
   std::string type;
   std::optional<V> value;
@@ -56,11 +70,18 @@ namespace detail {
 // "value" (only when present), "required", "display_name". Any record with
 // those five members can define its codec from it.
 template <class P>
-const auto& valueParamFields() {
+constexpr auto valueParamKeyTable() {
   using namespace keys;
-  static const auto fields =
-      std::make_tuple(required("key", &P::key), required("type", &P::type), optional("value", &P::value),
-                      required("required", &P::required), required("display_name", &P::displayName));
+  using Key = WidgetValueParamKeys;
+  return std::make_tuple(required(rawValue(Key::key), &P::key), required(rawValue(Key::type), &P::type),
+                         optional(rawValue(Key::value), &P::value), required(rawValue(Key::required), &P::required),
+                         required(rawValue(Key::displayName), &P::displayName));
+}
+
+template <class P>
+const auto& valueParamFields() {
+  static_assert(listsCodingKeys<WidgetValueParamKeys>(valueParamKeyTable<P>()));
+  static const auto fields = valueParamKeyTable<P>();
   return fields;
 }
 }  // namespace detail

@@ -35,11 +35,11 @@ const auto& componentNames() {
   return names;
 }
 
-// Picks the record of a catalogue by the object's "component" name and
-// decodes the whole object as that record.
+// Picks the record of a catalogue by the object's name under `nameKey`
+// ("component") and decodes the whole object as that record.
 template <class V>
-void decodeComponent(const Decoder& d, V& out, std::string_view unknownPrefix) {
-  decodeByTag(d, out, "component", componentNames<V>(), unknownPrefix);
+void decodeComponent(const Decoder& d, V& out, std::string_view nameKey, std::string_view unknownPrefix) {
+  decodeByTag(d, out, nameKey, componentNames<V>(), unknownPrefix);
 }
 
 }  // namespace velk::detail

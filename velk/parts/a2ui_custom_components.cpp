@@ -85,7 +85,7 @@ VELK_A2UI_COMPONENT(A2uiApprovalCardComponent, required("title", &A2uiApprovalCa
                     optional("metadata", &A2uiApprovalCardComponent::metadata))
 
 void velkDecode(const Decoder& d, A2uiCustomComponent& out) {
-  detail::decodeComponent(d, out.value, "Unknown A2UI custom component: ");
+  detail::decodeComponent(d, out.value, "component", "Unknown A2UI custom component: ");
 }
 
 void velkEncode(Encoder& e, const A2uiCustomComponent& value) { e.value(value.value); }

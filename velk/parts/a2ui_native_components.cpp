@@ -61,7 +61,8 @@ VELK_A2UI_COMPONENT(A2uiDateTimeInputComponent, optional("label", &A2uiDateTimeI
                     optional("max", &A2uiDateTimeInputComponent::max))
 
 void velkDecode(const Decoder& d, A2uiNativeComponent& out) {
-  detail::decodeComponent(d, out.value, "Unknown A2UI component: ");
+  detail::decodeComponent(d, out.value, rawValue(A2uiNativeComponent::ComponentKey::component),
+                          "Unknown A2UI component: ");
 }
 
 void velkEncode(Encoder& e, const A2uiNativeComponent& value) { e.value(value.value); }

@@ -320,6 +320,9 @@ VELK_CODABLE(A2uiDateTimeInputComponent);
 // object, "Unknown A2UI component: <name>". Written as the held record's own
 // flat object, with the record's stored "component" text.
 struct A2uiNativeComponent {
+  // The key that names the component's record.
+  enum class ComponentKey { component };
+
   enum class Kind {
     text,
     image,
@@ -371,8 +374,14 @@ struct A2uiNativeComponent {
 };
 VELK_CODABLE(A2uiNativeComponent);
 
+constexpr auto velkEnumTable(A2uiNativeComponent::ComponentKey) {
+  return makeEnumTable<A2uiNativeComponent::ComponentKey>(
+      "A2uiNativeComponent.ComponentKey", {{A2uiNativeComponent::ComponentKey::component, "component"}});
+}
+
 }  // namespace velk
 
+VELK_HASH_ENUM_BY_RAW_VALUE(velk::A2uiNativeComponent::ComponentKey);
 VELK_HASH_ENUM_BY_RAW_VALUE(velk::A2uiTextVariant);
 VELK_HASH_ENUM_BY_RAW_VALUE(velk::A2uiImageFit);
 VELK_HASH_ENUM_BY_RAW_VALUE(velk::A2uiImageVariant);

@@ -9,16 +9,15 @@ namespace velk {
 void velkDecode(const Decoder& d, EmptyPartContent&) { (void)d.as<EmptyCodable>(); }
 void velkEncode(Encoder& e, const EmptyPartContent&) { e.value(EmptyCodable{}); }
 
-// The keys come from each record's key enumeration, so the two cannot differ.
-VELK_RECORD(FileReferencePartContent,
-            required(rawValue(FileReferencePartContent::CodingKeys::fileId), &FileReferencePartContent::fileId))
+// The keys come from each record's key enumeration, and the build checks
+// that each table lists them all, in order, so the two cannot differ.
+VELK_CODING_KEYS_RECORD(FileReferencePartContent, required(rawValue(Key::fileId), &FileReferencePartContent::fileId))
 
-VELK_RECORD(TextPartContent, required(rawValue(TextPartContent::CodingKeys::text), &TextPartContent::text))
+VELK_CODING_KEYS_RECORD(TextPartContent, required(rawValue(Key::text), &TextPartContent::text))
 
-VELK_RECORD(ThinkingStepPartContent,
-            required(rawValue(ThinkingStepPartContent::CodingKeys::title), &ThinkingStepPartContent::title),
-            required(rawValue(ThinkingStepPartContent::CodingKeys::description), &ThinkingStepPartContent::description))
+VELK_CODING_KEYS_RECORD(ThinkingStepPartContent, required(rawValue(Key::title), &ThinkingStepPartContent::title),
+                        required(rawValue(Key::description), &ThinkingStepPartContent::description))
 
-VELK_RECORD(UrlPartContent, required(rawValue(UrlPartContent::CodingKeys::url), &UrlPartContent::url))
+VELK_CODING_KEYS_RECORD(UrlPartContent, required(rawValue(Key::url), &UrlPartContent::url))
 
 }  // namespace velk

@@ -56,9 +56,25 @@ using ModelProvidersTable = ModelProvidersRow<detail::ModelProvidersTableTag>;
 // The model provider row of the model selection sync.
 using ModelProvidersTableV2 = ModelProvidersRow<detail::ModelProvidersTableV2Tag>;
 
+namespace detail {
+// The thinking-effort keys, written once for both versions of the row. Each
+// version takes its own instance, so its keys are a type of its own with the
+// same cases, in the same order, and the same texts.
+template <class Version>
+struct ThinkingEffortKeys {
+  enum class Key { adaptive, high, medium, instant };
+  friend constexpr auto velkEnumTable(Key) {
+    return makeEnumTable<Key>(
+        "Key", {{Key::adaptive, "adaptive"}, {Key::high, "high"}, {Key::medium, "medium"}, {Key::instant, "instant"}});
+  }
+};
+struct ThinkingEffortsTableTag;
+struct ThinkingEffortsTableV2Tag;
+}  // namespace detail
+
 // One thinking-effort level.
 struct ThinkingEffortsTable {
-  enum class Key { adaptive, high, medium, instant };
+  using Key = detail::ThinkingEffortKeys<detail::ThinkingEffortsTableTag>::Key;
 
   UUID id;
   Key key{};
@@ -68,11 +84,6 @@ struct ThinkingEffortsTable {
   std::string updatedAt;
   bool operator==(const ThinkingEffortsTable&) const = default;
 };
-constexpr auto velkEnumTable(ThinkingEffortsTable::Key) {
-  using enum ThinkingEffortsTable::Key;
-  return makeEnumTable<ThinkingEffortsTable::Key>(
-      "Key", {{adaptive, "adaptive"}, {high, "high"}, {medium, "medium"}, {instant, "instant"}});
-}
 VELK_CODABLE(ThinkingEffortsTable);
 
 // The user's choice of engine and thinking effort (both by row id).
@@ -161,3 +172,5 @@ auto velkFieldsOf(std::type_identity<ModelProvidersRow<Tag>>) {
 }
 
 }  // namespace velk
+
+VELK_HASH_ENUM_BY_RAW_VALUE(velk::ThinkingEffortsTable::Key);

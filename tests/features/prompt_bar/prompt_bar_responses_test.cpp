@@ -55,23 +55,30 @@ std::string aiMessageWidget(const std::string& state = "prompt_bar_ai_message") 
 std::string aiOptionsWidget(const std::string& state = "prompt_bar_ai_options") {
   return widget(state, R"({"core":)" + kAiOptionsCore + "}");
 }
+// An answer written in the envelope's key order ("project", "widgets",
+// "action_performed"), and one written in declaration order.
 std::string response(const std::string& widgets, const char* key = "k", const std::string& project = kProject) {
   return R"({"project":)" + project + R"(,"widgets":)" + widgets + R"(,"action_performed":{"key":")" + key +
          R"(","feature_key":"ai_chat_standard"}})";
+}
+std::string actionFirstResponse(const std::string& widgets, const char* key = "k",
+                                const std::string& project = kProject) {
+  return R"({"action_performed":{"key":")" + std::string(key) + R"(","feature_key":"ai_chat_standard"},"project":)" +
+         project + R"(,"widgets":)" + widgets + "}";
 }
 std::string promptBarOnly(const std::string& w) { return R"({"prompt_bar":)" + w + "}"; }
 
 TEST(AiChatResponses, TypedPromptBarWidgetAlone) {
   const std::string userMessage =
       widget("prompt_bar_user_message", R"({"core":{"ai_agent":)" + kAgent + "}," + kFollowUp.substr(1));
-  expectRoundTrip<AiChatInitiateResponse>(response(promptBarOnly(userMessage), "ai_chat_initiate"));
-  expectRoundTrip<AiChatExportResponse>(response(promptBarOnly(aiMessageWidget()), "ai_chat_export"));
+  expectRoundTrip<AiChatInitiateResponse>(actionFirstResponse(promptBarOnly(userMessage), "ai_chat_initiate"));
+  expectRoundTrip<AiChatExportResponse>(actionFirstResponse(promptBarOnly(aiMessageWidget()), "ai_chat_export"));
   expectRoundTrip<AiChatPlayResponse>(response(promptBarOnly(aiMessageWidget()), "ai_chat_play"));
 
   // Other widgets are read past and not written back.
   const auto initiate = decode<AiChatInitiateResponse>(
       response(R"({"other":{"x":1},"prompt_bar":)" + userMessage + "}", "ai_chat_initiate"));
-  EXPECT_EQ(encode(initiate), response(promptBarOnly(userMessage), "ai_chat_initiate"));
+  EXPECT_EQ(encode(initiate), actionFirstResponse(promptBarOnly(userMessage), "ai_chat_initiate"));
   EXPECT_EQ(initiate.project.thread->messages.at(0).content.timeline->contentText, "Hi");
   EXPECT_EQ(initiate.widgets.promptBar.actions.core->aiAgent.featureKey, "ai_agent");
 
@@ -115,11 +122,11 @@ TEST(PromptBarSelectOptionAndStop, UntypedWidgets) {
   EXPECT_EQ(select.widgets.at("c"), PromptBarAnyCodable::int_(3));
   expectRoundTrip<PromptBarSelectOptionResponse>(response("{}"));
 
-  expectRoundTrip<PromptBarStopResponse>(response(R"({"prompt_bar":null})"));
-  expectRoundTrip<PromptBarStopResponse>(response(promptBarOnly(R"({"anything":[true]})")));
-  expectRoundTrip<PromptBarStopResponse>(response(promptBarOnly(R"("text")")));
+  expectRoundTrip<PromptBarStopResponse>(actionFirstResponse(R"({"prompt_bar":null})"));
+  expectRoundTrip<PromptBarStopResponse>(actionFirstResponse(promptBarOnly(R"({"anything":[true]})")));
+  expectRoundTrip<PromptBarStopResponse>(actionFirstResponse(promptBarOnly(R"("text")")));
   EXPECT_EQ(encode(decode<PromptBarStopResponse>(response(R"({"prompt_bar":1,"other":2})"))),
-            response(R"({"prompt_bar":1})"));
+            actionFirstResponse(R"({"prompt_bar":1})"));
 
   expectFailures({
       {"select option without widgets",
@@ -142,9 +149,9 @@ const std::string kUpdateAction =
 const std::string kUpdateCore = R"({"core":{)" + kUpdateAction + "}}";
 
 std::string updateModelResponse(const std::string& widget) {
-  return response(promptBarOnly(widget), "prompt_bar_update_model",
-                  R"({"id":"p1","thread":{"id":"t1","messages":[{"id":"m1","content":{"engine_key":"e1"},)"
-                  R"("widget_key":"prompt_bar"}]}})");
+  return actionFirstResponse(promptBarOnly(widget), "prompt_bar_update_model",
+                             R"({"id":"p1","thread":{"id":"t1","messages":[{"id":"m1","content":{"engine_key":"e1"},)"
+                             R"("widget_key":"prompt_bar"}]}})");
 }
 
 TEST(PromptBarUpdateModel, WidgetWithOnlyTheUpdateAction) {

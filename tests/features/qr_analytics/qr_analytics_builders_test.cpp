@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <chrono>
+#include <cstdint>
 #include <string>
 
 #include <velk/core/clock.hpp>
@@ -53,6 +55,27 @@ TEST_F(QrAnalyticsMappedData, DefaultsWithoutSavedOrStoredParameters) {
           R"(","end":")" + kNow + R"("},"total_scans":0,"average_scans":0.0,"total_periods":0},"chart_parameters":)" +
           defaultsWith("day") + "}");
   EXPECT_EQ(data.widgetKey, AnalyticsWidgetKey::qrAnalyticsChart);
+}
+
+// A clock that moves on by a second on every read: one mapping reads it
+// once, so the chart's dates and the empty data's date range agree.
+Clock::TimePoint advancingClock() {
+  static std::atomic<std::int64_t> reads{0};
+  return Clock::TimePoint(std::chrono::seconds(1772366400 + reads.fetch_add(1)));
+}
+
+TEST(QrAnalyticsMappedDataClock, OneReadingServesBothDefaultDates) {
+  Clock::setSource(advancingClock);
+  const auto data = buildAnalyticsMappedData(testing::bareAnalyticsRow());
+  const auto later = buildAnalyticsMappedData(testing::bareAnalyticsRow());
+  Clock::reset();
+  const auto& chart = data.content.chartParameters;
+  EXPECT_EQ(chart.startDate, data.content.analytics.dateRange.start);
+  EXPECT_EQ(chart.endDate, data.content.analytics.dateRange.end);
+  EXPECT_EQ(chart.startDate, chart.endDate);
+  // The clock did move between the mappings.
+  EXPECT_NE(later.content.chartParameters.startDate, chart.startDate);
+  EXPECT_EQ(later.content.chartParameters.startDate, later.content.analytics.dateRange.start);
 }
 
 TEST_F(QrAnalyticsMappedData, SavedParameterEdgeCases) {

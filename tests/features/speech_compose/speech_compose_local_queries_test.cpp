@@ -105,14 +105,15 @@ TEST(SpeechComposeQueryRow, RequiredColumnsEnumerationsAndNoNulls) {
        Kind::dataCorrupted, "widget_state_key"},
       {"unknown dimension", testing::decoding<SpeechComposeQueryRow>(base + R"(,"filter_key":"Voice"})"),
        Kind::dataCorrupted, "filter_key"},
-      {"null model",
+      // A NULL model reads as the empty text; a missing one fails.
+      {"missing model",
        testing::decoding<SpeechComposeQueryRow>(R"({"project_id":"p","project_created_at":"a",)"
                                                 R"("project_updated_at":"b","thread_id":"t",)"
                                                 R"("thread_created_at":"c","thread_updated_at":"d",)"
                                                 R"("message_id":"m","message_created_at":"e",)"
                                                 R"("message_updated_at":"f",)"
-                                                R"("ai_writer_message_id":"w","selected_model":null})"),
-       Kind::valueNotFound, "selected_model"},
+                                                R"("ai_writer_message_id":"w"})"),
+       Kind::keyNotFound, "selected_model"},
       {"first missing", testing::decoding<SpeechComposeQueryRow>(R"({"thread_id":"t"})"), Kind::keyNotFound,
        "project_id"},
       {"text seq", testing::decoding<SpeechComposeQueryRow>(base + R"(,"latest_seq":"3"})"), Kind::typeMismatch,

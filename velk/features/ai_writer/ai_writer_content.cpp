@@ -2,27 +2,31 @@
 
 namespace velk {
 
-VELK_RECORD(AiWriterSuggestion, required("id", &AiWriterSuggestion::id), required("type", &AiWriterSuggestion::type),
-            required("message", &AiWriterSuggestion::message), required("status", &AiWriterSuggestion::status),
-            required("block_id", &AiWriterSuggestion::blockId),
-            required("range_start", &AiWriterSuggestion::rangeStart),
-            required("range_length", &AiWriterSuggestion::rangeLength),
-            optional("suggested_text", &AiWriterSuggestion::suggestedText),
-            optional("update_b64", &AiWriterSuggestion::updateB64))
+VELK_CODING_KEYS_RECORD(AiWriterSuggestion, required(rawValue(Key::id), &AiWriterSuggestion::id),
+                        required(rawValue(Key::type), &AiWriterSuggestion::type),
+                        required(rawValue(Key::message), &AiWriterSuggestion::message),
+                        required(rawValue(Key::status), &AiWriterSuggestion::status),
+                        required(rawValue(Key::blockId), &AiWriterSuggestion::blockId),
+                        required(rawValue(Key::rangeStart), &AiWriterSuggestion::rangeStart),
+                        required(rawValue(Key::rangeLength), &AiWriterSuggestion::rangeLength),
+                        optional(rawValue(Key::suggestedText), &AiWriterSuggestion::suggestedText),
+                        optional(rawValue(Key::updateB64), &AiWriterSuggestion::updateB64))
 
-VELK_RECORD(AiWriterInitiateComposeContent, required("seq", &AiWriterInitiateComposeContent::seq),
-            required("selected_model", &AiWriterInitiateComposeContent::selectedModel),
-            optional("snapshot_b64", &AiWriterInitiateComposeContent::snapshotB64),
-            optional("snapshot_seq", &AiWriterInitiateComposeContent::snapshotSeq))
+VELK_CODING_KEYS_RECORD(AiWriterInitiateComposeContent,
+                        required(rawValue(Key::seq), &AiWriterInitiateComposeContent::seq),
+                        required(rawValue(Key::selectedModel), &AiWriterInitiateComposeContent::selectedModel),
+                        optional(rawValue(Key::snapshotB64), &AiWriterInitiateComposeContent::snapshotB64),
+                        optional(rawValue(Key::snapshotSeq), &AiWriterInitiateComposeContent::snapshotSeq))
 
-VELK_RECORD(AiWriterContent, required("id", &AiWriterContent::id), required("seq", &AiWriterContent::seq),
-            optional("suggestions", &AiWriterContent::suggestions),
-            optional("snapshot_b64", &AiWriterContent::snapshotB64),
-            optional("snapshot_seq", &AiWriterContent::snapshotSeq),
-            required("remote_updates", &AiWriterContent::remoteUpdates),
-            optional("selected_model", &AiWriterContent::selectedModel))
+VELK_CODING_KEYS_RECORD(AiWriterContent, required(rawValue(Key::id), &AiWriterContent::id),
+                        required(rawValue(Key::seq), &AiWriterContent::seq),
+                        optional(rawValue(Key::suggestions), &AiWriterContent::suggestions),
+                        optional(rawValue(Key::snapshotB64), &AiWriterContent::snapshotB64),
+                        optional(rawValue(Key::snapshotSeq), &AiWriterContent::snapshotSeq),
+                        required(rawValue(Key::remoteUpdates), &AiWriterContent::remoteUpdates),
+                        optional(rawValue(Key::selectedModel), &AiWriterContent::selectedModel))
 
-VELK_RECORD(AiWriterExportContent, required("id", &AiWriterExportContent::id),
-            optional("file_id", &AiWriterExportContent::fileId))
+VELK_CODING_KEYS_RECORD(AiWriterExportContent, required(rawValue(Key::id), &AiWriterExportContent::id),
+                        optional(rawValue(Key::fileId), &AiWriterExportContent::fileId))
 
 }  // namespace velk

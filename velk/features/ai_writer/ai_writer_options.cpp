@@ -2,71 +2,77 @@
 
 namespace velk {
 
-VELK_RECORD(AiWriterSelectOption, required("key", &AiWriterSelectOption::key),
-            required("type", &AiWriterSelectOption::type), required("value", &AiWriterSelectOption::value),
-            required("required", &AiWriterSelectOption::required), optional("icon", &AiWriterSelectOption::icon),
-            required("display_name", &AiWriterSelectOption::displayName))
+VELK_CODING_KEYS_RECORD(AiWriterSelectOption, required(rawValue(Key::key), &AiWriterSelectOption::key),
+                        required(rawValue(Key::type), &AiWriterSelectOption::type),
+                        required(rawValue(Key::value), &AiWriterSelectOption::value),
+                        required(rawValue(Key::required), &AiWriterSelectOption::required),
+                        optional(rawValue(Key::icon), &AiWriterSelectOption::icon),
+                        required(rawValue(Key::displayName), &AiWriterSelectOption::displayName))
 
 VELK_RECORD(WidgetSelectOptions, required("values", &WidgetSelectOptions::values))
 
-VELK_RECORD(AiWriterSelection, required("text", &AiWriterSelection::text),
-            required("block_id", &AiWriterSelection::blockId), required("range_start", &AiWriterSelection::rangeStart),
-            required("range_length", &AiWriterSelection::rangeLength))
+VELK_CODING_KEYS_RECORD(AiWriterSelection, required(rawValue(Key::text), &AiWriterSelection::text),
+                        required(rawValue(Key::blockId), &AiWriterSelection::blockId),
+                        required(rawValue(Key::rangeStart), &AiWriterSelection::rangeStart),
+                        required(rawValue(Key::rangeLength), &AiWriterSelection::rangeLength))
 
 VELK_RECORD(AiWriterDocUpdatesProperty, required("type", &AiWriterDocUpdatesProperty::type),
             required("required", &AiWriterDocUpdatesProperty::required))
 
-VELK_RECORD(AiWriterDocParameterProperties, required("updates_b64", &AiWriterDocParameterProperties::updatesB64))
+VELK_CODING_KEYS_RECORD(AiWriterDocParameterProperties,
+                        required(rawValue(Key::updatesB64), &AiWriterDocParameterProperties::updatesB64))
 
-VELK_RECORD(AiWriterDocParameter, required("type", &AiWriterDocParameter::type),
-            required("required", &AiWriterDocParameter::required),
-            required("properties", &AiWriterDocParameter::properties),
-            required("display_name", &AiWriterDocParameter::displayName))
+VELK_CODING_KEYS_RECORD(AiWriterDocParameter, required(rawValue(Key::type), &AiWriterDocParameter::type),
+                        required(rawValue(Key::required), &AiWriterDocParameter::required),
+                        required(rawValue(Key::properties), &AiWriterDocParameter::properties),
+                        required(rawValue(Key::displayName), &AiWriterDocParameter::displayName))
 
-namespace {
-template <class R>
-const auto& promptWidgetFields() {
-  using namespace keys;
-  static const auto fields = std::make_tuple(required("user_prompt", &R::userPrompt));
-  return fields;
-}
-}  // namespace
+VELK_CODING_KEYS_RECORD(GenerateTextWidgetParameters,
+                        required(rawValue(Key::userPrompt), &GenerateTextWidgetParameters::userPrompt))
+VELK_CODING_KEYS_RECORD(GenerateReplyWidgetParameters,
+                        required(rawValue(Key::userPrompt), &GenerateReplyWidgetParameters::userPrompt))
+VELK_CODING_KEYS_RECORD(ProofreadWidgetParameters,
+                        required(rawValue(Key::userPrompt), &ProofreadWidgetParameters::userPrompt))
 
-VELK_RECORD_WITH_FIELDS(GenerateTextWidgetParameters, promptWidgetFields<GenerateTextWidgetParameters>())
-VELK_RECORD_WITH_FIELDS(GenerateReplyWidgetParameters, promptWidgetFields<GenerateReplyWidgetParameters>())
-VELK_RECORD_WITH_FIELDS(ProofreadWidgetParameters, promptWidgetFields<ProofreadWidgetParameters>())
+VELK_CODING_KEYS_RECORD(UpdateTextWidgetParameters, required(rawValue(Key::doc), &UpdateTextWidgetParameters::doc),
+                        required(rawValue(Key::sinceSeq), &UpdateTextWidgetParameters::sinceSeq))
 
-VELK_RECORD(UpdateTextWidgetParameters, required("doc", &UpdateTextWidgetParameters::doc),
-            required("since_seq", &UpdateTextWidgetParameters::sinceSeq))
-
-VELK_RECORD(UploadFileWidgetParameters, required("file_id", &UploadFileWidgetParameters::fileId))
+VELK_CODING_KEYS_RECORD(UploadFileWidgetParameters,
+                        required(rawValue(Key::fileId), &UploadFileWidgetParameters::fileId))
 
 VELK_RECORD(UploadUrlWidgetParameters, required("url", &UploadUrlWidgetParameters::url))
 
-VELK_RECORD(RewriteWidgetParameters, required("selection", &RewriteWidgetParameters::selection),
-            optional("user_prompt", &RewriteWidgetParameters::userPrompt))
+VELK_CODING_KEYS_RECORD(RewriteWidgetParameters,
+                        required(rawValue(Key::selection), &RewriteWidgetParameters::selection),
+                        optional(rawValue(Key::userPrompt), &RewriteWidgetParameters::userPrompt))
 
-VELK_RECORD(RewriteAllWidgetParameters, optional("user_prompt", &RewriteAllWidgetParameters::userPrompt))
+VELK_CODING_KEYS_RECORD(RewriteAllWidgetParameters,
+                        optional(rawValue(Key::userPrompt), &RewriteAllWidgetParameters::userPrompt))
 
-VELK_RECORD(UpdateToneWidgetParameters, required("selection", &UpdateToneWidgetParameters::selection),
-            required("tone_key", &UpdateToneWidgetParameters::toneKey))
+VELK_CODING_KEYS_RECORD(UpdateToneWidgetParameters,
+                        required(rawValue(Key::selection), &UpdateToneWidgetParameters::selection),
+                        required(rawValue(Key::toneKey), &UpdateToneWidgetParameters::toneKey))
 
-VELK_RECORD(UpdateToneAllWidgetParameters, required("tone_key", &UpdateToneAllWidgetParameters::toneKey))
+VELK_CODING_KEYS_RECORD(UpdateToneAllWidgetParameters,
+                        required(rawValue(Key::toneKey), &UpdateToneAllWidgetParameters::toneKey))
 
-VELK_RECORD(UpdateStructureWidgetParameters, required("selection", &UpdateStructureWidgetParameters::selection),
-            required("structure_key", &UpdateStructureWidgetParameters::structureKey))
+VELK_CODING_KEYS_RECORD(UpdateStructureWidgetParameters,
+                        required(rawValue(Key::selection), &UpdateStructureWidgetParameters::selection),
+                        required(rawValue(Key::structureKey), &UpdateStructureWidgetParameters::structureKey))
 
-VELK_RECORD(UpdateStructureAllWidgetParameters,
-            required("structure_key", &UpdateStructureAllWidgetParameters::structureKey))
+VELK_CODING_KEYS_RECORD(UpdateStructureAllWidgetParameters,
+                        required(rawValue(Key::structureKey), &UpdateStructureAllWidgetParameters::structureKey))
 
-VELK_RECORD(UpdateModelWidgetParameters, required("model_key", &UpdateModelWidgetParameters::modelKey))
+VELK_CODING_KEYS_RECORD(UpdateModelWidgetParameters,
+                        required(rawValue(Key::modelKey), &UpdateModelWidgetParameters::modelKey))
 
-VELK_RECORD(ApplySuggestionWidgetParameters, required("doc", &ApplySuggestionWidgetParameters::doc),
-            required("action", &ApplySuggestionWidgetParameters::action),
-            required("suggestion_id", &ApplySuggestionWidgetParameters::suggestionId),
-            required("since_seq", &ApplySuggestionWidgetParameters::sinceSeq))
+VELK_CODING_KEYS_RECORD(ApplySuggestionWidgetParameters,
+                        required(rawValue(Key::doc), &ApplySuggestionWidgetParameters::doc),
+                        required(rawValue(Key::action), &ApplySuggestionWidgetParameters::action),
+                        required(rawValue(Key::suggestionId), &ApplySuggestionWidgetParameters::suggestionId),
+                        required(rawValue(Key::sinceSeq), &ApplySuggestionWidgetParameters::sinceSeq))
 
-VELK_RECORD(ExportTextWidgetParameters,
-            required("writer_export_format", &ExportTextWidgetParameters::writerExportFormat))
+VELK_CODING_KEYS_RECORD(ExportTextWidgetParameters,
+                        required(rawValue(Key::writerExportFormat), &ExportTextWidgetParameters::writerExportFormat))
 
 }  // namespace velk

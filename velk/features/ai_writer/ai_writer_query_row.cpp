@@ -13,7 +13,7 @@ VELK_RECORD(AiWriterQueryRow, required("project_id", &AiWriterQueryRow::projectI
             required("message_id", &AiWriterQueryRow::messageId),
             required("message_created_at", &AiWriterQueryRow::messageCreatedAt),
             required("message_updated_at", &AiWriterQueryRow::messageUpdatedAt),
-            required("widget_key", &AiWriterQueryRow::widgetKey),
+            nullAsEmpty("widget_key", &AiWriterQueryRow::widgetKey),
             required("ai_writer_message_id", &AiWriterQueryRow::aiWriterMessageId),
             required("selected_model", &AiWriterQueryRow::selectedModel),
             optional("snapshot_b64", &AiWriterQueryRow::snapshotB64),

@@ -24,6 +24,8 @@ VELK_CODABLE(AiWriterRawWidgetAction);
 
 // "widget_state_key" and "selected_model" are required: a row without the
 // filter's widget state, or whose writer row has no model, does not decode.
+// A NULL "widget_key" reads as the empty key, which the builders take as the
+// writer's own; a missing one fails.
 struct AiWriterQueryRow {
   std::string projectId;
   std::string projectCreatedAt;

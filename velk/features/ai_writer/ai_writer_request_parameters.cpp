@@ -2,52 +2,54 @@
 
 namespace velk {
 
-VELK_RECORD(AiWriterDocPayload, required("updates_b64", &AiWriterDocPayload::updatesB64))
+VELK_CODING_KEYS_RECORD(AiWriterDocPayload, required(rawValue(Key::updatesB64), &AiWriterDocPayload::updatesB64))
 
-VELK_RECORD(AiWriterDocSyncParameters, required("doc", &AiWriterDocSyncParameters::doc),
-            required("since_seq", &AiWriterDocSyncParameters::sinceSeq))
+VELK_CODING_KEYS_RECORD(AiWriterDocSyncParameters, required(rawValue(Key::doc), &AiWriterDocSyncParameters::doc),
+                        required(rawValue(Key::sinceSeq), &AiWriterDocSyncParameters::sinceSeq))
 
-VELK_RECORD(UploadFileRequestParameters, required("file_id", &UploadFileRequestParameters::fileId))
+VELK_CODING_KEYS_RECORD(UploadFileRequestParameters,
+                        required(rawValue(Key::fileId), &UploadFileRequestParameters::fileId))
 
 VELK_RECORD(UploadUrlRequestParameters, required("url", &UploadUrlRequestParameters::url))
 
-namespace {
-template <class R>
-const auto& promptRequestFields() {
-  using namespace keys;
-  static const auto fields = std::make_tuple(required("user_prompt", &R::userPrompt));
-  return fields;
-}
-}  // namespace
+VELK_CODING_KEYS_RECORD(GenerateTextRequestParameters,
+                        required(rawValue(Key::userPrompt), &GenerateTextRequestParameters::userPrompt))
+VELK_CODING_KEYS_RECORD(GenerateReplyRequestParameters,
+                        required(rawValue(Key::userPrompt), &GenerateReplyRequestParameters::userPrompt))
+VELK_CODING_KEYS_RECORD(ProofreadRequestParameters,
+                        required(rawValue(Key::userPrompt), &ProofreadRequestParameters::userPrompt))
 
-VELK_RECORD_WITH_FIELDS(GenerateTextRequestParameters, promptRequestFields<GenerateTextRequestParameters>())
-VELK_RECORD_WITH_FIELDS(GenerateReplyRequestParameters, promptRequestFields<GenerateReplyRequestParameters>())
-VELK_RECORD_WITH_FIELDS(ProofreadRequestParameters, promptRequestFields<ProofreadRequestParameters>())
+VELK_CODING_KEYS_RECORD(RewriteRequestParameters,
+                        required(rawValue(Key::selection), &RewriteRequestParameters::selection),
+                        optional(rawValue(Key::userPrompt), &RewriteRequestParameters::userPrompt))
 
-VELK_RECORD(RewriteRequestParameters, required("selection", &RewriteRequestParameters::selection),
-            optional("user_prompt", &RewriteRequestParameters::userPrompt))
+VELK_CODING_KEYS_RECORD(RewriteAllRequestParameters,
+                        optional(rawValue(Key::userPrompt), &RewriteAllRequestParameters::userPrompt))
 
-VELK_RECORD(RewriteAllRequestParameters, optional("user_prompt", &RewriteAllRequestParameters::userPrompt))
+VELK_CODING_KEYS_RECORD(UpdateToneRequestParameters,
+                        required(rawValue(Key::selection), &UpdateToneRequestParameters::selection),
+                        required(rawValue(Key::toneKey), &UpdateToneRequestParameters::toneKey))
 
-VELK_RECORD(UpdateToneRequestParameters, required("selection", &UpdateToneRequestParameters::selection),
-            required("tone_key", &UpdateToneRequestParameters::toneKey))
+VELK_CODING_KEYS_RECORD(UpdateToneAllRequestParameters,
+                        required(rawValue(Key::toneKey), &UpdateToneAllRequestParameters::toneKey))
 
-VELK_RECORD(UpdateToneAllRequestParameters, required("tone_key", &UpdateToneAllRequestParameters::toneKey))
+VELK_CODING_KEYS_RECORD(UpdateStructureRequestParameters,
+                        required(rawValue(Key::selection), &UpdateStructureRequestParameters::selection),
+                        required(rawValue(Key::structureKey), &UpdateStructureRequestParameters::structureKey))
 
-VELK_RECORD(UpdateStructureRequestParameters, required("selection", &UpdateStructureRequestParameters::selection),
-            required("structure_key", &UpdateStructureRequestParameters::structureKey))
+VELK_CODING_KEYS_RECORD(UpdateStructureAllRequestParameters,
+                        required(rawValue(Key::structureKey), &UpdateStructureAllRequestParameters::structureKey))
 
-VELK_RECORD(UpdateStructureAllRequestParameters,
-            required("structure_key", &UpdateStructureAllRequestParameters::structureKey))
+VELK_CODING_KEYS_RECORD(UpdateModelRequestParameters,
+                        required(rawValue(Key::modelKey), &UpdateModelRequestParameters::modelKey))
 
-VELK_RECORD(UpdateModelRequestParameters, required("model_key", &UpdateModelRequestParameters::modelKey))
+VELK_CODING_KEYS_RECORD(ApplySuggestionRequestParameters,
+                        required(rawValue(Key::doc), &ApplySuggestionRequestParameters::doc),
+                        required(rawValue(Key::action), &ApplySuggestionRequestParameters::action),
+                        required(rawValue(Key::sinceSeq), &ApplySuggestionRequestParameters::sinceSeq),
+                        required(rawValue(Key::suggestionId), &ApplySuggestionRequestParameters::suggestionId))
 
-VELK_RECORD(ApplySuggestionRequestParameters, required("doc", &ApplySuggestionRequestParameters::doc),
-            required("action", &ApplySuggestionRequestParameters::action),
-            required("since_seq", &ApplySuggestionRequestParameters::sinceSeq),
-            required("suggestion_id", &ApplySuggestionRequestParameters::suggestionId))
-
-VELK_RECORD(ExportTextRequestParameters,
-            required("writer_export_format", &ExportTextRequestParameters::writerExportFormat))
+VELK_CODING_KEYS_RECORD(ExportTextRequestParameters,
+                        required(rawValue(Key::writerExportFormat), &ExportTextRequestParameters::writerExportFormat))
 
 }  // namespace velk

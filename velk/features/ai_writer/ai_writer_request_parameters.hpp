@@ -4,6 +4,12 @@
 // the writer requests; speech compose sends the same records. Texts, ids,
 // prompts and base64 updates pass through unchecked, and sequence numbers
 // are compared with nothing.
+//
+// Each record but UploadUrlRequestParameters lists its keys as a public
+// enumeration, `CodingKeys`: one case per field, named like the field, whose
+// raw value is the JSON key, in the order in which the keys are read and
+// written. Where the action's widget parameters record has the same keys,
+// the two share the enumeration.
 
 #include <cstdint>
 #include <optional>
@@ -34,12 +40,14 @@ constexpr auto velkEnumTable(AiWriterExportFormat) {
 
 // The client's document updates, in order.
 struct AiWriterDocPayload {
+  using CodingKeys = detail::AiWriterUpdatesKeys;
   std::vector<std::string> updatesB64;
   bool operator==(const AiWriterDocPayload&) const = default;
 };
 VELK_CODABLE(AiWriterDocPayload);
 
 struct AiWriterDocSyncParameters {
+  using CodingKeys = detail::AiWriterDocSyncKeys;
   AiWriterDocPayload doc;
   std::int64_t sinceSeq = 0;
   bool operator==(const AiWriterDocSyncParameters&) const = default;
@@ -47,6 +55,7 @@ struct AiWriterDocSyncParameters {
 VELK_CODABLE(AiWriterDocSyncParameters);
 
 struct UploadFileRequestParameters {
+  using CodingKeys = detail::AiWriterFileIdKeys;
   std::string fileId;
   bool operator==(const UploadFileRequestParameters&) const = default;
 };
@@ -68,6 +77,7 @@ struct ProofreadRequestParametersTag;
 // records of one shape, each a type of its own.
 template <class Tag>
 struct AiWriterPromptRequestParameters {
+  using CodingKeys = detail::AiWriterUserPromptKeys;
   std::string userPrompt;
   bool operator==(const AiWriterPromptRequestParameters&) const = default;
 };
@@ -80,6 +90,7 @@ VELK_CODABLE(ProofreadRequestParameters);
 
 // Written "selection", then "user_prompt" when present.
 struct RewriteRequestParameters {
+  using CodingKeys = detail::AiWriterRewriteKeys;
   AiWriterSelection selection;
   std::optional<std::string> userPrompt;
   bool operator==(const RewriteRequestParameters&) const = default;
@@ -88,6 +99,7 @@ VELK_CODABLE(RewriteRequestParameters);
 
 // Without a prompt it writes {}.
 struct RewriteAllRequestParameters {
+  using CodingKeys = detail::AiWriterUserPromptKeys;
   std::optional<std::string> userPrompt;
   bool operator==(const RewriteAllRequestParameters&) const = default;
 };
@@ -95,6 +107,7 @@ VELK_CODABLE(RewriteAllRequestParameters);
 
 // Read and written "selection", "tone_key".
 struct UpdateToneRequestParameters {
+  using CodingKeys = detail::AiWriterSelectionToneKeys;
   std::string toneKey;
   AiWriterSelection selection;
   bool operator==(const UpdateToneRequestParameters&) const = default;
@@ -102,6 +115,7 @@ struct UpdateToneRequestParameters {
 VELK_CODABLE(UpdateToneRequestParameters);
 
 struct UpdateToneAllRequestParameters {
+  using CodingKeys = detail::AiWriterToneKeys;
   std::string toneKey;
   bool operator==(const UpdateToneAllRequestParameters&) const = default;
 };
@@ -109,6 +123,7 @@ VELK_CODABLE(UpdateToneAllRequestParameters);
 
 // Read and written "selection", "structure_key".
 struct UpdateStructureRequestParameters {
+  using CodingKeys = detail::AiWriterSelectionStructureKeys;
   std::string structureKey;
   AiWriterSelection selection;
   bool operator==(const UpdateStructureRequestParameters&) const = default;
@@ -116,12 +131,14 @@ struct UpdateStructureRequestParameters {
 VELK_CODABLE(UpdateStructureRequestParameters);
 
 struct UpdateStructureAllRequestParameters {
+  using CodingKeys = detail::AiWriterStructureKeys;
   std::string structureKey;
   bool operator==(const UpdateStructureAllRequestParameters&) const = default;
 };
 VELK_CODABLE(UpdateStructureAllRequestParameters);
 
 struct UpdateModelRequestParameters {
+  using CodingKeys = detail::AiWriterModelKeys;
   std::string modelKey;
   bool operator==(const UpdateModelRequestParameters&) const = default;
 };
@@ -129,6 +146,8 @@ VELK_CODABLE(UpdateModelRequestParameters);
 
 // Read and written "doc", "action", "since_seq", "suggestion_id".
 struct ApplySuggestionRequestParameters {
+  enum class CodingKeys { doc, action, sinceSeq, suggestionId };
+
   AiWriterDocPayload doc;
   std::int64_t sinceSeq = 0;
   std::string suggestionId;
@@ -136,8 +155,15 @@ struct ApplySuggestionRequestParameters {
   bool operator==(const ApplySuggestionRequestParameters&) const = default;
 };
 VELK_CODABLE(ApplySuggestionRequestParameters);
+constexpr auto velkEnumTable(ApplySuggestionRequestParameters::CodingKeys) {
+  using enum ApplySuggestionRequestParameters::CodingKeys;
+  return makeEnumTable<ApplySuggestionRequestParameters::CodingKeys>(
+      "ApplySuggestionRequestParameters.CodingKeys",
+      {{doc, "doc"}, {action, "action"}, {sinceSeq, "since_seq"}, {suggestionId, "suggestion_id"}});
+}
 
 struct ExportTextRequestParameters {
+  using CodingKeys = detail::AiWriterExportFormatKeys;
   AiWriterExportFormat writerExportFormat = AiWriterExportFormat::pdf;
   bool operator==(const ExportTextRequestParameters&) const = default;
 };

@@ -74,8 +74,11 @@ constexpr auto velkEnumTable(AiWriterWidgetState) {
 
 // Every member of an action set is required and read in declaration order:
 // the first missing action fails the whole set. Keys of other sets are
-// ignored and not written back.
+// ignored and not written back. Each set lists its keys, the action keys, as
+// a public enumeration `CodingKeys`, one case per member named like it.
 struct AiWriterPreviewNoContentCoreActions {
+  enum class CodingKeys { updateText, uploadFile, uploadUrl, generateText, generateReply, proofread };
+
   Action<UpdateTextWidgetParameters> updateText;
   Action<UploadFileWidgetParameters> uploadFile;
   Action<UploadUrlWidgetParameters> uploadUrl;
@@ -85,8 +88,32 @@ struct AiWriterPreviewNoContentCoreActions {
   bool operator==(const AiWriterPreviewNoContentCoreActions&) const = default;
 };
 VELK_CODABLE(AiWriterPreviewNoContentCoreActions);
+constexpr auto velkEnumTable(AiWriterPreviewNoContentCoreActions::CodingKeys) {
+  using enum AiWriterPreviewNoContentCoreActions::CodingKeys;
+  return makeEnumTable<AiWriterPreviewNoContentCoreActions::CodingKeys>(
+      "AiWriterPreviewNoContentCoreActions.CodingKeys", {{updateText, "writer_update_text"},
+                                                         {uploadFile, "writer_upload_file"},
+                                                         {uploadUrl, "writer_upload_url"},
+                                                         {generateText, "writer_generate_text"},
+                                                         {generateReply, "writer_generate_reply"},
+                                                         {proofread, "writer_proofread"}});
+}
 
 struct AiWriterPreviewContentCoreActions {
+  enum class CodingKeys {
+    updateText,
+    rewrite,
+    updateTone,
+    updateStructure,
+    updateModel,
+    rewriteAll,
+    updateToneAll,
+    updateStructureAll,
+    applySuggestion,
+    applyAllSuggestions,
+    exitEditMode
+  };
+
   Action<UpdateTextWidgetParameters> updateText;
   Action<RewriteWidgetParameters> rewrite;
   Action<UpdateToneWidgetParameters> updateTone;
@@ -101,19 +128,49 @@ struct AiWriterPreviewContentCoreActions {
   bool operator==(const AiWriterPreviewContentCoreActions&) const = default;
 };
 VELK_CODABLE(AiWriterPreviewContentCoreActions);
+constexpr auto velkEnumTable(AiWriterPreviewContentCoreActions::CodingKeys) {
+  using enum AiWriterPreviewContentCoreActions::CodingKeys;
+  return makeEnumTable<AiWriterPreviewContentCoreActions::CodingKeys>(
+      "AiWriterPreviewContentCoreActions.CodingKeys", {{updateText, "writer_update_text"},
+                                                       {rewrite, "writer_rewrite"},
+                                                       {updateTone, "writer_update_tone"},
+                                                       {updateStructure, "writer_update_structure"},
+                                                       {updateModel, "writer_update_model"},
+                                                       {rewriteAll, "writer_rewrite_all"},
+                                                       {updateToneAll, "writer_update_tone_all"},
+                                                       {updateStructureAll, "writer_update_structure_all"},
+                                                       {applySuggestion, "writer_apply_suggestion"},
+                                                       {applyAllSuggestions, "writer_apply_all_suggestions"},
+                                                       {exitEditMode, "writer_exit_edit_mode"}});
+}
 
 struct AiWriterResultCoreActions {
+  enum class CodingKeys { exportText };
+
   Action<ExportTextWidgetParameters> exportText;
   bool operator==(const AiWriterResultCoreActions&) const = default;
 };
 VELK_CODABLE(AiWriterResultCoreActions);
+constexpr auto velkEnumTable(AiWriterResultCoreActions::CodingKeys) {
+  using enum AiWriterResultCoreActions::CodingKeys;
+  return makeEnumTable<AiWriterResultCoreActions::CodingKeys>("AiWriterResultCoreActions.CodingKeys",
+                                                              {{exportText, "writer_export_text"}});
+}
 
 struct AiWriterResultFollowUpActions {
+  enum class CodingKeys { editText, createNewText };
+
   Action<EmptyCodable> editText;
   Action<EmptyCodable> createNewText;
   bool operator==(const AiWriterResultFollowUpActions&) const = default;
 };
 VELK_CODABLE(AiWriterResultFollowUpActions);
+constexpr auto velkEnumTable(AiWriterResultFollowUpActions::CodingKeys) {
+  using enum AiWriterResultFollowUpActions::CodingKeys;
+  return makeEnumTable<AiWriterResultFollowUpActions::CodingKeys>(
+      "AiWriterResultFollowUpActions.CodingKeys",
+      {{editText, "writer_edit_text"}, {createNewText, "writer_create_new_text"}});
+}
 
 }  // namespace velk
 

@@ -2,6 +2,7 @@
 
 namespace velk {
 
-VELK_RECORD(RemoteUpdate, required("seq", &RemoteUpdate::seq), required("update_b64", &RemoteUpdate::updateB64))
+VELK_CODING_KEYS_RECORD(RemoteUpdate, required(rawValue(Key::seq), &RemoteUpdate::seq),
+                        required(rawValue(Key::updateB64), &RemoteUpdate::updateB64))
 
 }  // namespace velk

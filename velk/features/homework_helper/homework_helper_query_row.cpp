@@ -13,7 +13,7 @@ VELK_RECORD(HomeworkHelperQueryRow, required("project_id", &HomeworkHelperQueryR
             required("message_id", &HomeworkHelperQueryRow::messageId),
             required("message_created_at", &HomeworkHelperQueryRow::messageCreatedAt),
             required("message_updated_at", &HomeworkHelperQueryRow::messageUpdatedAt),
-            required("widget_key", &HomeworkHelperQueryRow::widgetKey),
+            nullAsEmpty("widget_key", &HomeworkHelperQueryRow::widgetKey),
             optional("parameters_json", &HomeworkHelperQueryRow::parametersJson),
             required("widget_state_key", &HomeworkHelperQueryRow::widgetStateKey),
             optional("param_tree_json", &HomeworkHelperQueryRow::paramTreeJson),

@@ -19,6 +19,8 @@ namespace velk {
 // timestamps are the texts the database holds; the three *_json columns
 // stay text until the builders read them. A missing, null or unknown
 // "widget_state_key" fails the row.
+// A NULL "widget_key" reads as the empty key, which the builders take as
+// the feature's own; a missing one fails.
 struct HomeworkHelperQueryRow {
   std::string projectId;
   std::string projectCreatedAt;

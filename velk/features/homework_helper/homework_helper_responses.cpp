@@ -6,9 +6,7 @@ namespace {
 
 template <class R>
 const auto& responseFields() {
-  using namespace keys;
-  static const auto fields = std::make_tuple(required("action_performed", &R::actionPerformed),
-                                             required("project", &R::project), required("widgets", &R::widgets));
+  static const auto fields = detail::actionPerformedFirstFields<R>();
   return fields;
 }
 

@@ -14,7 +14,7 @@ VELK_RECORD(LinkShortenerQueryRow, required("project_id", &LinkShortenerQueryRow
             required("message_id", &LinkShortenerQueryRow::messageId),
             required("message_created_at", &LinkShortenerQueryRow::messageCreatedAt),
             required("message_updated_at", &LinkShortenerQueryRow::messageUpdatedAt),
-            required("widget_key", &LinkShortenerQueryRow::widgetKey),
+            nullAsEmpty("widget_key", &LinkShortenerQueryRow::widgetKey),
             required("link_shortener_message_id", &LinkShortenerQueryRow::linkShortenerMessageId),
             optional("link_id", &LinkShortenerQueryRow::linkId),
             optional("parameters_json", &LinkShortenerQueryRow::parametersJson),

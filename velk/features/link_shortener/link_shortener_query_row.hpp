@@ -17,6 +17,8 @@ namespace velk {
 // One result row of the query, keyed by column name. Ids and timestamps are
 // the texts the database holds; the three *_json columns stay text until the
 // builders read them.
+// A NULL "widget_key" reads as the empty key, which the builders take as
+// the feature's own; a missing one fails.
 struct LinkShortenerQueryRow {
   std::string projectId;
   std::string projectCreatedAt;

@@ -5,51 +5,21 @@
 namespace velk {
 
 namespace {
-
 using R = PromptBarQueryRow;
-
-constexpr std::string_view kWidgetKey = "widget_key";
-
-const auto& leadingFields() {
-  using namespace keys;
-  static const auto fields = std::make_tuple(
-      required("project_id", &R::projectId), required("project_created_at", &R::projectCreatedAt),
-      required("project_updated_at", &R::projectUpdatedAt), required("thread_id", &R::threadId),
-      required("thread_created_at", &R::threadCreatedAt), required("thread_updated_at", &R::threadUpdatedAt),
-      required("message_id", &R::messageId), required("message_created_at", &R::messageCreatedAt),
-      required("message_updated_at", &R::messageUpdatedAt));
-  return fields;
-}
-
-template <class WidgetKeyField>
-auto trailingFields(WidgetKeyField widgetKey) {
-  using namespace keys;
-  return std::make_tuple(
-      widgetKey, required("agent_ai_message_id", &R::agentAiMessageId), optional("content_text", &R::contentText),
-      optional("audio_file_id", &R::audioFileId), optional("image_file_id", &R::imageFileId),
-      optional("video_file_id", &R::videoFileId), optional("sources_json", &R::sourcesJson),
-      optional("options_json", &R::optionsJson), optional("followups_json", &R::followupsJson),
-      optional("parameters_json", &R::parametersJson), required("widget_state_key", &R::widgetStateKey),
-      optional("param_tree_json", &R::paramTreeJson), optional("widget_actions_json", &R::widgetActionsJson),
-      optional("engines_json", &R::enginesJson), required("content_type", &R::contentType));
-}
-
 }  // namespace
 
-void velkDecode(const Decoder& d, PromptBarQueryRow& out) {
-  // Keys are read in column order; the widget key must be there, and only
-  // its null reads as the empty text.
-  detail::decodeRecord(d, out, leadingFields());
-  d.requireObject();
-  if (!d.contains(kWidgetKey)) d.failMissingKey(kWidgetKey);
-  static const auto trailing = trailingFields(keys::defaulted(kWidgetKey, &R::widgetKey));
-  detail::decodeRecord(d, out, trailing);
-}
-
-void velkEncode(Encoder& e, const PromptBarQueryRow& value) {
-  static const auto trailing = trailingFields(keys::required(kWidgetKey, &R::widgetKey));
-  static const auto all = std::tuple_cat(leadingFields(), trailing);
-  detail::encodeRecord(e, value, all);
-}
+VELK_RECORD(PromptBarQueryRow, required("project_id", &R::projectId),
+            required("project_created_at", &R::projectCreatedAt), required("project_updated_at", &R::projectUpdatedAt),
+            required("thread_id", &R::threadId), required("thread_created_at", &R::threadCreatedAt),
+            required("thread_updated_at", &R::threadUpdatedAt), required("message_id", &R::messageId),
+            required("message_created_at", &R::messageCreatedAt), required("message_updated_at", &R::messageUpdatedAt),
+            nullAsEmpty("widget_key", &R::widgetKey), required("agent_ai_message_id", &R::agentAiMessageId),
+            optional("content_text", &R::contentText), optional("audio_file_id", &R::audioFileId),
+            optional("image_file_id", &R::imageFileId), optional("video_file_id", &R::videoFileId),
+            optional("sources_json", &R::sourcesJson), optional("options_json", &R::optionsJson),
+            optional("followups_json", &R::followupsJson), optional("parameters_json", &R::parametersJson),
+            required("widget_state_key", &R::widgetStateKey), optional("param_tree_json", &R::paramTreeJson),
+            optional("widget_actions_json", &R::widgetActionsJson), optional("engines_json", &R::enginesJson),
+            required("content_type", &R::contentType))
 
 }  // namespace velk

@@ -12,6 +12,12 @@
 //   user message           "prompt_bar" typed by its own state, every other
 //                          widget untyped
 //
+// Initiate, export, stop and update model read and write their keys in the
+// order "action_performed", "project", "widgets"; play (with the play
+// stream's response data), select option and user message in the order
+// "project", "widgets", "action_performed". A body missing several keys
+// fails at the first of them in that order.
+//
 // A widgets record with one member reads only "prompt_bar" and writes only
 // it back. The update-model answer's messages carry an engine key instead of
 // the prompt bar's content.
@@ -32,14 +38,23 @@
 namespace velk {
 
 namespace detail {
-struct AiChatInitiateTag;
-struct AiChatExportTag;
-struct AiChatPlayTag;
-struct AiChatPlayDataTag;
-struct PromptBarSelectOptionTag;
-struct PromptBarStopTag;
-struct PromptBarUpdateModelTag;
-struct PromptBarUserMessageTag;
+// Each answer's tag also gives the order in which it reads and writes its
+// three keys: "action_performed", "project", "widgets" where it says so,
+// else the envelope's "project", "widgets", "action_performed".
+struct ActionPerformedFirst {
+  static constexpr bool actionPerformedFirst = true;
+};
+struct ProjectFirst {
+  static constexpr bool actionPerformedFirst = false;
+};
+struct AiChatInitiateTag : ActionPerformedFirst {};
+struct AiChatExportTag : ActionPerformedFirst {};
+struct AiChatPlayTag : ProjectFirst {};
+struct AiChatPlayDataTag : ProjectFirst {};
+struct PromptBarSelectOptionTag : ProjectFirst {};
+struct PromptBarStopTag : ActionPerformedFirst {};
+struct PromptBarUpdateModelTag : ActionPerformedFirst {};
+struct PromptBarUserMessageTag : ProjectFirst {};
 }  // namespace detail
 
 // The answer of one action: its action performed, its project over the
@@ -56,9 +71,11 @@ struct PromptBarActionResponse {
 template <class Tag, class Content, class Widgets>
 auto velkFieldsOf(std::type_identity<PromptBarActionResponse<Tag, Content, Widgets>>) {
   using R = PromptBarActionResponse<Tag, Content, Widgets>;
-  using namespace keys;
-  return std::make_tuple(required("project", &R::project), required("widgets", &R::widgets),
-                         required("action_performed", &R::actionPerformed));
+  if constexpr (Tag::actionPerformedFirst) {
+    return detail::actionPerformedFirstFields<R>();
+  } else {
+    return detail::actionResponseFields<R>();
+  }
 }
 
 // A widgets object with the one member "prompt_bar"; other members are

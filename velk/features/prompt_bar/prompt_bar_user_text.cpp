@@ -26,9 +26,7 @@ VELK_RECORD(PromptBarUserTextRow, required("project_id", &PromptBarUserTextRow::
             optional("attached_action_parameter", &PromptBarUserTextRow::attachedActionParameter),
             optional("attached_file_ids_json", &PromptBarUserTextRow::attachedFileIdsJson))
 
-VELK_RECORD(PromptBarUserTextResponse, required("action_performed", &PromptBarUserTextResponse::actionPerformed),
-            required("project", &PromptBarUserTextResponse::project),
-            required("widgets", &PromptBarUserTextResponse::widgets))
+VELK_RECORD_WITH_FIELDS(PromptBarUserTextResponse, detail::actionPerformedFirstFields<PromptBarUserTextResponse>())
 
 std::optional<std::vector<std::string>> parseAttachedFileIds(const PromptBarUserTextRow& row) {
   auto ids = parsePromptBarJsonColumn<std::vector<std::optional<std::string>>>(row.attachedFileIdsJson);

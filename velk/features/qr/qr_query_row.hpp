@@ -20,6 +20,8 @@ namespace velk {
 // One result row of a QR query, keyed by column name. The timestamps are
 // the texts the database holds; the four *_json columns stay text until the
 // builders read them.
+// A NULL "widget_key" reads as the empty key, which the builders take as
+// the feature's own; a missing one fails.
 struct QrCodeQueryRow {
   std::string projectId;
   std::string projectCreatedAt;

@@ -41,8 +41,7 @@ void velkDecode(const Decoder& d, StoredChartParameters& out) {
 
 namespace detail {
 
-AnalyticsChartParameters defaultAnalyticsChartParameters() {
-  const std::string now = internetDateTime(Clock::now());
+AnalyticsChartParameters defaultAnalyticsChartParameters(const std::string& now) {
   return AnalyticsChartParameters{
       .granularity = std::string(AnalyticsDefaults::granularity),
       .windowValue = std::string(AnalyticsDefaults::windowValue),
@@ -97,8 +96,7 @@ AnalyticsChartParameters mergeAnalyticsChartParameters(AnalyticsChartParameters 
   return stored;
 }
 
-AnalyticsData emptyAnalyticsData() {
-  const std::string now = internetDateTime(Clock::now());
+AnalyticsData emptyAnalyticsData(const std::string& now) {
   return AnalyticsData{
       .data = {},
       .dateRange = AnalyticsDateRange{.start = now, .end = now},
@@ -115,9 +113,13 @@ AnalyticsMappedData buildAnalyticsMappedData(const AnalyticsQueryRow& row) {
   if (!row.widgetKey.empty() && !fromRawValue<AnalyticsWidgetKey>(row.widgetKey)) {
     throw AnalyticsMapperError::invalidFieldType("widget_key: unrecognized value '" + row.widgetKey + "'");
   }
+  // One reading of the clock serves both default dates, so a mapping never
+  // gives a chart and an empty date range a second apart.
+  const std::string now = internetDateTime(Clock::now());
   AnalyticsChartParameters chartParameters =
-      detail::applySavedChartParameters(detail::defaultAnalyticsChartParameters(), row);
-  AnalyticsData analytics = decodeJsonColumn<AnalyticsData>(row.analyticsJson).value_or(detail::emptyAnalyticsData());
+      detail::applySavedChartParameters(detail::defaultAnalyticsChartParameters(now), row);
+  AnalyticsData analytics =
+      decodeJsonColumn<AnalyticsData>(row.analyticsJson).value_or(detail::emptyAnalyticsData(now));
   if (auto stored = decodeJsonColumn<StoredChartParameters>(row.analyticsJson); stored && stored->chartParameters) {
     chartParameters =
         detail::mergeAnalyticsChartParameters(std::move(chartParameters), std::move(*stored->chartParameters));

@@ -12,6 +12,7 @@
 // key is an error.
 
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include <velk/envelope/local_road.hpp>
@@ -57,13 +58,14 @@ Widget<CoreActions, FollowUpActions> buildAnalyticsTypedWidget(
 
 namespace detail {
 
-// The layers of the chart parameters, each on its own.
-AnalyticsChartParameters defaultAnalyticsChartParameters();
+// The layers of the chart parameters, each on its own. `now` is the
+// mapping's one reading of the clock, as an internet date-time.
+AnalyticsChartParameters defaultAnalyticsChartParameters(const std::string& now);
 AnalyticsChartParameters applySavedChartParameters(AnalyticsChartParameters defaults, const AnalyticsQueryRow& row);
 AnalyticsChartParameters mergeAnalyticsChartParameters(AnalyticsChartParameters saved, AnalyticsChartParameters stored);
-// No points, no scans, granularity "day", the current instant as start and
-// end of its date range.
-AnalyticsData emptyAnalyticsData();
+// No points, no scans, granularity "day", `now` as start and end of its
+// date range.
+AnalyticsData emptyAnalyticsData(const std::string& now);
 
 }  // namespace detail
 

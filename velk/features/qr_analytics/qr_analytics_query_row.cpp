@@ -13,7 +13,7 @@ VELK_RECORD(AnalyticsQueryRow, required("project_id", &AnalyticsQueryRow::projec
             required("message_id", &AnalyticsQueryRow::messageId),
             required("message_created_at", &AnalyticsQueryRow::messageCreatedAt),
             required("message_updated_at", &AnalyticsQueryRow::messageUpdatedAt),
-            required("widget_key", &AnalyticsQueryRow::widgetKey),
+            nullAsEmpty("widget_key", &AnalyticsQueryRow::widgetKey),
             required("analytics_message_id", &AnalyticsQueryRow::analyticsMessageId),
             optional("analytics_json", &AnalyticsQueryRow::analyticsJson),
             optional("parameters_json", &AnalyticsQueryRow::parametersJson),

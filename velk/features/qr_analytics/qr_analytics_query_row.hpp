@@ -18,8 +18,8 @@ namespace velk {
 // One result row of a QR analytics query, keyed by column name. Ids and
 // timestamps are the texts the database holds; the four *_json columns
 // stay text until the builders read them. A missing, null or unknown
-// "widget_state_key" fails the row, as does a missing or null widget key
-// (an empty one reads).
+// "widget_state_key" fails the row, as does a missing widget key; a NULL
+// one reads as the empty key, which the builders take as their own.
 struct AnalyticsQueryRow {
   std::string projectId;
   std::string projectCreatedAt;

@@ -13,7 +13,7 @@ VELK_RECORD(ScanCodeQueryRow, required("project_id", &ScanCodeQueryRow::projectI
             required("message_id", &ScanCodeQueryRow::messageId),
             required("message_created_at", &ScanCodeQueryRow::messageCreatedAt),
             required("message_updated_at", &ScanCodeQueryRow::messageUpdatedAt),
-            required("widget_key", &ScanCodeQueryRow::widgetKey),
+            nullAsEmpty("widget_key", &ScanCodeQueryRow::widgetKey),
             optional("qr_code_message_id", &ScanCodeQueryRow::qrCodeMessageId),
             optional("generation_status", &ScanCodeQueryRow::generationStatus),
             optional("thumbnail_file_id", &ScanCodeQueryRow::thumbnailFileId),

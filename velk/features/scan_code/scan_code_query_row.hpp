@@ -19,6 +19,8 @@ namespace velk {
 // stored scanned code and its short link) are absent when the message has
 // no such record. The widget state is the one the query's filter picked; a
 // NULL state (no widget state passed the filter) does not decode.
+// A NULL "widget_key" reads as the empty key, which the builders take as
+// the feature's own; a missing one fails.
 struct ScanCodeQueryRow {
   std::string projectId;
   std::string projectCreatedAt;

@@ -12,7 +12,7 @@ VELK_RECORD(SpeechComposeQueryRow, required("project_id", &SpeechComposeQueryRow
             required("message_created_at", &SpeechComposeQueryRow::messageCreatedAt),
             required("message_updated_at", &SpeechComposeQueryRow::messageUpdatedAt),
             required("ai_writer_message_id", &SpeechComposeQueryRow::aiWriterMessageId),
-            required("selected_model", &SpeechComposeQueryRow::selectedModel),
+            nullAsEmpty("selected_model", &SpeechComposeQueryRow::selectedModel),
             optional("latest_seq", &SpeechComposeQueryRow::latestSeq),
             optional("ai_writer_thread_id", &SpeechComposeQueryRow::aiWriterThreadId),
             optional("snapshot_seq", &SpeechComposeQueryRow::snapshotSeq),

@@ -5,7 +5,9 @@
 // are null or missing read as absent and are never written as null; the
 // queries' extra "widget_key" column is ignored, and no query selects
 // "snapshot_b64". "filter_key" and "filter_values_json" come only from the
-// voice-filter query.
+// voice-filter query. "selected_model" must be there, but a NULL one (a
+// writer row without a model) reads as the empty text, which the mappers
+// judge: initiate refuses it, the results leave the model out.
 
 #include <cstdint>
 #include <optional>

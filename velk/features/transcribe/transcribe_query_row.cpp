@@ -13,7 +13,7 @@ VELK_RECORD(TranscribeQueryRow, required("project_id", &TranscribeQueryRow::proj
             required("message_id", &TranscribeQueryRow::messageId),
             required("message_created_at", &TranscribeQueryRow::messageCreatedAt),
             required("message_updated_at", &TranscribeQueryRow::messageUpdatedAt),
-            required("widget_key", &TranscribeQueryRow::widgetKey),
+            nullAsEmpty("widget_key", &TranscribeQueryRow::widgetKey),
             required("transcribe_message_id", &TranscribeQueryRow::transcribeMessageId),
             optional("content_json", &TranscribeQueryRow::contentJson),
             required("widget_state_key", &TranscribeQueryRow::widgetStateKey),

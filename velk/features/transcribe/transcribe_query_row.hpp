@@ -18,6 +18,8 @@ namespace velk {
 // One result row, keyed by column name. The widget state is the one the
 // query's filter picked; a NULL state (no widget state passed the filter)
 // does not decode.
+// A NULL "widget_key" reads as the empty key, which the builders take as
+// the feature's own; a missing one fails.
 struct TranscribeQueryRow {
   std::string projectId;
   std::string projectCreatedAt;
