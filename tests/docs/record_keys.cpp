@@ -31,6 +31,7 @@ const char* presenceName(Presence presence) {
     case Presence::optional: return "optional";
     case Presence::optionalOrNull: return "optional, null when absent";
     case Presence::defaulted: return "default when missing";
+    case Presence::nullAsEmpty: return "null as empty";
     case Presence::lenient: return "lenient";
   }
   return "?";
@@ -107,6 +108,8 @@ int main() {
                "- optional: missing or null reads as absent; absent is not written;\n"
                "- optional, null when absent: as optional, but absent is written as `null`;\n"
                "- default when missing: missing or null reads as the default; always written;\n"
+               "- null as empty: a missing key is `keyNotFound`, null reads as the empty value (a NULL text column as "
+               "\"\"); always written;\n"
                "- lenient: any failure reads as absent (or as the field's fallback); written like optional or\n"
                "  required.\n\n"
                "Records are listed under their header. "
