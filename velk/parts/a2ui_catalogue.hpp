@@ -7,6 +7,8 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <type_traits>
 #include <utility>
 #include <variant>
 
@@ -15,11 +17,25 @@
 
 // Defines the codecs of a component record: "id" and "component" (both
 // required) first, the record's own keys in order, then the optional "weight".
-#define VELK_A2UI_COMPONENT(Type, ...)                                                               \
-  VELK_RECORD(Type, required("id", &Type::id), required("component", &Type::component), __VA_ARGS__, \
-              optional("weight", &Type::weight))
+#define VELK_A2UI_COMPONENT(Type, ...)                                               \
+  [[maybe_unused]] static const auto& velkFieldsOf(std::type_identity<Type>) {       \
+    using namespace ::velk::keys;                                                    \
+    static const auto fields = ::velk::detail::a2uiComponentKeys<Type>(__VA_ARGS__); \
+    return fields;                                                                   \
+  }                                                                                  \
+  VELK_RECORD_WITH_FIELDS(Type, velkFieldsOf(std::type_identity<Type>{}))
 
 namespace velk::detail {
+
+// The key table of a component record R: "id", "component", R's own keys
+// (`own`, in order), "weight". Components that share their own keys (Row
+// and Column) build their tables from one list of them.
+template <class R, class... Own>
+auto a2uiComponentKeys(Own... own) {
+  using namespace keys;
+  return std::make_tuple(required("id", &R::id), required("component", &R::component), own...,
+                         optional("weight", &R::weight));
+}
 
 template <class V, std::size_t... I>
 std::array<std::string, sizeof...(I)> componentNamesOf(std::index_sequence<I...>) {

@@ -18,6 +18,22 @@ VELK_A2UI_COMPONENT(A2uiVideoComponent, required("url", &A2uiVideoComponent::url
 VELK_A2UI_COMPONENT(A2uiAudioPlayerComponent, required("url", &A2uiAudioPlayerComponent::url),
                     optional("description", &A2uiAudioPlayerComponent::description))
 
+namespace {
+
+// The own keys of Row and Column, one list for both.
+template <class R>
+const auto& linearLayoutKeys() {
+  using namespace keys;
+  static const auto fields = detail::a2uiComponentKeys<R>(
+      required("children", &R::children), optional("justify", &R::justify), optional("align", &R::align));
+  return fields;
+}
+
+}  // namespace
+
+VELK_RECORD_WITH_FIELDS(A2uiRowComponent, linearLayoutKeys<A2uiRowComponent>())
+VELK_RECORD_WITH_FIELDS(A2uiColumnComponent, linearLayoutKeys<A2uiColumnComponent>())
+
 VELK_A2UI_COMPONENT(A2uiListComponent, required("children", &A2uiListComponent::children),
                     optional("direction", &A2uiListComponent::direction), optional("align", &A2uiListComponent::align))
 

@@ -181,18 +181,10 @@ struct A2uiLinearLayoutComponent {
   std::optional<double> weight;
 };
 
-template <class Name>
-const auto& velkFieldsOf(std::type_identity<A2uiLinearLayoutComponent<Name>>) {
-  using namespace keys;
-  using R = A2uiLinearLayoutComponent<Name>;
-  static const auto fields =
-      std::make_tuple(required("id", &R::id), required("component", &R::component), required("children", &R::children),
-                      optional("justify", &R::justify), optional("align", &R::align), optional("weight", &R::weight));
-  return fields;
-}
-
 using A2uiRowComponent = A2uiLinearLayoutComponent<detail::A2uiRowName>;
 using A2uiColumnComponent = A2uiLinearLayoutComponent<detail::A2uiColumnName>;
+VELK_CODABLE(A2uiRowComponent);
+VELK_CODABLE(A2uiColumnComponent);
 
 struct A2uiListComponent {
   std::string id;

@@ -39,51 +39,6 @@ Response aiMessageResponse(const PromptBarQueryRow& row, std::string_view action
   return Response{performed(actionKey, PromptBarConstants::aiChatFeatureKey), std::move(project), {std::move(widget)}};
 }
 
-// The one engine of an "engines_json" element, when its "engine_key" is a
-// non-empty text.
-std::optional<EngineOptionValue> parsePromptBarEngineOption(const PromptBarAnyCodable::Map& object) {
-  auto text = [&object](const char* key) -> const std::string* {
-    auto it = object.find(key);
-    if (it == object.end() || it->second.kind() != PromptBarAnyCodable::Kind::string) return nullptr;
-    return &std::get<std::string>(it->second.value);
-  };
-  const std::string* engineKey = text("engine_key");
-  if (engineKey == nullptr || engineKey->empty()) return std::nullopt;
-  const std::string* displayName = text("display_name");
-  const std::string* fileId = text("file_id");
-  return EngineOptionValue{*engineKey, displayName ? *displayName : std::string(),
-                           fileId ? std::optional<std::string>(*fileId) : std::nullopt};
-}
-
-std::vector<EngineOptionValue> parsePromptBarEngineOptions(const std::optional<std::string>& enginesJson) {
-  auto parsed = parsePromptBarJsonColumn<PromptBarAnyCodable>(enginesJson);
-  if (!parsed || parsed->kind() != PromptBarAnyCodable::Kind::list) return {};
-  const auto& list = std::get<PromptBarAnyCodable::List>(parsed->value);
-  for (const PromptBarAnyCodable& element : list) {
-    if (element.kind() != PromptBarAnyCodable::Kind::map) return {};
-  }
-  std::vector<EngineOptionValue> engines;
-  for (const PromptBarAnyCodable& element : list) {
-    if (auto engine = parsePromptBarEngineOption(std::get<PromptBarAnyCodable::Map>(element.value))) {
-      engines.push_back(std::move(*engine));
-    }
-  }
-  return engines;
-}
-
-// The display name the stored engine parameter gives, or "" when it has
-// none that reads.
-std::string engineDisplayName(const AssembledAction& action) {
-  auto it = action.parameters.find("engine_key");
-  if (it == action.parameters.end() || it->second.kind() != AnyCodableValue::Kind::object) return {};
-  try {
-    return decode<EngineOptionsParam>(encode(it->second)).displayName;
-  } catch (const EncodingError&) {
-  } catch (const DecodingError&) {
-  }
-  return {};
-}
-
 }  // namespace
 
 AiChatExportResponse mapToAiChatExportResponse(const PromptBarQueryRow& row) {
@@ -152,8 +107,8 @@ PromptBarUpdateModelResponse mapToPromptBarUpdateModelResponse(const PromptBarQu
   if (action == nullptr) {
     throw PromptBarMapperError::missingRequiredField("prompt_bar_update_model action not found in widget_actions");
   }
-  UpdateModelParameters parameters{
-      EngineOptionsParam{engineDisplayName(*action), parsePromptBarEngineOptions(row.enginesJson)}};
+  UpdateModelParameters parameters{EngineOptionsParam{detail::engineOptionsDisplayName(action->parameters),
+                                                      detail::parsePromptBarEngineOptions(row.enginesJson)}};
   auto project = projectWithOneMessage(row, row.widgetKey, PromptBarUpdateModelContent{std::move(engineKey)});
   PromptBarUpdateModelOnlyWidget widget{
       .state = State::promptBarWildCardFeatureState,

@@ -1,5 +1,8 @@
 #include <velk/features/prompt_bar/prompt_bar_parameters.hpp>
 
+#include <velk/envelope/local_road.hpp>
+#include <velk/features/prompt_bar/prompt_bar_json_value.hpp>
+
 namespace velk {
 
 VELK_RECORD(UserMessageParameters, required("prompt_bar_user_prompt", &UserMessageParameters::promptBarUserPrompt),
@@ -36,5 +39,56 @@ EngineOptionsParam EngineOptionsParam::make(const ParameterNode& node) {
   }
   return out;
 }
+
+namespace {
+
+// The one engine of an "engines_json" element, when its "engine_key" is a
+// non-empty text.
+std::optional<EngineOptionValue> parsePromptBarEngineOption(const PromptBarAnyCodable::Map& object) {
+  auto text = [&object](const char* key) -> const std::string* {
+    auto it = object.find(key);
+    if (it == object.end() || it->second.kind() != PromptBarAnyCodable::Kind::string) return nullptr;
+    return &std::get<std::string>(it->second.value);
+  };
+  const std::string* engineKey = text("engine_key");
+  if (engineKey == nullptr || engineKey->empty()) return std::nullopt;
+  const std::string* displayName = text("display_name");
+  const std::string* fileId = text("file_id");
+  return EngineOptionValue{*engineKey, displayName ? *displayName : std::string(),
+                           fileId ? std::optional<std::string>(*fileId) : std::nullopt};
+}
+
+}  // namespace
+
+namespace detail {
+
+std::vector<EngineOptionValue> parsePromptBarEngineOptions(const std::optional<std::string>& enginesJson) {
+  auto parsed = decodeJsonColumn<PromptBarAnyCodable>(enginesJson);
+  if (!parsed || parsed->kind() != PromptBarAnyCodable::Kind::list) return {};
+  const auto& list = std::get<PromptBarAnyCodable::List>(parsed->value);
+  for (const PromptBarAnyCodable& element : list) {
+    if (element.kind() != PromptBarAnyCodable::Kind::map) return {};
+  }
+  std::vector<EngineOptionValue> engines;
+  for (const PromptBarAnyCodable& element : list) {
+    if (auto engine = parsePromptBarEngineOption(std::get<PromptBarAnyCodable::Map>(element.value))) {
+      engines.push_back(std::move(*engine));
+    }
+  }
+  return engines;
+}
+
+std::string engineOptionsDisplayName(const std::map<std::string, AnyCodableValue>& parameters) {
+  auto it = parameters.find("engine_key");
+  if (it == parameters.end() || it->second.kind() != AnyCodableValue::Kind::object) return {};
+  try {
+    return decode<EngineOptionsParam>(encode(it->second)).displayName;
+  } catch (const EncodingError&) {
+  } catch (const DecodingError&) {
+  }
+  return {};
+}
+
+}  // namespace detail
 
 }  // namespace velk

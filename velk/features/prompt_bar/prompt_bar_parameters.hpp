@@ -3,11 +3,13 @@
 // The parameter records of the prompt bar widget's actions: what each action
 // offers the client to fill in (the requests carry what the user chose).
 
+#include <map>
 #include <optional>
 #include <string>
 #include <vector>
 
 #include <velk/core/record.hpp>
+#include <velk/envelope/json_value.hpp>
 #include <velk/envelope/param_tree.hpp>
 #include <velk/envelope/widget_params.hpp>
 #include <velk/features/prompt_bar/prompt_bar_content.hpp>
@@ -82,5 +84,20 @@ struct UpdateModelParameters {
   bool operator==(const UpdateModelParameters&) const = default;
 };
 VELK_CODABLE(UpdateModelParameters);
+
+namespace detail {
+
+// The engines of the update-model answer as a row's "engines_json" column
+// lists them: one per element whose "engine_key" is a non-empty text, with
+// its "display_name" ("" when that is not a text) and its "file_id" (when a
+// text). A column that is absent, does not read, is not a list or holds an
+// element that is not an object gives none.
+std::vector<EngineOptionValue> parsePromptBarEngineOptions(const std::optional<std::string>& enginesJson);
+
+// The display name that an action's stored "engine_key" parameter gives
+// when read as an EngineOptionsParam; "" when it has none or does not read.
+std::string engineOptionsDisplayName(const std::map<std::string, AnyCodableValue>& parameters);
+
+}  // namespace detail
 
 }  // namespace velk
