@@ -12,6 +12,7 @@
 // writing, copying and destroying keep their own stacks on the heap, and a
 // value takes the stack of a few frames whatever its depth.
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <map>
@@ -142,6 +143,32 @@ class JsonVariant : public std::variant<Ts...> {
   }
 };
 
+// A stack whose first N entries stay in place: most values nest a few
+// levels, and their walks then allocate nothing for it.
+template <class T, std::size_t N>
+class ShallowStack {
+ public:
+  bool empty() const { return size_ == 0; }
+  T& top() { return size_ <= N ? inPlace_[size_ - 1] : spilled_.back(); }
+  void push(T entry) {
+    if (size_ < N) {
+      inPlace_[size_] = std::move(entry);
+    } else {
+      spilled_.push_back(std::move(entry));
+    }
+    ++size_;
+  }
+  void pop() {
+    if (size_ > N) spilled_.pop_back();
+    --size_;
+  }
+
+ private:
+  std::array<T, N> inPlace_{};
+  std::vector<T> spilled_;
+  std::size_t size_ = 0;
+};
+
 template <class Variant>
 struct HoldsInteger : std::false_type {};
 template <class V, class... Ts>
@@ -169,7 +196,7 @@ V readJsonValue(const Decoder& d, const char* unsupported) {
     std::size_t end;
   };
   std::vector<Item> items;  // the members or elements of the open frames
-  std::vector<Frame> frames;
+  ShallowStack<Frame, 16> frames;
 
   auto read = [&](const Decoder& source, V& target) {
     switch (source.type()) {
@@ -197,14 +224,14 @@ V readJsonValue(const Decoder& d, const char* unsupported) {
         target.value.template emplace<Object>();
         const std::size_t begin = items.size();
         source.appendMembers(items);
-        frames.push_back({&target, begin, begin, items.size()});
+        frames.push({&target, begin, begin, items.size()});
         return;
       }
       case JsonType::array: {
         target.value.template emplace<Array>().reserve(source.arraySize());  // elements stay in place
         const std::size_t begin = items.size();
         source.appendElements(items);
-        frames.push_back({&target, begin, begin, items.size()});
+        frames.push({&target, begin, begin, items.size()});
         return;
       }
       case JsonType::null: target.value = nullptr; return;
@@ -214,10 +241,10 @@ V readJsonValue(const Decoder& d, const char* unsupported) {
   V out;
   read(d, out);
   while (!frames.empty()) {
-    Frame& frame = frames.back();
+    Frame& frame = frames.top();
     if (frame.next == frame.end) {
       items.erase(items.begin() + static_cast<std::ptrdiff_t>(frame.begin), items.end());
-      frames.pop_back();
+      frames.pop();
       continue;
     }
     const Item item = items[frame.next++];
@@ -246,15 +273,15 @@ void writeJsonValue(Encoder& e, const V& root) {
     const Array* array;
     std::size_t element;
   };
-  std::vector<Frame> frames;
+  ShallowStack<Frame, 16> frames;
 
   auto write = [&](const V& value) {
     if (const auto* object = std::get_if<Object>(&value.value)) {
       e.beginObject();
-      frames.push_back({object, object->begin(), nullptr, 0});
+      frames.push({object, object->begin(), nullptr, 0});
     } else if (const auto* array = std::get_if<Array>(&value.value)) {
       e.beginArray();
-      frames.push_back({nullptr, {}, array, 0});
+      frames.push({nullptr, {}, array, 0});
     } else {
       std::visit(
           [&](const auto& v) {
@@ -271,11 +298,11 @@ void writeJsonValue(Encoder& e, const V& root) {
 
   write(root);
   while (!frames.empty()) {
-    Frame& frame = frames.back();
+    Frame& frame = frames.top();
     if (frame.object) {
       if (frame.member == frame.object->end()) {
         e.endObject();
-        frames.pop_back();
+        frames.pop();
         continue;
       }
       const auto& [key, member] = *frame.member++;
@@ -284,7 +311,7 @@ void writeJsonValue(Encoder& e, const V& root) {
     } else {
       if (frame.element == frame.array->size()) {
         e.endArray();
-        frames.pop_back();
+        frames.pop();
         continue;
       }
       write((*frame.array)[frame.element++]);
