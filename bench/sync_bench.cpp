@@ -26,6 +26,7 @@
 #include <vector>
 
 #include <velk/core/json.hpp>
+#include <velk/parts/a2ui_part.hpp>
 
 #include "payloads.hpp"
 #include "peer_codec.hpp"
@@ -204,6 +205,48 @@ std::size_t keptParserMemoryBytes = std::size_t(1) << 30;
 void switchParserMemory(std::size_t limit) {
   velk::setParserMemoryLimit(limit);
   velk::releaseParserMemory();
+}
+
+// One DataTable component whose single row holds `cells` cells under
+// cells / 2 keys, each key twice (the last one wins): the second time in the
+// same order or in reverse. Cells are strings or Booleans.
+std::string dataTableRow(std::size_t cells, bool strings, bool reversed) {
+  const std::size_t keys = cells / 2;
+  std::string text = R"({"id":"t","component":"DataTable","columns":[],"rows":[{)";
+  auto cell = [&](std::size_t k) {
+    text += "\"k" + std::to_string(k) + "\":";
+    text += strings ? "\"v" + std::to_string(k) + "\"," : (k % 2 ? "true," : "false,");
+  };
+  for (std::size_t k = 0; k < keys; ++k) cell(k);
+  for (std::size_t i = 0; i < keys; ++i) cell(reversed ? keys - 1 - i : i);
+  text.back() = '}';
+  text += "]}";
+  return text;
+}
+
+// The untagged cell union picks its alternative by the value's kind, and a
+// dropped try costs no coding path: string cells cost about what Boolean
+// cells cost, and repeated keys in reverse order what they cost in order
+// (the ratio is the second table's time over the first's).
+void registerDataTableCells() {
+  constexpr std::size_t kCells = 80000;
+  struct Pair {
+    const char* name;
+    bool firstStrings, firstReversed, secondStrings, secondReversed;
+  };
+  for (const Pair& pair :
+       {Pair{"strings_vs_booleans", false, true, true, true}, Pair{"reversed_vs_in_order", true, false, true, true}}) {
+    benchmark::RegisterBenchmark(
+        (std::string("DataTableRow/paired/") + pair.name + "/" + std::to_string(kCells)).c_str(),
+        [pair](benchmark::State& state) {
+          const std::string first = dataTableRow(kCells, pair.firstStrings, pair.firstReversed);
+          const std::string second = dataTableRow(kCells, pair.secondStrings, pair.secondReversed);
+          auto decodeFirst = [&] { benchmark::DoNotOptimize(velk::decode<velk::A2uiSurfaceComponent>(first)); };
+          auto decodeSecond = [&] { benchmark::DoNotOptimize(velk::decode<velk::A2uiSurfaceComponent>(second)); };
+          runPaired(state, decodeFirst, decodeSecond);
+        })
+        ->Unit(benchmark::kMillisecond);
+  }
 }
 
 template <class T>
@@ -529,6 +572,7 @@ int main(int argc, char** argv) {
   registerFamily<ModelSelectionResponse>("ModelSelection");
   registerFamily<MetadataTables>("MetadataTables");
   registerFamily<AiAgentResponseV4>("AgentResponseV4");
+  registerDataTableCells();
   const std::vector<const char*> answers = {"ModelSelection", "MetadataTables", "AgentResponseV4"};
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;

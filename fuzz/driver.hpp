@@ -13,6 +13,8 @@
 
 #include <velk/core/errors.hpp>
 
+#include "../tests/support/small_stack.hpp"
+
 #ifdef VELK_FUZZ_REPLAY
 // Built into the regression tests instead of a fuzzer: the target registers
 // its check under its file's name (fuzz_<name>), and the tests replay its
@@ -26,10 +28,14 @@ bool registerReplayTarget(std::string_view file, bool (*check)(std::string_view)
       ::velk::fuzz::registerReplayTarget(__FILE__, [](std::string_view in) { return static_cast<bool>(check(in)); }); \
   }
 #else
+// Each input is checked on a thread with the small stack a host's secondary
+// threads have, so that a decode that recurses per level of nesting is found
+// as a crash.
 #define VELK_FUZZ_TARGET(check)                                                         \
   extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {   \
     try {                                                                               \
-      check(std::string_view(reinterpret_cast<const char*>(data), size));               \
+      const std::string_view input(reinterpret_cast<const char*>(data), size);          \
+      ::velk::testing::runOnStack(::velk::testing::kSmallStack, [&] { check(input); }); \
     } catch (const ::velk::EncodingError& e) {                                          \
       std::fprintf(stderr, "finding: a decoded value does not encode: %s\n", e.what()); \
       std::abort();                                                                     \

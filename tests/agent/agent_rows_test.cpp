@@ -125,10 +125,11 @@ TEST(AgentPartJsonValue, EachJsonKindToItsCase) {
   EXPECT_EQ(decode<U>(R"({"x":[true,1]})"), U::object({{"x", U::array({U::bool_(true), U::number(1)})}}));
   expectDecodeError<V>("[1,", Kind::dataCorrupted, "");
 
-  // A number no double holds is no value of any kind, at any depth.
+  // A number no double holds is no value of any kind, at any depth: the
+  // member of "content" that holds it fails as a whole.
   const DecodingError huge = decodeFailure<AgentAiMessagesParts>(aiPart(R"({"a":[true,{"n":1e400}]})"));
   EXPECT_EQ(huge.kind(), Kind::dataCorrupted);
-  EXPECT_EQ(huge.pathString(), "content.a[1].n");
+  EXPECT_EQ(huge.pathString(), "content.a");
   EXPECT_EQ(huge.debugDescription(), "Unsupported JSON value");
   EXPECT_EQ(decodeFailure<U>("-1e999").debugDescription(), "Unsupported JSON value");
 }

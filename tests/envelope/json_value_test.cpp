@@ -138,11 +138,12 @@ TEST(AnyCodableValue, AsAMemberAndWhereReadingFails) {
     EXPECT_EQ(e.kind(), Kind::keyNotFound);
     EXPECT_EQ(e.pathString(), "data");
   }
-  // A number no double holds fails where it stands; what the reader refuses
-  // (invalid text) fails for the whole document at its root.
+  // A number no double holds fails the value that was asked for, at its
+  // path ("Unsupported JSON value"); what the reader refuses (invalid text)
+  // fails for the whole document at its root.
   const std::pair<const char*, const char*> refused[] = {
-      {R"({"data":[1e400]})", "data[0]"},
-      {R"({"data":{"a":[0,{"b":-1e400}]}})", "data.a[1].b"},
+      {R"({"data":[1e400]})", "data"},
+      {R"({"data":{"a":[0,{"b":-1e400}]}})", "data"},
       {R"({"data":"\ud800"})", ""},
       {R"({"data":[1,]})", ""},
   };

@@ -1,6 +1,7 @@
 // Replays the fuzz targets' seeds and every input a fuzzer found through the
-// same checks the fuzzers run, in the ordinary sanitizer build: each input
-// either fails with DecodingError or round-trips stably.
+// same checks the fuzzers run, in the ordinary sanitizer build and on the
+// same small stack: each input either fails with DecodingError or
+// round-trips stably.
 
 #include <gtest/gtest.h>
 
@@ -80,12 +81,12 @@ TEST(FuzzReplay, SeedsAndFoundInputsDecodeOrFailCleanly) {
     for (const auto& p : seeds) {
       SCOPED_TRACE(p.string());
       bool decoded = false;
-      EXPECT_NO_THROW(decoded = target.check(readFile(p)));
+      EXPECT_NO_THROW(testing::runOnStack(testing::kSmallStack, [&] { decoded = target.check(readFile(p)); }));
       EXPECT_TRUE(decoded) << "a seed that decodes as nothing";
     }
     for (const auto& p : filesIn(kFound / target.name)) {
       SCOPED_TRACE(p.string());
-      EXPECT_NO_THROW(target.check(readFile(p)));
+      EXPECT_NO_THROW(testing::runOnStack(testing::kSmallStack, [&] { target.check(readFile(p)); }));
     }
   }
 }

@@ -6,7 +6,7 @@ namespace velk {
 
 template <class Tag>
 void velkDecode(const Decoder& d, AgentPartJsonValue<Tag>& out) {
-  out = detail::readJsonValue<AgentPartJsonValue<Tag>, detail::UnreadableNumber::isUnsupported>(d);
+  out = detail::readJsonValue<AgentPartJsonValue<Tag>>(d, "Unsupported JSON value");
 }
 
 template <class Tag>

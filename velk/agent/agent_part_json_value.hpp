@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <velk/core/json.hpp>
+#include <velk/envelope/json_value_codec.hpp>
 
 namespace velk {
 
@@ -29,7 +30,7 @@ struct AgentPartJsonValue {
   enum class Kind { string, number, bool_, object, array, null };
 
   // Alternatives in the order of Kind.
-  std::variant<std::string, double, bool, Object, Array, std::nullptr_t> value{nullptr};
+  detail::JsonVariant<AgentPartJsonValue, std::string, double, bool, Object, Array, std::nullptr_t> value{nullptr};
 
   static AgentPartJsonValue string(std::string v) { return AgentPartJsonValue{std::move(v)}; }
   static AgentPartJsonValue number(double v) { return AgentPartJsonValue{v}; }

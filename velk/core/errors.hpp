@@ -24,7 +24,16 @@ struct CodingKey {
 // Joins a coding path as text: keys separated by '.', indices as "[N]".
 std::string codingPathString(const std::vector<CodingKey>& path);
 
+namespace detail {
+struct ErrorPlace;
+}
+
 // Thrown by velk::decode and by every decoder of the library.
+//
+// An error raised by a decoder knows the place of its value in the document
+// and works out the coding path from it only when asked, or when it leaves
+// velk::decode: an untagged union that tries alternatives and drops their
+// errors spends nothing on paths.
 class DecodingError : public std::exception {
  public:
   enum class Kind { typeMismatch, valueNotFound, keyNotFound, dataCorrupted };
@@ -32,16 +41,29 @@ class DecodingError : public std::exception {
   DecodingError(Kind kind, std::vector<CodingKey> codingPath, std::string debugDescription);
 
   Kind kind() const noexcept { return kind_; }
-  const std::vector<CodingKey>& codingPath() const noexcept { return codingPath_; }
-  std::string pathString() const { return codingPathString(codingPath_); }
+  const std::vector<CodingKey>& codingPath() const {
+    resolvePath();
+    return codingPath_;
+  }
+  std::string pathString() const { return codingPathString(codingPath()); }
   const std::string& debugDescription() const noexcept { return debugDescription_; }
-  const char* what() const noexcept override { return what_.c_str(); }
+  const char* what() const noexcept override;
 
  private:
+  friend struct detail::ErrorPlace;
+  DecodingError(Kind kind, const void* document, std::size_t index, std::vector<CodingKey> pathTail,
+                std::string debugDescription);
+  void resolvePath() const;
+
   Kind kind_;
-  std::vector<CodingKey> codingPath_;
+  // Until resolved: the steps below the value's place (the missing key).
+  mutable std::vector<CodingKey> codingPath_;
   std::string debugDescription_;
-  std::string what_;
+  mutable std::string what_;
+  // The value's document and place, while its path is still to be worked
+  // out (document is null once it is).
+  mutable const void* document_ = nullptr;
+  std::size_t index_ = 0;
 };
 
 std::string_view kindName(DecodingError::Kind kind);

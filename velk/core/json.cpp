@@ -110,14 +110,41 @@ std::string codingPathString(const std::vector<CodingKey>& path) {
   return s;
 }
 
+namespace {
+
+std::string describeError(DecodingError::Kind kind, const std::vector<CodingKey>& codingPath,
+                          const std::string& description) {
+  std::string what(kindName(kind));
+  std::string path = codingPathString(codingPath);
+  what += " at ";
+  appendOneLine(what, path.empty() ? "<root>" : path);
+  what += ": ";
+  appendOneLine(what, description);
+  return what;
+}
+
+}  // namespace
+
 DecodingError::DecodingError(Kind kind, std::vector<CodingKey> codingPath, std::string debugDescription)
     : kind_(kind), codingPath_(std::move(codingPath)), debugDescription_(std::move(debugDescription)) {
-  what_ = std::string(kindName(kind_));
-  std::string path = codingPathString(codingPath_);
-  what_ += " at ";
-  appendOneLine(what_, path.empty() ? "<root>" : path);
-  what_ += ": ";
-  appendOneLine(what_, debugDescription_);
+  what_ = describeError(kind_, codingPath_, debugDescription_);
+}
+
+DecodingError::DecodingError(Kind kind, const void* document, std::size_t index, std::vector<CodingKey> pathTail,
+                             std::string debugDescription)
+    : kind_(kind),
+      codingPath_(std::move(pathTail)),
+      debugDescription_(std::move(debugDescription)),
+      document_(document),
+      index_(index) {}
+
+const char* DecodingError::what() const noexcept {
+  try {
+    resolvePath();
+  } catch (...) {
+    // Out of memory while working out the path: the text keeps what it has.
+  }
+  return what_.c_str();
 }
 
 // ---------------------------------------------------------------------------
@@ -247,6 +274,9 @@ struct NumberRewrite {
   bool unreadable;
 };
 
+// The coding paths worked out on this thread (a test hook).
+thread_local std::size_t tlsPathComputations = 0;
+
 struct PathStep {
   std::size_t container;
   std::size_t child;
@@ -349,6 +379,7 @@ struct Reader {
   // are searched from the child that the previous search found in them, so
   // paths asked for in document order cost one pass over the document.
   std::vector<CodingKey> pathTo(const dom::document& doc, std::size_t target) {
+    ++tlsPathComputations;
     const std::uint64_t* tape = doc.tape.get();
     std::vector<CodingKey> path;
     std::size_t node = 1;
@@ -457,6 +488,34 @@ void releaseParserMemory() { detail::trimKeptMemory(detail::tlsReaders, 0); }
 // ---------------------------------------------------------------------------
 // Decoder
 
+namespace detail {
+
+// Raises the errors of decoders: each knows its value's place and leaves
+// the path to DecodingError::resolvePath.
+struct ErrorPlace {
+  [[noreturn]] static void raise(DecodingError::Kind kind, const ElementHandle& element,
+                                 std::vector<CodingKey> pathTail, std::string description) {
+    const auto ref = tapeRef(element);
+    throw DecodingError(kind, ref.doc, ref.index, std::move(pathTail), std::move(description));
+  }
+};
+
+std::size_t codingPathComputations() { return tlsPathComputations; }
+
+}  // namespace detail
+
+void DecodingError::resolvePath() const {
+  if (document_ == nullptr) return;
+  const auto* doc = static_cast<const dom::document*>(document_);
+  std::vector<CodingKey> path;
+  if (detail::Reader* reader = detail::readerOf(doc)) path = reader->pathTo(*doc, index_);
+  path.insert(path.end(), std::make_move_iterator(codingPath_.begin()), std::make_move_iterator(codingPath_.end()));
+  std::string what = describeError(kind_, path, debugDescription_);
+  codingPath_ = std::move(path);
+  what_ = std::move(what);
+  document_ = nullptr;
+}
+
 std::vector<CodingKey> Decoder::codingPath() const {
   const auto ref = detail::tapeRef(element_);
   if (detail::Reader* reader = detail::readerOf(ref.doc)) return reader->pathTo(*ref.doc, ref.index);
@@ -464,14 +523,12 @@ std::vector<CodingKey> Decoder::codingPath() const {
 }
 
 void Decoder::fail(DecodingError::Kind kind, std::string description) const {
-  throw DecodingError(kind, codingPath(), std::move(description));
+  detail::ErrorPlace::raise(kind, element_, {}, std::move(description));
 }
 
 void Decoder::failMissingKey(std::string_view key) const {
-  auto path = codingPath();
-  path.push_back(CodingKey::key(key));
-  throw DecodingError(DecodingError::Kind::keyNotFound, std::move(path),
-                      "No value associated with key \"" + std::string(key) + "\".");
+  detail::ErrorPlace::raise(DecodingError::Kind::keyNotFound, element_, {CodingKey::key(key)},
+                            "No value associated with key \"" + std::string(key) + "\".");
 }
 
 void Decoder::failType(std::string_view expected) const {
@@ -665,6 +722,13 @@ void Decoder::forEachMemberImpl(void* ctx, void (*fn)(void*, std::string_view, c
   }
 }
 
+void Decoder::appendMembers(std::vector<std::pair<std::string_view, Decoder>>& out) const {
+  requireObject();
+  for (const auto& m : distinctMembers(element(element_).get_object().value_unsafe())) {
+    out.emplace_back(m.key, Decoder(toHandle(m.value)));
+  }
+}
+
 namespace {
 
 std::uint64_t load8(const char* p) {
@@ -748,6 +812,16 @@ void Decoder::forEachElementImpl(void* ctx, void (*fn)(void*, const Decoder&)) c
   for (std::size_t at = ref.index + 1; at < close; at = detail::afterValue(tape, at)) {
     const Decoder child(detail::handleAt(ref.doc, at));
     fn(ctx, child);
+  }
+}
+
+void Decoder::appendElements(std::vector<std::pair<std::string_view, Decoder>>& out) const {
+  const auto ref = detail::tapeRef(element_);
+  const std::uint64_t* tape = ref.doc->tape.get();
+  if (detail::tapeType(tape[ref.index]) != '[') failType("an array");
+  const std::size_t close = static_cast<std::uint32_t>(tape[ref.index]) - 1;
+  for (std::size_t at = ref.index + 1; at < close; at = detail::afterValue(tape, at)) {
+    out.emplace_back(std::string_view{}, Decoder(detail::handleAt(ref.doc, at)));
   }
 }
 

@@ -130,6 +130,12 @@ class Decoder {
     forEachElementImpl(&f, [](void* ctx, const Decoder& v) { (*static_cast<F*>(ctx))(v); });
   }
 
+  // What forEachMember / forEachElement visit, appended to `out` as (key,
+  // value) pairs (keys empty for elements): for readers of nested values
+  // that keep their own stack instead of recursing.
+  void appendMembers(std::vector<std::pair<std::string_view, Decoder>>& out) const;
+  void appendElements(std::vector<std::pair<std::string_view, Decoder>>& out) const;
+
   // The coding path from the document root to this value.
   std::vector<CodingKey> codingPath() const;
   [[noreturn]] void fail(DecodingError::Kind kind, std::string description) const;
@@ -639,12 +645,29 @@ class ParsedDocument {
 };
 }  // namespace detail
 
+namespace detail {
+// The coding paths this thread has worked out so far, for tests: decoding
+// works one out only for an error that leaves velk::decode (or whose path is
+// asked for).
+std::size_t codingPathComputations();
+
+template <class T>
+T decodeDocument(const ParsedDocument& doc) {
+  T out{};
+  try {
+    Codec<T>::decode(doc.root(), out);
+  } catch (const DecodingError& error) {
+    (void)error.codingPath();  // while the document is there to tell it
+    throw;
+  }
+  return out;
+}
+}  // namespace detail
+
 template <class T>
 T decode(std::string_view json) {
   detail::ParsedDocument doc(json);
-  T out{};
-  Codec<T>::decode(doc.root(), out);
-  return out;
+  return detail::decodeDocument<T>(doc);
 }
 
 // A std::string body decodes exactly as its view does; its spare capacity
@@ -652,9 +675,7 @@ T decode(std::string_view json) {
 template <class T, class S>
 requires std::same_as<S, std::string> T decode(const S& json) {
   detail::ParsedDocument doc(json, json.capacity());
-  T out{};
-  Codec<T>::decode(doc.root(), out);
-  return out;
+  return detail::decodeDocument<T>(doc);
 }
 
 template <class T>

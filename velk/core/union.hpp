@@ -10,6 +10,13 @@
 //   decodeAlternatives<0, 1, 2>(d, out.value);   // literal, path, call
 //   decodeAlternatives<2, 1, 0>(d, out.value);   // the reverse order
 //
+// A try that could only fail is not made: each alternative says which JSON
+// kinds it may read (jsonKindsOf<T>; records read objects only), and a type
+// may narrow that further with velkMayDecode (a tagged union whose tag names
+// none of its cases). So an alternative chosen by the value's kind decodes
+// without raising anything, and the errors reported are the same: the last
+// alternative is still decoded for its error when no earlier one fits.
+//
 // Tagged unions read one string member of the object, pick the alternative
 // whose name matches it exactly and decode the whole object again as that
 // alternative (whose own fields stand beside the tag):
@@ -20,15 +27,46 @@
 // (`Encoder::value` on the variant).
 
 #include <array>
+#include <concepts>
 #include <cstddef>
+#include <cstdint>
+#include <map>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <variant>
+#include <vector>
 
 #include <velk/core/json.hpp>
 
 namespace velk {
+
+// The JSON kinds a type may decode from, as a set of jsonKindBit values.
+constexpr unsigned jsonKindBit(JsonType type) { return 1u << static_cast<unsigned>(type); }
+inline constexpr unsigned kJsonNumberKinds = jsonKindBit(JsonType::integer) | jsonKindBit(JsonType::number);
+inline constexpr unsigned kJsonAnyKind = ~0u;
+
+// Any kind unless known otherwise. A record that an untagged union holds
+// says it reads objects only by specialising this beside its declaration.
+template <class T>
+inline constexpr unsigned jsonKindsOf = kJsonAnyKind;
+template <>
+inline constexpr unsigned jsonKindsOf<bool> = jsonKindBit(JsonType::boolean);
+template <>
+inline constexpr unsigned jsonKindsOf<std::int64_t> = kJsonNumberKinds;
+template <>
+inline constexpr unsigned jsonKindsOf<double> = kJsonNumberKinds;
+template <>
+inline constexpr unsigned jsonKindsOf<std::string> = jsonKindBit(JsonType::string);
+template <class T, class A>
+inline constexpr unsigned jsonKindsOf<std::vector<T, A>> = jsonKindBit(JsonType::array);
+template <class T, class C, class A>
+inline constexpr unsigned jsonKindsOf<std::map<std::string, T, C, A>> = jsonKindBit(JsonType::object);
+
+#define VELK_JSON_OBJECT_KIND(Type) \
+  template <>                       \
+  inline constexpr unsigned jsonKindsOf<Type> = jsonKindBit(JsonType::object)
 
 namespace detail {
 
@@ -50,15 +88,32 @@ bool tryAlternative(const Decoder& d, V& out) {
   }
 }
 
+template <class T>
+concept NarrowsCandidates = requires(const Decoder& d) {
+  { velkMayDecode(d, std::type_identity<T>{}) } -> std::same_as<bool>;
+};
+
+// Whether a T may decode from `d`: false only where its decoding certainly
+// fails.
+template <class T>
+bool mayDecodeAs(const Decoder& d, JsonType type) {
+  if (!(jsonKindsOf<T> & jsonKindBit(type))) return false;
+  if constexpr (NarrowsCandidates<T>) {
+    return velkMayDecode(d, std::type_identity<T>{});
+  } else {
+    return true;
+  }
+}
+
 template <std::size_t Last, class V>
-void decodeAlternativesImpl(const Decoder& d, V& out) {
+void decodeAlternativesImpl(const Decoder& d, JsonType, V& out) {
   decodeAlternative<Last>(d, out);  // its error is the union's error
 }
 
 template <std::size_t First, std::size_t Second, std::size_t... Rest, class V>
-void decodeAlternativesImpl(const Decoder& d, V& out) {
-  if (tryAlternative<First>(d, out)) return;
-  decodeAlternativesImpl<Second, Rest...>(d, out);
+void decodeAlternativesImpl(const Decoder& d, JsonType type, V& out) {
+  if (mayDecodeAs<std::variant_alternative_t<First, V>>(d, type) && tryAlternative<First>(d, out)) return;
+  decodeAlternativesImpl<Second, Rest...>(d, type, out);
 }
 
 template <class V, std::size_t... I>
@@ -73,7 +128,7 @@ constexpr auto alternativeDecoders(std::index_sequence<I...>) {
 // is held; when none does, the error of the last one is raised.
 template <std::size_t... Order, class V>
 requires(sizeof...(Order) > 0) void decodeAlternatives(const Decoder& d, V& out) {
-  detail::decodeAlternativesImpl<Order...>(d, out);
+  detail::decodeAlternativesImpl<Order...>(d, d.type(), out);
 }
 
 // Decodes a tagged union: reads `tagKey` as a required string (the reader's
@@ -94,6 +149,21 @@ requires(N == std::variant_size_v<V>) void decodeByTag(const Decoder& d, V& out,
     if (std::string_view(names[i]) == text) return decoders[i](d, out);
   }
   d.fail(DecodingError::Kind::dataCorrupted, std::string(unknownPrefix) + std::string(text));
+}
+
+// For velkMayDecode of a tagged union: false only for an object whose tag is
+// a string that names none of `names` (anything else fails, if it fails, the
+// same way whatever the names).
+template <class Name, std::size_t N>
+bool mayDecodeByTag(const Decoder& d, std::string_view tagKey, const std::array<Name, N>& names) {
+  if (d.type() != JsonType::object) return true;
+  const auto tag = d.member(tagKey);
+  if (!tag || tag->type() != JsonType::string) return true;
+  const std::string_view text = tag->decodeStringView();
+  for (const auto& name : names) {
+    if (std::string_view(name) == text) return true;
+  }
+  return false;
 }
 
 }  // namespace velk

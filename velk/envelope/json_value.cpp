@@ -4,9 +4,11 @@
 
 namespace velk {
 
-// Reading cannot fail on a parsed document but for a number no double
-// holds, which is reported at its own path.
-void velkDecode(const Decoder& d, AnyCodableValue& out) { out = detail::readJsonValue<AnyCodableValue>(d); }
+// Reading fails only over a number no double holds, anywhere inside the
+// value, and then for the value as a whole.
+void velkDecode(const Decoder& d, AnyCodableValue& out) {
+  out = detail::readJsonValue<AnyCodableValue>(d, "Unsupported JSON value");
+}
 
 void velkEncode(Encoder& e, const AnyCodableValue& value) { detail::writeJsonValue(e, value); }
 

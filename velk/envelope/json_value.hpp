@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <velk/core/json.hpp>
+#include <velk/envelope/json_value_codec.hpp>
 
 namespace velk {
 
@@ -23,7 +24,8 @@ struct AnyCodableValue {
   enum class Kind { string, int_, double_, bool_, object, array, null };
 
   // Alternatives in the order of Kind.
-  std::variant<std::string, std::int64_t, double, bool, Object, Array, std::nullptr_t> value{nullptr};
+  detail::JsonVariant<AnyCodableValue, std::string, std::int64_t, double, bool, Object, Array, std::nullptr_t> value{
+      nullptr};
 
   static AnyCodableValue string(std::string v) { return AnyCodableValue{std::move(v)}; }
   static AnyCodableValue int_(std::int64_t v) { return AnyCodableValue{v}; }

@@ -23,6 +23,7 @@ struct A2uiDataPath {
   std::string path;
 };
 VELK_CODABLE(A2uiDataPath);
+VELK_JSON_OBJECT_KIND(A2uiDataPath);
 
 // A call of a named catalogue function. An absent `args` and an empty one
 // differ; an argument keeps its JSON form (a "@path" object stays an object).
@@ -32,6 +33,7 @@ struct A2uiFunctionCall {
   std::optional<std::string> catalogId;
 };
 VELK_CODABLE(A2uiFunctionCall);
+VELK_JSON_OBJECT_KIND(A2uiFunctionCall);
 
 // A bindable value over T. Decoding tries the literal, then the data path,
 // then the function call on the same value; when all fail, the function

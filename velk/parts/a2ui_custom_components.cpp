@@ -90,4 +90,8 @@ void velkDecode(const Decoder& d, A2uiCustomComponent& out) {
 
 void velkEncode(Encoder& e, const A2uiCustomComponent& value) { e.value(value.value); }
 
+bool velkMayDecode(const Decoder& d, std::type_identity<A2uiCustomComponent>) {
+  return mayDecodeByTag(d, "component", detail::componentNames<decltype(A2uiCustomComponent::value)>());
+}
+
 }  // namespace velk

@@ -13,6 +13,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -347,6 +348,11 @@ struct A2uiCustomComponent {
   Kind kind() const { return static_cast<Kind>(value.index()); }
 };
 VELK_CODABLE(A2uiCustomComponent);
+VELK_JSON_OBJECT_KIND(A2uiCustomComponent);
+// False for an object whose "component" text names no custom component: the
+// catalogue would refuse it at the name, so a surface component reads it
+// from the native catalogue straight away.
+bool velkMayDecode(const Decoder& d, std::type_identity<A2uiCustomComponent>);
 
 }  // namespace velk
 

@@ -7,38 +7,15 @@ namespace velk {
 
 namespace {
 
-constexpr std::string_view kUnsupported = "Unsupported A2UI JSON";
-
 bool isFixedComponentKey(std::string_view key) { return key == "id" || key == "component"; }
 
 }  // namespace
 
-// Every JSON value the reader yields has a case; the nesting is bounded by
-// the reader's depth limit.
-void velkDecode(const Decoder& d, A2UIJSON& out) {
-  switch (d.type()) {
-    case JsonType::null: out = A2UIJSON::null(); return;
-    case JsonType::boolean: out = A2UIJSON::bool_(d.decodeBool()); return;
-    case JsonType::integer:
-    case JsonType::number: out = A2UIJSON::number(d.decodeDouble()); return;
-    case JsonType::string: out = A2UIJSON::string(d.decodeString()); return;
-    case JsonType::object: out = A2UIJSON::object(d.as<A2UIJSON::Object>()); return;
-    case JsonType::array: out = A2UIJSON::array(d.as<A2UIJSON::Array>()); return;
-  }
-  d.fail(DecodingError::Kind::dataCorrupted, std::string(kUnsupported));
-}
+// Every JSON value the reader yields has a case but for a number no double
+// holds, anywhere inside the value, which fails the value as a whole.
+void velkDecode(const Decoder& d, A2UIJSON& out) { out = detail::readJsonValue<A2UIJSON>(d, "Unsupported A2UI JSON"); }
 
-void velkEncode(Encoder& e, const A2UIJSON& value) {
-  std::visit(
-      [&](const auto& v) {
-        if constexpr (std::is_same_v<std::decay_t<decltype(v)>, std::nullptr_t>) {
-          e.null();
-        } else {
-          e.value(v);  // objects and arrays encode their members by these same rules
-        }
-      },
-      value.value);
-}
+void velkEncode(Encoder& e, const A2UIJSON& value) { detail::writeJsonValue(e, value); }
 
 void velkDecode(const Decoder& d, A2UIComponent& out) {
   out.id = d.decode<std::string>("id");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include <velk/core/json.hpp>
+#include <velk/envelope/json_value_codec.hpp>
 
 namespace velk {
 
@@ -26,7 +27,7 @@ struct A2UIJSON {
   enum class Kind { string, number, bool_, object, array, null };
 
   // Alternatives in the order of Kind.
-  std::variant<std::string, double, bool, Object, Array, std::nullptr_t> value{nullptr};
+  detail::JsonVariant<A2UIJSON, std::string, double, bool, Object, Array, std::nullptr_t> value{nullptr};
 
   static A2UIJSON string(std::string v) { return A2UIJSON{std::move(v)}; }
   static A2UIJSON number(double v) { return A2UIJSON{v}; }

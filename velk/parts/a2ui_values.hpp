@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <velk/core/json.hpp>
+#include <velk/core/union.hpp>
 #include <velk/envelope/json_value.hpp>
 #include <velk/parts/a2ui_bindings.hpp>
 
@@ -24,6 +25,7 @@ struct A2uiChildTemplate {
   std::string path;
 };
 VELK_CODABLE(A2uiChildTemplate);
+VELK_JSON_OBJECT_KIND(A2uiChildTemplate);
 
 // A container's children: any array of strings is a list of component ids;
 // otherwise the value must be a template, whose error is reported.
@@ -56,11 +58,13 @@ struct A2uiEventAction {
   A2uiEvent event;
 };
 VELK_CODABLE(A2uiEventAction);
+VELK_JSON_OBJECT_KIND(A2uiEventAction);
 
 struct A2uiFunctionCallAction {
   A2uiFunctionCall functionCall;
 };
 VELK_CODABLE(A2uiFunctionCallAction);
+VELK_JSON_OBJECT_KIND(A2uiFunctionCallAction);
 
 // What a button does. An object is an event action when its "event" decodes,
 // else a function-call action, whose error is reported when both fail.
@@ -99,6 +103,7 @@ struct A2uiIconSvgPath {
   A2uiDynamicValue<std::string> svgPath;
 };
 VELK_CODABLE(A2uiIconSvgPath);
+VELK_JSON_OBJECT_KIND(A2uiIconSvgPath);
 
 // An icon: any string is a name; an object is an SVG-path icon when its
 // "svgPath" decodes, else a data path, whose error is reported when all fail.

@@ -12,6 +12,7 @@
 #include <velk/features/link_shortener/link_shortener_local_queries.hpp>
 
 #include "support/json_testing.hpp"
+#include "support/small_stack.hpp"
 #include "support/sqlite_host.hpp"
 
 namespace velk {
@@ -275,6 +276,26 @@ TEST_F(LinkShortenerLocalRoad, ParameterCyclesEndAndForestsAreUnchanged) {
       "UPDATE kiv_velk_core_parameters SET parent_id = 'p-notes' WHERE id = 'p-notes';"
       "UPDATE kiv_velk_core_parameters SET parent_id = 'p-password' WHERE id = 'p-advanced';");
   EXPECT_EQ(encode(mapToLinkShortenerInitiateResponse(row("msg-new"))), forest);
+}
+
+TEST_F(LinkShortenerLocalRoad, AChainDeeperThanTheReaderTakesEndsOnASmallThread) {
+  // 4 000 object nodes, each the child of the one before, below the
+  // targeting node: the node maps nest deeper than any JSON text the reader
+  // takes, so the typed widget made from them is refused, not crashed on.
+  db.exec(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
+      "INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent_id, field_order, "
+      "icon_file_id) SELECT 'p-deep-' || i, 'deep', 'object', NULL, NULL, "
+      "CASE i WHEN 1 THEN 'p-target' ELSE 'p-deep-' || (i - 1) END, 9, NULL FROM n");
+  testing::runOnStack(std::size_t(512) << 10, [&] {
+    const auto r = row("msg-new");
+    try {
+      (void)binding().mapper(r);
+      ADD_FAILURE() << "answered";
+    } catch (const DecodingError& e) {
+      EXPECT_EQ(e.kind(), DecodingError::Kind::dataCorrupted) << e.what();
+    }
+  });
 }
 
 }  // namespace

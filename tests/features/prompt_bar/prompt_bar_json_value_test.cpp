@@ -58,8 +58,8 @@ TEST(PromptBarAnyCodable, NeverFailsOnANumberNoDoubleHolds) {
   // the values around it stand.
   EXPECT_EQ(decode<PromptBarAnyCodable>("1e400").kind(), Kind::null);
   EXPECT_EQ(encode(decode<PromptBarAnyCodable>(R"({"a":[1,-1e400,"s"],"b":2.5})")), R"({"a":[1,null,"s"],"b":2.5})");
-  // The library's general JSON value reports it where it stands instead.
-  testing::expectDecodeError<AnyCodableValue>(R"({"a":[1,-1e400]})", DecodingError::Kind::dataCorrupted, "a[1]");
+  // The library's general JSON value fails as a whole instead.
+  testing::expectDecodeError<AnyCodableValue>(R"({"a":[1,-1e400]})", DecodingError::Kind::dataCorrupted, "");
 }
 
 TEST(PromptBarAnyCodable, BuiltValuesEncodeAndOnlyNonFiniteNumbersFail) {

@@ -5,7 +5,7 @@
 namespace velk {
 
 void velkDecode(const Decoder& d, PromptBarAnyCodable& out) {
-  out = detail::readJsonValue<PromptBarAnyCodable, detail::UnreadableNumber::readsAsNull>(d);
+  out = detail::readJsonValue<PromptBarAnyCodable>(d, nullptr);  // never fails
 }
 
 void velkEncode(Encoder& e, const PromptBarAnyCodable& value) { detail::writeJsonValue(e, value); }

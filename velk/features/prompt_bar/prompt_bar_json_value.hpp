@@ -13,6 +13,7 @@
 #include <vector>
 
 #include <velk/core/json.hpp>
+#include <velk/envelope/json_value_codec.hpp>
 
 namespace velk {
 
@@ -28,7 +29,8 @@ struct PromptBarAnyCodable {
   enum class Kind { bool_, int_, double_, string, list, map, null };
 
   // Alternatives in the order of Kind; std::nullptr_t is the null marker.
-  std::variant<bool, std::int64_t, double, std::string, List, Map, std::nullptr_t> value{nullptr};
+  detail::JsonVariant<PromptBarAnyCodable, bool, std::int64_t, double, std::string, List, Map, std::nullptr_t> value{
+      nullptr};
 
   static PromptBarAnyCodable bool_(bool v) { return PromptBarAnyCodable{v}; }
   static PromptBarAnyCodable int_(std::int64_t v) { return PromptBarAnyCodable{v}; }
