@@ -55,6 +55,17 @@ Level node(int i, int levels, int first = 0) {
   return {R"("key":"o","type":"object")", R"("required":true,"display_name":"d")", ""};
 }
 
+// Every 100th level also holds, after its deep child, a sibling with a
+// child of its own.
+Level withSiblings(int i) {
+  Level level = option(i);
+  if (i % 100 == 0) {
+    level.siblings = R"(,{"key":"x","type":"t","required":true,"values":[)"
+                     R"({"key":"y","icon":"i","type":"t","required":false,"display_name":"e"}],"display_name":"f"})";
+  }
+  return level;
+}
+
 template <class T>
 void roundTrip(const std::string& json) {
   auto value = std::make_unique<T>(decode<T>(json));
@@ -84,6 +95,7 @@ TEST(DeepRecords, NestedRecordsAtTheReadersLimitOnASmallStack) {
   };
   const Case cases[] = {
       {"content options", roundTrip<ContentTypeOption>, chain(kLimit, option)},
+      {"content options with siblings", roundTrip<ContentTypeOption>, chain(kLimit, withSiblings)},
       {"content options one level too deep", roundTrip<ContentTypeOption>, chain(kLimit + 1, option), false},
       {"parameter nodes", roundTrip<LinkShortenerParamNode>, nodes(kLimit)},
       {"Boolean parameter", roundTrip<LinkShortenerBooleanParam>, nodes(kLimit)},
