@@ -10,6 +10,7 @@
 #include <velk/envelope/local_road_sql.hpp>
 #include <velk/envelope/mapper_error.hpp>
 #include <velk/envelope/migration.hpp>
+#include <velk/envelope/nested_records.hpp>
 #include <velk/envelope/param_tree.hpp>
 #include <velk/envelope/param_tree_codec.hpp>
 #include <velk/envelope/response.hpp>

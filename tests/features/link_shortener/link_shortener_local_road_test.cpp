@@ -278,15 +278,20 @@ TEST_F(LinkShortenerLocalRoad, ParameterCyclesEndAndForestsAreUnchanged) {
   EXPECT_EQ(encode(mapToLinkShortenerInitiateResponse(row("msg-new"))), forest);
 }
 
+// `levels` object nodes, each the child of the one before, below the
+// targeting node.
+std::string deepChain(int levels) {
+  return "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < " + std::to_string(levels) +
+         ") INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent_id, field_order, "
+         "icon_file_id) SELECT 'p-deep-' || i, 'deep', 'object', NULL, NULL, "
+         "CASE i WHEN 1 THEN 'p-target' ELSE 'p-deep-' || (i - 1) END, 9, NULL FROM n";
+}
+
 TEST_F(LinkShortenerLocalRoad, AChainDeeperThanTheReaderTakesEndsOnASmallThread) {
-  // 4 000 object nodes, each the child of the one before, below the
-  // targeting node: the node maps nest deeper than any JSON text the reader
-  // takes, so the typed widget made from them is refused, not crashed on.
-  db.exec(
-      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 4000) "
-      "INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent_id, field_order, "
-      "icon_file_id) SELECT 'p-deep-' || i, 'deep', 'object', NULL, NULL, "
-      "CASE i WHEN 1 THEN 'p-target' ELSE 'p-deep-' || (i - 1) END, 9, NULL FROM n");
+  // 4 000 object nodes below the targeting node: the node maps nest deeper
+  // than any JSON text the reader takes, so the typed widget made from them
+  // is refused, not crashed on.
+  db.exec(deepChain(4000));
   testing::runOnStack(std::size_t(512) << 10, [&] {
     const auto r = row("msg-new");
     try {
@@ -296,6 +301,26 @@ TEST_F(LinkShortenerLocalRoad, AChainDeeperThanTheReaderTakesEndsOnASmallThread)
       EXPECT_EQ(e.kind(), DecodingError::Kind::dataCorrupted) << e.what();
     }
   });
+}
+
+TEST_F(LinkShortenerLocalRoad, AChainAsDeepAsTheReaderTakesAnswersOnASmallThread) {
+  // 508 levels are the most whose typed widget the reader takes (509 are
+  // refused); the answer holds every one of them.
+  for (int levels : {508, 509}) {
+    SCOPED_TRACE(levels);
+    const auto r = rowAfter(deepChain(levels).c_str());
+    testing::runOnStack(std::size_t(512) << 10, [&] {
+      try {
+        const std::string text = encode(binding().mapper(r));
+        EXPECT_EQ(levels, 508);
+        std::size_t found = 0;
+        for (std::size_t at = 0; (at = text.find(R"("key":"deep")", at)) != std::string::npos; ++at) ++found;
+        EXPECT_EQ(found, 508u);
+      } catch (const DecodingError& e) {
+        EXPECT_EQ(levels, 509) << e.what();
+      }
+    });
+  }
 }
 
 }  // namespace

@@ -15,7 +15,9 @@
 // Every record reads and writes "key", "type", "value", "values",
 // "required", "display_name" (those it has, in that order) and keeps its
 // "type" as received. Texts never convert: a JSON string is neither a
-// Boolean nor an integer.
+// Boolean nor an integer. The Boolean and object nodes' children nest to any
+// depth; reading, writing, copying and destroying take no stack frame per
+// level.
 
 #include <cstddef>
 #include <cstdint>
@@ -25,6 +27,7 @@
 #include <vector>
 
 #include <velk/core/json.hpp>
+#include <velk/envelope/nested_records.hpp>
 
 namespace velk {
 
@@ -79,7 +82,7 @@ struct LinkShortenerBooleanParam {
   bool value = false;
   std::string displayName;
   bool required = false;
-  std::optional<std::vector<LinkShortenerParamNode>> values;
+  std::optional<NestedList<LinkShortenerParamNode>> values;
   bool operator==(const LinkShortenerBooleanParam&) const = default;
 };
 VELK_CODABLE(LinkShortenerBooleanParam);
@@ -89,7 +92,7 @@ struct LinkShortenerObjectParam {
   std::string type;
   std::string displayName;
   bool required = false;
-  std::optional<std::vector<LinkShortenerParamNode>> values;
+  std::optional<NestedList<LinkShortenerParamNode>> values;
   bool operator==(const LinkShortenerObjectParam&) const = default;
 };
 VELK_CODABLE(LinkShortenerObjectParam);

@@ -4,10 +4,25 @@ namespace velk {
 
 // The leaves write their label last, after "required" (and after "values"
 // for the content-kind leaf), although it is not their last field.
-VELK_RECORD(ContentTypeOption, required("key", &ContentTypeOption::key), optional("icon", &ContentTypeOption::icon),
-            required("type", &ContentTypeOption::type), optional("value", &ContentTypeOption::value),
-            required("required", &ContentTypeOption::required), optional("values", &ContentTypeOption::values),
-            required("display_name", &ContentTypeOption::displayName))
+VELK_RECORD_FIELDS(ContentTypeOption, required("key", &ContentTypeOption::key),
+                   optional("icon", &ContentTypeOption::icon), required("type", &ContentTypeOption::type),
+                   optional("value", &ContentTypeOption::value), required("required", &ContentTypeOption::required),
+                   optional("values", &ContentTypeOption::values),
+                   required("display_name", &ContentTypeOption::displayName))
+
+// The children nest to any depth: they are read and written from a stack of
+// open options on the heap.
+static const auto& contentTypeOptionFields() { return velkFieldsOf(std::type_identity<ContentTypeOption>{}); }
+static void readContentTypeOption(detail::NestedReader<ContentTypeOption>& reader, const Decoder& d,
+                                  ContentTypeOption& out) {
+  reader.open(d, out, contentTypeOptionFields());
+}
+static void writeContentTypeOption(detail::NestedWriter<ContentTypeOption>& writer, Encoder& e,
+                                   const ContentTypeOption& value) {
+  writer.open(e, value, contentTypeOptionFields());
+}
+VELK_NESTED_RECORD_WITH_FIELDS(ContentTypeOption, ContentTypeOption, contentTypeOptionFields(), readContentTypeOption,
+                               writeContentTypeOption)
 
 template <class Tag>
 static const auto& leafOptionFields() {

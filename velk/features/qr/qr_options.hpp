@@ -14,6 +14,7 @@
 #include <vector>
 
 #include <velk/core/record.hpp>
+#include <velk/envelope/nested_records.hpp>
 
 namespace velk {
 
@@ -40,7 +41,8 @@ struct StyleTypeOptionsTag;
 // One content kind or one input field of a content kind; its children (for
 // example the input fields of a kind) may nest to any depth. The label is
 // written last: "key", "icon", "type", "value", "required", "values",
-// "display_name".
+// "display_name". Reading, writing, copying and destroying take no stack
+// frame per level of children.
 struct ContentTypeOption {
   std::string key;
   std::optional<std::string> icon;
@@ -48,7 +50,7 @@ struct ContentTypeOption {
   std::optional<std::string> value;
   std::string displayName;
   bool required = false;
-  std::optional<std::vector<ContentTypeOption>> values;
+  std::optional<NestedList<ContentTypeOption>> values;
   bool operator==(const ContentTypeOption&) const = default;
 };
 VELK_CODABLE(ContentTypeOption);
