@@ -1,0 +1,223 @@
+#pragma once
+
+// Private to the JSON codec's sources (velk/core/json_*.cpp): the reader's
+// tape, the per-thread readers and writer buffer, and the parser memory they
+// keep. Not part of the public headers; it is neither installed nor listed in
+// the area headers.
+
+#include <velk/core/json.hpp>
+
+#include <simdjson.h>
+
+#include <atomic>
+#include <cstdint>
+#include <cstdlib>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+namespace velk {
+
+namespace dom = simdjson::dom;
+
+namespace detail {
+
+static_assert(sizeof(dom::element) == sizeof(ElementHandle));
+static_assert(std::is_trivially_copyable_v<dom::element>);
+
+// ---------------------------------------------------------------------------
+// The tape: element handles and the tape entries they refer to. These are on
+// every decoder's path, so they stay inline.
+
+inline dom::element element(const ElementHandle& h) {
+  dom::element e;
+  std::memcpy(static_cast<void*>(&e), h.bytes, sizeof e);
+  return e;
+}
+
+inline ElementHandle toHandle(const dom::element& e) {
+  // Copied as two words: the element was usually just written by the
+  // reader's iterator as two words, and one 16-byte load of it would stall
+  // on store forwarding.
+  static_assert(sizeof e == 2 * sizeof(std::uint64_t));
+  std::uint64_t words[2];
+  std::memcpy(&words[0], reinterpret_cast<const unsigned char*>(&e), 8);
+  std::memcpy(&words[1], reinterpret_cast<const unsigned char*>(&e) + 8, 8);
+  ElementHandle h;
+  std::memcpy(h.bytes, &words[0], 8);
+  std::memcpy(h.bytes + 8, &words[1], 8);
+  return h;
+}
+
+// The reader's reference to a tape entry, as an element handle holds it.
+struct TapeRef {
+  const dom::document* doc;
+  std::size_t index;
+};
+static_assert(sizeof(TapeRef) == sizeof(ElementHandle));
+
+inline TapeRef tapeRef(const ElementHandle& h) {
+  TapeRef t;
+  std::memcpy(static_cast<void*>(&t), h.bytes, sizeof t);
+  return t;
+}
+
+inline char tapeType(std::uint64_t word) { return static_cast<char>(word >> 56); }
+
+// The tape index after the value that starts at `i`.
+inline std::size_t afterValue(const std::uint64_t* tape, std::size_t i) {
+  switch (tapeType(tape[i])) {
+    case '{':
+    case '[': return static_cast<std::uint32_t>(tape[i]);
+    case 'l':
+    case 'u':
+    case 'd': return i + 2;
+    default: return i + 1;
+  }
+}
+
+inline std::string_view tapeString(const dom::document& doc, std::size_t i) {
+  const std::uint8_t* p = doc.string_buf.get() + (doc.tape[i] & simdjson::internal::JSON_VALUE_MASK);
+  std::uint32_t length;
+  std::memcpy(&length, p, sizeof length);
+  return {reinterpret_cast<const char*>(p + sizeof length), length};
+}
+
+// The handle of the value at a tape index: the same bytes as the reader's
+// element for it.
+inline ElementHandle handleAt(const dom::document* doc, std::size_t index) {
+  const TapeRef ref{doc, index};
+  ElementHandle h;
+  std::memcpy(h.bytes, &ref, sizeof ref);
+  return h;
+}
+
+inline bool isDigit(char c) { return c >= '0' && c <= '9'; }
+
+// ---------------------------------------------------------------------------
+// Number literals the reader cannot take (json_numbers.cpp)
+
+// What an unreadable literal (one that no double holds) reads as on the
+// tape; the reader's table tells it apart from the same value written out.
+inline constexpr std::string_view kUnreadableStandIn = "5e-324";
+inline constexpr double kUnreadableValue = std::numeric_limits<double>::denorm_min();
+
+// A number literal the reader could not take, and what replaced it.
+struct NumberRewrite {
+  std::size_t offset;  // of the replacement in the rewritten text
+  std::string original;
+  bool unreadable;
+};
+
+// The exact value of a number literal when it is an integer in the signed
+// 64-bit range.
+std::optional<std::int64_t> exactInteger(std::string_view literal);
+
+// Rewrites the literals of `in` that the reader refuses into ones it takes,
+// recording each; false when there is none.
+bool rewriteNumbers(std::string_view in, std::string& out, std::vector<NumberRewrite>& rewrites);
+
+// ---------------------------------------------------------------------------
+// Readers: one per nesting level and thread, with what the decoders of its
+// document need besides the tape (json_reader.cpp)
+
+struct PathStep {
+  std::size_t container;
+  std::size_t child;
+  std::size_t ordinal;
+};
+
+struct Reader {
+  std::unique_ptr<dom::parser> parser = std::make_unique<dom::parser>();
+  // The padded copy of a text that the parser keeps once it made one.
+  std::size_t copyCapacity = 0;
+
+  // The document being read: the text its tape was built from, the number
+  // literals rewritten on the way, and cursors that let errors and number
+  // texts be found in one pass over a document read in order.
+  std::string_view source;
+  std::string rewritten;
+  std::vector<NumberRewrite> rewrites;
+  std::size_t cursorTape = 0;
+  std::size_t cursorPos = 0;
+  std::vector<PathStep> pathCache;
+
+  void begin(std::string_view text) {
+    source = text;
+    rewrites.clear();
+    cursorTape = 0;
+    pathCache.clear();
+  }
+  void end() {
+    source = {};
+    std::string().swap(rewritten);
+    std::vector<NumberRewrite>().swap(rewrites);
+    cursorTape = 0;
+    std::vector<PathStep>().swap(pathCache);
+  }
+
+  // The parser memory the reader keeps, and giving it back (json_memory.cpp).
+  std::size_t keptBytes() const;
+  void release();
+
+  std::size_t skipToToken(std::size_t pos) const;
+  std::size_t tokenEnd(std::size_t pos) const;
+
+  // The literal of the number at a tape index, as the text wrote it.
+  struct Literal {
+    std::string_view text;
+    bool unreadable = false;
+  };
+  std::optional<Literal> numberLiteral(std::size_t tapeIndex);
+
+  // The coding path from the root to the value at a tape index.
+  std::vector<CodingKey> pathTo(const dom::document& doc, std::size_t target);
+};
+
+struct ReaderStack {
+  std::vector<std::unique_ptr<Reader>> readers;
+  std::size_t depth = 0;
+};
+extern thread_local ReaderStack tlsReaders;
+
+// The reader of a document in use on this thread.
+Reader* readerOf(const dom::document* doc);
+
+// ---------------------------------------------------------------------------
+// Parser memory (json_memory.cpp)
+
+// The thread's writer buffer: the encoders of a thread share it, one at a
+// time, for texts past their inline buffer.
+struct WriterBuffer {
+  char* data = nullptr;
+  std::size_t capacity = 0;
+  bool inUse = false;
+  WriterBuffer() = default;
+  WriterBuffer(const WriterBuffer&) = delete;
+  WriterBuffer& operator=(const WriterBuffer&) = delete;
+  ~WriterBuffer() { std::free(data); }
+  std::size_t keptBytes() const { return inUse ? 0 : capacity; }
+  void release() {
+    std::free(data);
+    data = nullptr;
+    capacity = 0;
+  }
+};
+extern thread_local WriterBuffer tlsWriter;
+
+extern std::atomic<std::size_t> parserMemoryLimitBytes;
+
+std::size_t keptBytes(const ReaderStack& stack);
+
+// Gives back the largest buffers of readers not in use, and the writer
+// buffer when no encoder holds it, until the thread keeps no more than
+// `limit`.
+void trimKeptMemory(ReaderStack& stack, std::size_t limit);
+
+}  // namespace detail
+}  // namespace velk

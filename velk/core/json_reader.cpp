@@ -1,0 +1,212 @@
+// Parsing: the per-thread readers (one per nesting level of decodes), the
+// parse of a document with its retries for numbers and depth the reader
+// refuses at first, and what the decoders ask of a document's reader besides
+// the tape (number literals as written, coding paths).
+
+#include <velk/core/detail/json_internal.hpp>
+
+#include <algorithm>
+#include <new>
+
+namespace velk::detail {
+
+thread_local ReaderStack tlsReaders;
+
+namespace {
+
+// The coding paths worked out on this thread (a test hook).
+thread_local std::size_t tlsPathComputations = 0;
+
+bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+}  // namespace
+
+std::size_t codingPathComputations() { return tlsPathComputations; }
+
+Reader* readerOf(const dom::document* doc) {
+  auto& stack = tlsReaders;
+  for (std::size_t i = stack.depth; i-- > 0;) {
+    if (&stack.readers[i]->parser->doc == doc) return stack.readers[i].get();
+  }
+  return nullptr;
+}
+
+std::size_t Reader::skipToToken(std::size_t pos) const {
+  while (pos < source.size() && (isSpace(source[pos]) || source[pos] == ':' || source[pos] == ',')) ++pos;
+  return pos;
+}
+
+std::size_t Reader::tokenEnd(std::size_t pos) const {
+  const char c = source[pos];
+  std::size_t j = pos + 1;
+  if (c == '"') {
+    while (j < source.size() && source[j] != '"') j += source[j] == '\\' ? 2 : 1;
+    return std::min(j + 1, source.size());
+  }
+  if (c == '{' || c == '}' || c == '[' || c == ']') return j;
+  while (j < source.size() && !isSpace(source[j]) && std::strchr(",:]}", source[j]) == nullptr) ++j;
+  return j;
+}
+
+// Walks the text token by token from the last literal found (or the start)
+// to the one at the tape index.
+std::optional<Reader::Literal> Reader::numberLiteral(std::size_t tapeIndex) {
+  if (cursorTape == 0 || tapeIndex < cursorTape) {
+    cursorTape = 1;
+    cursorPos = skipToToken(0);
+    // A byte order mark the reader skipped.
+    if (source.substr(cursorPos, 3) == "\xEF\xBB\xBF") cursorPos = skipToToken(cursorPos + 3);
+  }
+  while (cursorTape < tapeIndex && cursorPos < source.size()) {
+    const char c = source[cursorPos];
+    cursorTape += (c == '-' || isDigit(c)) ? 2 : 1;
+    cursorPos = skipToToken(tokenEnd(cursorPos));
+  }
+  if (cursorTape != tapeIndex || cursorPos >= source.size()) {
+    cursorTape = 0;
+    return std::nullopt;
+  }
+  Literal literal{source.substr(cursorPos, tokenEnd(cursorPos) - cursorPos)};
+  auto it = std::lower_bound(rewrites.begin(), rewrites.end(), cursorPos,
+                             [](const NumberRewrite& r, std::size_t at) { return r.offset < at; });
+  if (it != rewrites.end() && it->offset == cursorPos) literal = Literal{it->original, it->unreadable};
+  return literal;
+}
+
+// The coding path from the root to the value at a tape index. Containers
+// are searched from the child that the previous search found in them, so
+// paths asked for in document order cost one pass over the document.
+std::vector<CodingKey> Reader::pathTo(const dom::document& doc, std::size_t target) {
+  ++tlsPathComputations;
+  const std::uint64_t* tape = doc.tape.get();
+  std::vector<CodingKey> path;
+  std::size_t node = 1;
+  for (std::size_t depth = 0; node != target; ++depth) {
+    const char type = tapeType(tape[node]);
+    if (type != '{' && type != '[') break;
+    const bool object = type == '{';
+    const std::size_t close = static_cast<std::uint32_t>(tape[node]) - 1;
+    std::size_t child = node + 1;
+    std::size_t ordinal = 0;
+    if (depth < pathCache.size() && pathCache[depth].container == node && pathCache[depth].child <= target) {
+      child = pathCache[depth].child;
+      ordinal = pathCache[depth].ordinal;
+    }
+    while (child < close) {
+      const std::size_t next = afterValue(tape, object ? child + 1 : child);
+      if (target < next) break;
+      child = next;
+      ++ordinal;
+    }
+    if (child >= close) break;
+    if (pathCache.size() <= depth) pathCache.resize(depth + 1);
+    pathCache[depth] = PathStep{node, child, ordinal};
+    path.push_back(object ? CodingKey::key(tapeString(doc, child)) : CodingKey::index(ordinal));
+    node = object ? child + 1 : child;
+  }
+  return path;
+}
+
+namespace {
+
+// The nesting the reader accepts: 1024 levels of arrays and objects, whatever
+// the innermost value. The reader counts a scalar as a level of its own, so a
+// document it refuses at this depth is read again one level deeper and
+// checked by hand.
+constexpr std::size_t kMaxNesting = 1024;
+
+bool nestsDeeperThan(const dom::document& doc, std::size_t limit) {
+  const std::uint64_t* tape = doc.tape.get();
+  const std::size_t end = static_cast<std::uint32_t>(tape[0]);
+  std::size_t depth = 0;
+  for (std::size_t i = 1; i < end;) {
+    switch (tapeType(tape[i])) {
+      case '{':
+      case '[':
+        if (++depth > limit) return true;
+        ++i;
+        break;
+      case '}':
+      case ']':
+        --depth;
+        ++i;
+        break;
+      case 'l':
+      case 'u':
+      case 'd': i += 2; break;
+      default: ++i;
+    }
+  }
+  return false;
+}
+
+[[noreturn]] void failParse(simdjson::error_code code) {
+  std::string message = "The given data was not valid JSON: ";
+  message += simdjson::error_message(code);
+  throw DecodingError(DecodingError::Kind::dataCorrupted, {}, std::move(message));
+}
+
+}  // namespace
+
+ParsedDocument::ParsedDocument(std::string_view json) : ParsedDocument(json, 0) {}
+
+ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
+  // An empty view may carry no pointer at all; the reader copies from it.
+  if (json.data() == nullptr) json = std::string_view("", 0);
+  const bool copy = capacity < json.size() || capacity - json.size() < simdjson::SIMDJSON_PADDING;
+  auto& stack = tlsReaders;
+  if (stack.readers.size() <= stack.depth) stack.readers.push_back(std::make_unique<Reader>());
+  Reader& reader = *stack.readers[stack.depth];
+  ++stack.depth;
+  try {
+    reader.begin(json);
+    dom::parser& parser = *reader.parser;
+    auto parse = [&](std::string_view text, bool copyText) {
+      if (copyText) reader.copyCapacity = std::max(reader.copyCapacity, text.size());
+      return parser.parse(text.data(), text.size(), copyText);
+    };
+    auto result = parse(json, copy);
+    bool rewritten = false;
+    bool deep = false;
+    while (result.error()) {
+      if (result.error() == simdjson::NUMBER_ERROR && !rewritten) {
+        rewritten = true;
+        if (!rewriteNumbers(json, reader.rewritten, reader.rewrites)) break;
+        reader.source = reader.rewritten;
+        result = parse(reader.source, true);
+      } else if (result.error() == simdjson::DEPTH_ERROR && !deep) {
+        deep = true;
+        if (parser.allocate(parser.capacity(), kMaxNesting + 1)) break;
+        // A rewritten text has no padding of its own.
+        result = parse(reader.source, copy || !reader.rewrites.empty());
+      } else {
+        break;
+      }
+    }
+    if (deep) {
+      const bool tooDeep = !result.error() && nestsDeeperThan(parser.doc, kMaxNesting);
+      // Back to the usual depth; the document stays as it is.
+      if (parser.allocate(parser.capacity(), kMaxNesting)) {
+        reader.release();
+        throw std::bad_alloc();
+      }
+      if (tooDeep) failParse(simdjson::DEPTH_ERROR);
+    }
+    if (result.error()) failParse(result.error());
+    root_ = toHandle(result.value_unsafe());
+  } catch (...) {
+    --stack.depth;
+    reader.end();
+    trimKeptMemory(stack, parserMemoryLimitBytes.load(std::memory_order_relaxed));
+    throw;
+  }
+}
+
+ParsedDocument::~ParsedDocument() {
+  auto& stack = tlsReaders;
+  --stack.depth;
+  stack.readers[stack.depth]->end();
+  trimKeptMemory(stack, parserMemoryLimitBytes.load(std::memory_order_relaxed));
+}
+
+}  // namespace velk::detail
