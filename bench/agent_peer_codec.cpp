@@ -15,6 +15,7 @@
 #include <variant>
 #include <vector>
 
+#include "nlohmann_fields.hpp"
 #include "peer_codec.hpp"
 
 namespace velk::bench::peer {
@@ -108,12 +109,7 @@ void required(const json& j, const char* key, T& out) {
 }
 template <class T>
 void optional(const json& j, const char* key, std::optional<T>& out) {
-  auto it = j.find(key);
-  if (it == j.end() || it->is_null()) {
-    out.reset();
-  } else {
-    read(*it, out.emplace());
-  }
+  nlohmann_fields::readOptional(j, key, out, [](const json& value, T& target) { read(value, target); });
 }
 
 void read(const json& j, DeletedRow& out) {
@@ -260,7 +256,7 @@ requires std::is_enum_v<E> json write(E v) { return std::string(rawValue(v)); }
 
 template <class T>
 void putOptional(json& j, const char* key, const std::optional<T>& v) {
-  if (v) j[key] = write(*v);
+  nlohmann_fields::writeOptional(j, key, v, [](const T& value) { return write(value); });
 }
 
 json write(const DeletedRow& v) { return json{{"id", v.id}, {"deleted_at", v.deletedAt}}; }

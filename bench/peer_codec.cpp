@@ -1,5 +1,7 @@
 #include "peer_codec.hpp"
 
+#include "nlohmann_fields.hpp"
+
 #include <nlohmann/json.hpp>
 
 #include <optional>
@@ -15,17 +17,12 @@ namespace {
 
 template <class T>
 void optionalField(const json& j, const char* key, std::optional<T>& out) {
-  auto it = j.find(key);
-  if (it == j.end() || it->is_null()) {
-    out.reset();
-  } else {
-    out = it->template get<T>();
-  }
+  bench::nlohmann_fields::readOptional(j, key, out, [](const json& value, T& target) { value.get_to(target); });
 }
 
 template <class T>
 void putOptional(json& j, const char* key, const std::optional<T>& value) {
-  if (value) j[key] = *value;
+  bench::nlohmann_fields::writeOptional(j, key, value, [](const T& v) { return json(v); });
 }
 
 }  // namespace
