@@ -806,7 +806,7 @@ void writeHostSchema(std::ostream& out, const Feature& feature, const demo::Road
       << (notes.parameterTypes.empty() ? "free text; the feature's builders choose nothing by them"
                                        : notes.parameterTypes)
       << ".\n";
-  out << "- JSON texts that the texts build from the rows (result columns, not stored):\n";
+  out << "- JSON texts in the result columns, as the texts make them from the rows:\n";
   for (const std::string& column : builtJsonColumns(feature, reads, least.handle())) {
     out << "  - " << code(column) << ": " << builtJsonText(notes, column) << "\n";
   }
