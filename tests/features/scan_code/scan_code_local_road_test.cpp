@@ -208,7 +208,9 @@ TEST_F(ScanCodeLocalRoad, TheDispatchAnswersFourPairsOnly) {
   EXPECT_NE(getScanCodeSQLQueryAndMapper(S::previewScanner, A::scanNewCode).mapper,
             getScanCodeSQLQueryAndMapper(S::previewScanner, A::initiateScanCode).mapper);
   EXPECT_EQ(getScanCodeSQLQueryAndMapper(S::codeResult, A::exportCode).query, StoreScannedCodeQuery::sql());
-  EXPECT_EQ(scanCodeSQLBindings().size(), 4u);
+  EXPECT_EQ(getScanCodeSQLQueryAndMapper(S::codeResult, A::storeScannedCode).query, StoreScannedCodeQuery::sql());
+  EXPECT_NE(getScanCodeSQLQueryAndMapper(S::codeResult, A::exportCode).mapper,
+            getScanCodeSQLQueryAndMapper(S::codeResult, A::storeScannedCode).mapper);
 
   const std::pair<S, A> unsupported[] = {
       {S::previewScanner, A::storeScannedCode}, {S::previewScanner, A::revealCodeContent},

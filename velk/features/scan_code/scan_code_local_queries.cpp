@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
@@ -100,6 +101,11 @@ const std::string& ScanNewCodeQuery::sql() { return queryText(ScanCodeWidgetStat
 const std::string& StoreScannedCodeQuery::sql() { return queryText(ScanCodeWidgetState::codeResult); }
 const std::string& ExportCodeQuery::sql() { return queryText(ScanCodeWidgetState::codeResult); }
 
+namespace {
+
+// The four bindings by composite key: the raw value of the widget state
+// after the action, "-", and the action key's raw value. Built once, on
+// first use; private to the dispatch below.
 const std::unordered_map<std::string, ScanCodeSQLBinding>& scanCodeSQLBindings() {
   static const std::unordered_map<std::string, ScanCodeSQLBinding> bindings = [] {
     using S = ScanCodeWidgetState;
@@ -117,6 +123,8 @@ const std::unordered_map<std::string, ScanCodeSQLBinding>& scanCodeSQLBindings()
   }();
   return bindings;
 }
+
+}  // namespace
 
 const ScanCodeSQLBinding& getScanCodeSQLQueryAndMapper(ScanCodeWidgetState widgetState, ScanCodeActionKey actionKey) {
   const std::string key = detail::compositeKey(widgetState, actionKey);

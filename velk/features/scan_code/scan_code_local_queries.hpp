@@ -12,7 +12,6 @@
 //   std::string json = velk::encode(response);
 
 #include <string>
-#include <unordered_map>
 #include <variant>
 
 #include <velk/features/scan_code/scan_code_mappers.hpp>
@@ -52,11 +51,6 @@ struct ScanCodeSQLBinding {
   std::string query;
   ScanCodeMapper mapper = nullptr;
 };
-
-// The four bindings by composite key: the raw value of the widget state
-// after the action, "-", and the action key's raw value. Built once, on
-// first use.
-const std::unordered_map<std::string, ScanCodeSQLBinding>& scanCodeSQLBindings();
 
 // The binding for a widget state and an action key: initiate and scan new
 // code in "preview_scanner", store and export in "code_result". Throws
