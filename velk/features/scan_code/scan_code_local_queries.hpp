@@ -15,6 +15,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/scan_code/scan_code_mappers.hpp>
 
 namespace velk {
@@ -53,9 +54,9 @@ struct ScanCodeSQLBinding {
   ScanCodeMapper mapper = nullptr;
 };
 
-// The four bindings by composite key: the raw value of the widget state
-// after the action, "-", and the action key's raw value. Built once, on
-// first use.
+// The bindings by composite key, one per entry of the local road table: the
+// raw value of the widget state after the action, "-", and the action key's
+// raw value. Built once, on first use.
 const std::unordered_map<std::string, ScanCodeSQLBinding>& scanCodeSQLBindings();
 
 // The binding for a widget state and an action key: initiate and scan new
@@ -68,6 +69,10 @@ namespace detail {
 // The query text whose filter fixes `state`. Only the closed state
 // enumeration can reach the text.
 std::string buildScanCodeQuerySQL(ScanCodeWidgetState state);
+
+// The local road table in plain text: its pairs, texts, mappers and reported
+// keys, and the row record's columns.
+LocalRoadDescription scanCodeLocalRoad();
 }  // namespace detail
 
 }  // namespace velk
