@@ -1,5 +1,7 @@
 // Writes docs/local-roads.md from the SQL texts themselves: for every
-// feature, the tables and columns its texts read (SQLite's authorizer
+// feature, the pairs of its local road table with their texts, mappers and
+// reported action keys and the result columns of the texts, the tables and
+// columns its texts read (SQLite's authorizer
 // reports every column a prepared statement reads), the SQL functions they
 // call, and the least set of rows of the example data with which the
 // feature's example road still answers (rows are taken away one at a time
@@ -60,96 +62,46 @@ struct Text {
 struct Feature {
   std::string name;   // the example road's name
   std::string title;  // for the document
-  std::vector<Text> texts;
+  velk::LocalRoadDescription (*road)();
   std::string note;  // what a host must know about the rows
 };
 
-#define VELK_TEXT(Query) \
-  Text { #Query "::sql()", velk::Query::sql() }
-
 const std::vector<Feature>& features() {
   static const std::vector<Feature> all = {
-      {"ai_writer",
-       "AI writer",
-       {VELK_TEXT(ApplyAllSuggestionsQuery), VELK_TEXT(ApplySuggestionQuery),
-        VELK_TEXT(CreateNewTextQuery),       VELK_TEXT(EditTextQuery),
-        VELK_TEXT(ExitEditModeQuery),        VELK_TEXT(ExportTextQuery),
-        VELK_TEXT(GenerateReplyQuery),       VELK_TEXT(GenerateTextQuery),
-        VELK_TEXT(InitiateComposeQuery),     VELK_TEXT(ProofreadQuery),
-        VELK_TEXT(RewriteAllQuery),          VELK_TEXT(RewriteQuery),
-        VELK_TEXT(UpdateModelQuery),         VELK_TEXT(UpdateStructureAllQuery),
-        VELK_TEXT(UpdateStructureQuery),     VELK_TEXT(UpdateTextQuery),
-        VELK_TEXT(UpdateToneAllQuery),       VELK_TEXT(UpdateToneQuery),
-        VELK_TEXT(UploadFileQuery),          VELK_TEXT(UploadUrlQuery)},
-       ""},
-      {"homework_helper",
-       "Homework helper",
-       {VELK_TEXT(HomeworkHelperInitiateQuery),
-        VELK_TEXT(HomeworkHelperUploadImageQuery),
-        {"HomeworkHelperSelectMethodQuery::withContentSQL()", velk::HomeworkHelperSelectMethodQuery::withContentSQL()},
-        {"HomeworkHelperSelectMethodQuery::resultSQL()", velk::HomeworkHelperSelectMethodQuery::resultSQL()},
-        VELK_TEXT(HomeworkHelperSelectStyleQuery),
-        VELK_TEXT(HomeworkHelperSelectSubjectQuery),
-        VELK_TEXT(HomeworkHelperSolveQuery),
-        VELK_TEXT(HomeworkHelperGetStepsQuery),
-        VELK_TEXT(HomeworkHelperExplainStepQuery),
-        VELK_TEXT(HomeworkHelperNewProblemQuery)},
-       ""},
-      {"link_shortener",
-       "Link shortener",
-       {VELK_TEXT(LinkShortenerInitiateQuery)},
+      {"ai_writer", "AI writer", &velk::detail::aiWriterLocalRoad, ""},
+      {"homework_helper", "Homework helper", &velk::detail::homeworkHelperLocalRoad, ""},
+      {"link_shortener", "Link shortener", &velk::detail::linkShortenerLocalRoad,
        "The text's `link_data` step names `link_shortener_links`, but no later step and not the final selection "
        "uses that step, so SQLite never reads the table: the text runs on a database without it (the schema "
        "script below has none)."},
-      {"prompt_bar",
-       "Prompt bar and AI chat",
-       {VELK_TEXT(AiChatExportQuery), VELK_TEXT(AiChatInitiateQuery), VELK_TEXT(AiChatPlayQuery),
-        VELK_TEXT(PromptBarSelectOptionQuery), VELK_TEXT(PromptBarStopQuery), VELK_TEXT(PromptBarUpdateModelQuery),
-        VELK_TEXT(PromptBarUserMessageQuery), VELK_TEXT(PromptBarUserTextQuery), VELK_TEXT(MessagePartsQuery)},
+      {"prompt_bar", "Prompt bar and AI chat", &velk::detail::promptBarLocalRoad,
        "A message without an AI message (`agent_ai_messages`) has no local answer."},
-      {"qr",
-       "QR codes",
-       {VELK_TEXT(InitiateQrCodeQuery), VELK_TEXT(UpdateQrContentQuery), VELK_TEXT(UpdateQrStyleQuery),
-        VELK_TEXT(EditQrContentQuery), VELK_TEXT(EditQrStyleQuery), VELK_TEXT(PublishQrQuery),
-        VELK_TEXT(ExportQrQuery)},
+      {"qr", "QR codes", &velk::detail::qrLocalRoad,
        "`QrCodeQueryRow` requires `thumbnail_file_id`: a QR code still being generated (its `qr_code_messages` row "
        "without a thumbnail) has no local answer."},
-      {"qr_analytics",
-       "QR analytics",
-       {VELK_TEXT(CreateQrChartQuery), VELK_TEXT(GetFilterValuesQuery), VELK_TEXT(InitiateQrAnalyticsQuery),
-        VELK_TEXT(PreviewQrChartWithFiltersQuery), VELK_TEXT(PublishQrChartQuery),
-        VELK_TEXT(UpdateQrChartDateRangeQuery)},
-       ""},
-      {"scan_code",
-       "Scan code",
-       {VELK_TEXT(InitiateScanCodeQuery), VELK_TEXT(ScanNewCodeQuery), VELK_TEXT(StoreScannedCodeQuery),
-        VELK_TEXT(ExportCodeQuery)},
+      {"qr_analytics", "QR analytics", &velk::detail::analyticsLocalRoad, ""},
+      {"scan_code", "Scan code", &velk::detail::scanCodeLocalRoad,
        "The query gives one row per `qr_code_messages` record of the message."},
-      {"speech_compose",
-       "Speech compose",
-       {VELK_TEXT(SpeechInitiateComposeQuery), VELK_TEXT(SpeechComposeListenQuery), VELK_TEXT(SpeechExitEditModeQuery),
-        VELK_TEXT(SpeechUpdateVoiceQuery), VELK_TEXT(SpeechComposeExportAudioQuery),
-        VELK_TEXT(SpeechGetVoiceFilterValuesQuery)},
+      {"speech_compose", "Speech compose", &velk::detail::speechComposeLocalRoad,
        "`SpeechGetVoiceFilterValuesQuery` also binds `?2`, a `SpeechFilterKey` raw value."},
-      {"transcribe",
-       "Transcribe",
-       {VELK_TEXT(InitiateTranscribeQuery), VELK_TEXT(StartRecordingTranscribeQuery),
-        VELK_TEXT(PauseRecordingTranscribeQuery), VELK_TEXT(ResumeRecordingTranscribeQuery),
-        VELK_TEXT(StopRecordingTranscribeQuery), VELK_TEXT(TakeNoteTranscribeQuery), VELK_TEXT(BookmarkTranscribeQuery),
-        VELK_TEXT(EditSummaryTranscribeQuery), VELK_TEXT(ExportTextTranscribeQuery),
-        VELK_TEXT(UploadFileTranscribeQuery), VELK_TEXT(UploadUrlTranscribeQuery)},
-       ""},
-      {"writer_keyboard",
-       "Writer keyboard",
-       {VELK_TEXT(WriterKeyboardOnboardingQuery), VELK_TEXT(WriterKeyboardLoadSettingsQuery),
-        VELK_TEXT(WriterKeyboardSettingUpdateQuery), VELK_TEXT(WriterKeyboardInitiateQuery),
-        VELK_TEXT(WriterKeyboardTextRegenerateQuery)},
+      {"transcribe", "Transcribe", &velk::detail::transcribeLocalRoad, ""},
+      {"writer_keyboard", "Writer keyboard", &velk::detail::writerKeyboardLocalRoad,
        "The onboarding and settings texts also read the supported languages."},
   };
   return all;
 }
 
-#undef VELK_TEXT
+// The feature's texts, each once, in the order of its local road table.
+std::vector<Text> textsOf(const velk::LocalRoadDescription& road) {
+  std::vector<Text> texts;
+  for (const velk::LocalRoadPair& pair : road.pairs) {
+    const std::string name(pair.textName);
+    if (std::none_of(texts.begin(), texts.end(), [&](const Text& t) { return t.name == name; })) {
+      texts.push_back(Text{name, pair.text});
+    }
+  }
+  return texts;
+}
 
 // What the texts read and call, as SQLite's authorizer reports it.
 struct Reads {
@@ -384,8 +336,55 @@ Reads readsOf(const Feature& feature, const demo::Road& road) {
   Reads reads;
   demo::Database db;
   loadExample(db, feature.name);
-  for (const Text& text : feature.texts) prepareAndRun(db.handle(), text, reads, road.defaultArguments);
+  for (const Text& text : textsOf(feature.road())) prepareAndRun(db.handle(), text, reads, road.defaultArguments);
   return reads;
+}
+
+// The result columns of a text's final select, as SQLite names them.
+std::vector<std::string> resultColumns(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(std::string("a text does not prepare: ") + sqlite3_errmsg(db));
+  }
+  std::vector<std::string> columns;
+  for (int i = 0; i < sqlite3_column_count(statement); ++i) columns.emplace_back(sqlite3_column_name(statement, i));
+  sqlite3_finalize(statement);
+  return columns;
+}
+
+// The feature's local road table: its pairs with text, mapper and reported
+// action key, then the result columns of each text's final select, texts
+// with the same columns together.
+void writeRoadTable(std::ostream& body, const velk::LocalRoadDescription& road) {
+  body << "Local road table: " << road.pairs.size() << (road.pairs.size() == 1 ? " pair" : " pairs")
+       << (road.hasDispatch ? "; the dispatch answers these and fails for every other pair."
+                            : "; the feature has no dispatch, the host picks the text and the mapper by the action.")
+       << "\n\n| Widget state | Action | Text | Mapper | Answer reports |\n|---|---|---|---|---|\n";
+  for (const velk::LocalRoadPair& pair : road.pairs) {
+    body << "| " << code(std::string(pair.state)) << " | " << code(std::string(pair.action)) << " | "
+         << code(std::string(pair.textName)) << " | " << code(std::string(pair.mapperName)) << " | "
+         << code(std::string(pair.reports)) << " |\n";
+  }
+  demo::Database db;
+  db.execFile(VELK_SCHEMA_FILE);
+  struct Group {
+    std::string row;
+    std::vector<std::string> columns;
+    std::vector<std::string> texts;
+  };
+  std::vector<Group> groups;
+  for (const velk::LocalRoadPair& pair : road.pairs) {
+    const std::string name(pair.textName);
+    std::vector<std::string> columns = resultColumns(db.handle(), pair.text);
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&](const Group& g) { return g.row == pair.rowName && g.columns == columns; });
+    if (group == groups.end()) group = groups.insert(groups.end(), Group{std::string(pair.rowName), columns, {}});
+    if (std::find(group->texts.begin(), group->texts.end(), name) == group->texts.end()) group->texts.push_back(name);
+  }
+  body << "\nResult columns of the final selects, checked against each row record's key list:\n\n";
+  for (const Group& group : groups) {
+    body << "- " << joined(group.texts) << " (" << code(group.row) << "): " << joined(group.columns) << "\n";
+  }
 }
 
 const demo::Road& roadOf(const std::vector<demo::Road>& roads, const std::string& feature) {
@@ -402,7 +401,7 @@ int checkSqlite(const std::vector<demo::Road>& roads) {
     const Reads reads = readsOf(feature, roadOf(roads, feature.name));
     all.functions.insert(reads.functions.begin(), reads.functions.end());
     all.recursive = all.recursive || reads.recursive;
-    count += feature.texts.size();
+    count += textsOf(feature.road()).size();
   }
   const Needs needs = oldestSqlite(all);
   std::cout << "SQLite " << sqlite3_libversion() << ": " << count << " texts prepare and run (oldest SQLite for them "
@@ -597,7 +596,7 @@ bool idOrKeyColumn(const std::string& column) {
 // arguments bound, as one text.
 std::string resultsOf(const Feature& feature, const demo::Road& road, sqlite3* db) {
   std::string out;
-  for (const Text& text : feature.texts) {
+  for (const Text& text : textsOf(feature.road())) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, text.sql.c_str(), static_cast<int>(text.sql.size()), &statement, nullptr) != SQLITE_OK) {
       throw std::runtime_error(text.name + " does not prepare: " + sqlite3_errmsg(db));
@@ -746,7 +745,7 @@ std::set<std::string> builtJsonColumns(const Feature& feature, const Reads& read
   std::set<std::string> stored;
   for (const auto& [table, columns] : reads.columns) stored.insert(columns.begin(), columns.end());
   std::set<std::string> out;
-  for (const Text& text : feature.texts) {
+  for (const Text& text : textsOf(feature.road())) {
     sqlite3_stmt* statement = nullptr;
     sqlite3_prepare_v2(db, text.sql.c_str(), static_cast<int>(text.sql.size()), &statement, nullptr);
     for (int i = 0; i < sqlite3_column_count(statement); ++i) {
@@ -861,10 +860,14 @@ void writeDocument(const std::vector<demo::Road>& roads) {
     all.functions.insert(reads.functions.begin(), reads.functions.end());
     all.recursive = all.recursive || reads.recursive;
 
+    const velk::LocalRoadDescription table = feature.road();
+    const std::vector<Text> texts = textsOf(table);
     body << "\n## " << feature.title << " (`" << feature.name << "`)\n\n";
-    body << "Texts: " << feature.texts.size() << " (";
-    for (std::size_t i = 0; i < feature.texts.size(); ++i) body << (i ? ", " : "") << code(feature.texts[i].name);
+    body << "Texts: " << texts.size() << " (";
+    for (std::size_t i = 0; i < texts.size(); ++i) body << (i ? ", " : "") << code(texts[i].name);
     body << ").\n\n";
+    writeRoadTable(body, table);
+    body << "\n";
     body << "| Table | Columns the texts read |\n|---|---|\n";
     for (const auto& [table, columns] : reads.columns)
       body << "| " << code(table) << " | " << joined(columns) << " |\n";
@@ -883,7 +886,10 @@ void writeDocument(const std::vector<demo::Road>& roads) {
                "Generated by `tests/docs/local_roads.cpp` from the library's SQL texts; do not edit. Rewrite it "
                "with\n`cmake --build <build> --target velk_docs`; the test `docs.local_roads_current` checks that "
                "it is current.\n\n"
-               "For every feature: the tables and columns its texts read (as SQLite's authorizer reports them when\n"
+               "For every feature: the pairs of its local road table (widget state and action key, with the text\n"
+               "the host runs, the mapper and the action key the answer reports) and the result columns of each\n"
+               "text's final select, which the tests check against the row record's key list; the tables and\n"
+               "columns its texts read (as SQLite's authorizer reports them when\n"
                "the texts are prepared on `tests/fixtures/schema.sql`), the SQL functions they call, the least\n"
                "rows of the feature's example data with which its example road still gives its answer (every row\n"
                "listed is needed: without any one of them the text gives no row, the mapper refuses it, or the\n"

@@ -223,8 +223,8 @@ std::vector<ParameterNode> buildParameterTree(std::span<const FlatParamView> all
     }
   }
 
-  const auto precedes = [&](std::size_t a, std::size_t b) {
-    return fieldOrderPrecedes(*flatNodes[a].fieldOrder, *flatNodes[b].fieldOrder);
+  const auto fieldOrderOf = [&](std::size_t row) -> const std::optional<std::int64_t>& {
+    return *flatNodes[row].fieldOrder;
   };
 
   // Children by parent id, in input order, each list sorted once: the lists
@@ -251,7 +251,7 @@ std::vector<ParameterNode> buildParameterTree(std::span<const FlatParamView> all
   }
   for (std::size_t n = 0; n < idCount; ++n) {
     if (childStart[n + 1] - childStart[n] > 1) {
-      std::stable_sort(children.begin() + childStart[n], children.begin() + childStart[n + 1], precedes);
+      sortSiblings(children.begin() + childStart[n], children.begin() + childStart[n + 1], fieldOrderOf);
     }
   }
 
@@ -259,7 +259,7 @@ std::vector<ParameterNode> buildParameterTree(std::span<const FlatParamView> all
   for (std::size_t i = 0; i < flatNodes.size(); ++i) {
     if (linked[rowId[i]]) topLevel.push_back(i);
   }
-  std::stable_sort(topLevel.begin(), topLevel.end(), precedes);
+  sortSiblings(topLevel.begin(), topLevel.end(), fieldOrderOf);
 
   std::vector<ParameterNode> result;
   result.reserve(topLevel.size());

@@ -96,6 +96,13 @@ TEST_F(ScanCodeLocalRoad, EveryBindingAnswersAsTheBackEndWould) {
                  expectedResponse("export_code", kResult, kStoredCode, "code_result", kResultActions));
 }
 
+// A road table entry that reuses a mapper family for another action answers
+// with that action's key: the family is told the key, it does not name one.
+TEST_F(ScanCodeLocalRoad, AMapperFamilyAnswersForTheKeyItIsGiven) {
+  expectSameJson(encode(detail::mapToExportCodeResponse(row(ExportCodeQuery::sql(), kResult.id), A::revealCodeContent)),
+                 expectedResponse("reveal_code_content", kResult, kStoredCode, "code_result", kResultActions));
+}
+
 TEST_F(ScanCodeLocalRoad, TwoStoredCodesGiveTwoRowsEachWithItsOwnShortCode) {
   std::vector<ScanCodeQueryRow> rows = db.queryRows<ScanCodeQueryRow>(StoreScannedCodeQuery::sql(), kTwo.id);
   ASSERT_EQ(rows.size(), 2u);

@@ -14,6 +14,7 @@
 #include <string>
 #include <variant>
 
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/scan_code/scan_code_mappers.hpp>
 
 namespace velk {
@@ -62,6 +63,10 @@ namespace detail {
 // The query text whose filter fixes `state`. Only the closed state
 // enumeration can reach the text.
 std::string buildScanCodeQuerySQL(ScanCodeWidgetState state);
+
+// The local road table in plain text: its pairs, texts, mappers and reported
+// keys, and the row record's columns.
+LocalRoadDescription scanCodeLocalRoad();
 }  // namespace detail
 
 }  // namespace velk
