@@ -11,8 +11,12 @@
 #include <velk/core/detail/json_internal.hpp>
 
 #include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
 #include <new>
 #include <utility>
+#include <vector>
 
 #if defined(__linux__)
 #include <sys/mman.h>
@@ -51,7 +55,13 @@ std::size_t stringBufferEnd(const dom::document& doc) {
   struct Pending {
     std::size_t from, to;
   };
-  std::vector<Pending> pending{{1, static_cast<std::uint32_t>(tape[0])}};
+  // In place for the few entries a usual document needs, so that a small
+  // decode pays no allocation for it.
+  std::array<std::byte, 1024> slots;
+  std::pmr::monotonic_buffer_resource arena(slots.data(), slots.size());
+  std::pmr::vector<Pending> pending(&arena);
+  pending.reserve(32);
+  pending.push_back({1, static_cast<std::uint32_t>(tape[0])});
   while (!pending.empty()) {
     const Pending top = pending.back();
     pending.pop_back();
