@@ -84,13 +84,16 @@ TEST(AiWriterWidgetActionsFromRow, FilingAndFallbacks) {
   EXPECT_EQ(result->core->at("writer_rewrite").featureKey, "ai_writer");  // the later one
   EXPECT_EQ(result->followUp->size(), 2u);
   EXPECT_TRUE(result->followUp->at("some_other_action").parameters.empty());
+  // The assembled parameters are free JSON maps: their members have no order.
   testing::expectSameJson(
       encodedParameters(result, "writer_update_text"),
       R"({"doc":{"type":"object","display_name":"CRDT payload","required":true,)"
       R"("properties":{"updates_b64":{"type":"array","required":true}}},)"
-      R"("since_seq":{"key":"since_seq","type":"number","value":null,"display_name":"Client last seq","required":true}})");
+      R"("since_seq":{"key":"since_seq","type":"number","value":null,"display_name":"Client last seq","required":true}})",
+      testing::JsonOrder::unordered);
   testing::expectSameJson(encodedParameters(result, "writer_rewrite"),
-                          R"({"selection":{"block_id":"","range_start":0,"range_length":0,"text":""}})");
+                          R"({"selection":{"block_id":"","range_start":0,"range_length":0,"text":""}})",
+                          testing::JsonOrder::unordered);
   EXPECT_EQ(encodedParameters(result, "writer_rewrite_all"), "{}");
 
   // Excluding the only core action leaves the follow-ups.
@@ -117,13 +120,16 @@ TEST(AiWriterParameterBuilders, DescriptorsFromNodes) {
   EXPECT_EQ(findAiWriterParameterNode(roots, "user_prompt"), std::nullopt);
   testing::expectSameJson(encode(transformAiWriterParameterTree(roots, "writer_generate_reply")),
                           R"({"user_prompt":{"key":"user_prompt","type":"text","display_name":"User prompt",)"
-                          R"("required":false,"value":null}})");
+                          R"("required":false,"value":null}})",
+                          testing::JsonOrder::unordered);
   testing::expectSameJson(encode(transformAiWriterParameterTree({}, "writer_proofread")),
                           R"({"user_prompt":{"key":"user_prompt","type":"text","display_name":"User prompt",)"
-                          R"("required":true,"value":null}})");
+                          R"("required":true,"value":null}})",
+                          testing::JsonOrder::unordered);
   testing::expectSameJson(encode(buildAiWriterFieldParameter(node("user_prompt"))),
                           R"({"key":"user_prompt","type":"text","display_name":"user_prompt","required":false,)"
-                          R"("value":null})");
+                          R"("value":null})",
+                          testing::JsonOrder::unordered);
   // The document keeps its children as properties but "updates_b64" is
   // always the required array.
   testing::expectSameJson(
@@ -132,14 +138,16 @@ TEST(AiWriterParameterBuilders, DescriptorsFromNodes) {
                std::vector{node("updates_b64", std::nullopt, std::nullopt, false, std::nullopt, std::nullopt, "string"),
                            node("lang")}))),
       R"({"type":"object","display_name":"doc","required":true,"properties":{)"
-      R"("updates_b64":{"type":"array","required":true},"lang":{"type":"text","required":false}}})");
+      R"("updates_b64":{"type":"array","required":true},"lang":{"type":"text","required":false}}})",
+      testing::JsonOrder::unordered);
   testing::expectSameJson(
       encode(buildAiWriterSelectOptions(
           node("tone_key", std::nullopt, "Tone", true,
                std::vector{node("a", std::nullopt, std::nullopt, true, std::nullopt, "ic", "select"),
                            node("b", "bee", "Bee")}))),
       R"({"values":[{"key":"a","type":"option","value":"","display_name":"a","required":true,"icon":"ic"},)"
-      R"({"key":"b","type":"option","value":"bee","display_name":"Bee","required":false}]})");
+      R"({"key":"b","type":"option","value":"bee","display_name":"Bee","required":false}]})",
+      testing::JsonOrder::unordered);
   EXPECT_EQ(encode(buildAiWriterSelectOptions(node("tone_key"))), R"({"values":[]})");
   for (const char* key :
        {"writer_initiate_compose", "writer_exit_edit_mode", "writer_create_new_text", "Writer_rewrite", "anything"}) {
