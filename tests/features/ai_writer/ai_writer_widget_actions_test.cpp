@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include <velk/features/ai_writer/ai_writer_builders.hpp>
+#include <velk/features/ai_writer/ai_writer_mappers.hpp>
 #include <velk/features/ai_writer/ai_writer_responses.hpp>
 #include <velk/features/ai_writer/ai_writer_widget_actions.hpp>
 
@@ -199,6 +201,40 @@ TEST(AiWriterBuilders, ContentsProjectAndWidgetKey) {
   } catch (const DecodingError& e) {
     EXPECT_EQ(e.kind(), Kind::keyNotFound);
     EXPECT_EQ(e.pathString(), "actions.core.writer_export_text");
+  }
+}
+
+// Initiate compose and create new text leave their own action out of the
+// widget's actions, so as the only core action it leaves none; proofread
+// leaves nothing out, and its own action stays for the typed set to judge.
+TEST(AiWriterMappers, InitiateAndCreateNewTextLeaveTheirOwnActionOut) {
+  const std::string noContent = R"(,"widget_state_key":"writer_preview_no_content")";
+  auto onlyCore = [](const char* key, const std::string& state) {
+    return rowWith("[" + rawAction(key, R"("CORE")") + "]", "[]", state);
+  };
+  const std::string missing = " requires core widget actions but none were found)";
+  const struct {
+    const char* key;
+    std::function<void(const AiWriterQueryRow&)> map;
+  } leaving[] = {
+      {"writer_initiate_compose", [](const AiWriterQueryRow& r) { mapToInitiateComposeResponse(r); }},
+      {"writer_create_new_text", [](const AiWriterQueryRow& r) { mapToCreateNewTextResponse(r); }},
+  };
+  for (const auto& c : leaving) {
+    SCOPED_TRACE(c.key);
+    try {
+      c.map(onlyCore(c.key, noContent));
+      ADD_FAILURE() << "mapped";
+    } catch (const AiWriterMapperError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("AiWriterMapperError: missingRequiredField (") + c.key + missing);
+    }
+  }
+  try {
+    mapToProofreadResponse(onlyCore("writer_proofread", ""));
+  } catch (const AiWriterMapperError& e) {
+    ADD_FAILURE() << e.what();
+  } catch (const DecodingError&) {
+    // The typed set wants more actions than this one.
   }
 }
 
