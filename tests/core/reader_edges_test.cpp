@@ -178,8 +178,21 @@ TEST(ParserMemory, AThreadKeepsAtMostTheLimitAndGivesItBack) {
   }
 }
 
+// The limit in force before, restored however a test ends, so that no later
+// test reads under a limit this one set.
+class SavedParserMemoryLimit {
+ public:
+  SavedParserMemoryLimit() : saved_(velk::parserMemoryLimit()) {}
+  ~SavedParserMemoryLimit() { velk::setParserMemoryLimit(saved_); }
+  SavedParserMemoryLimit(const SavedParserMemoryLimit&) = delete;
+  SavedParserMemoryLimit& operator=(const SavedParserMemoryLimit&) = delete;
+
+ private:
+  std::size_t saved_;
+};
+
 TEST(ParserMemory, CountsTheReadersRealBuffersAcrossNestingLevels) {
-  const std::size_t saved = velk::parserMemoryLimit();
+  const SavedParserMemoryLimit saved;
   velk::setParserMemoryLimit(std::size_t(1) << 40);
   const std::string text = velk::encode(std::string(1u << 20, 'x'));
   // Tape, structural index, strings and the padded copy: over 13 bytes per
@@ -200,7 +213,6 @@ TEST(ParserMemory, CountsTheReadersRealBuffersAcrossNestingLevels) {
   velk::decode<Probe>(outer);
   EXPECT_LE(velk::keptParserMemory(), 20 * text.size());
   EXPECT_GT(velk::keptParserMemory(), 13 * text.size());
-  velk::setParserMemoryLimit(saved);
   velk::releaseParserMemory();
   EXPECT_EQ(velk::keptParserMemory(), 0u);
 }
@@ -213,7 +225,7 @@ struct Embedded {
 void velkEncode(velk::Encoder& e, const Embedded& value) { e.raw(velk::encode(value.text)); }
 
 TEST(ParserMemory, TheWriterBufferCountsTowardTheLimit) {
-  const std::size_t saved = velk::parserMemoryLimit();
+  const SavedParserMemoryLimit saved;
   velk::releaseParserMemory();
   velk::setParserMemoryLimit(std::size_t(1) << 40);
   const std::string text(std::size_t(1) << 20, 'w');
@@ -241,7 +253,6 @@ TEST(ParserMemory, TheWriterBufferCountsTowardTheLimit) {
   (void)velk::encode(text);
   velk::releaseParserMemory();
   EXPECT_EQ(velk::keptParserMemory(), 0u);
-  velk::setParserMemoryLimit(saved);
 }
 
 }  // namespace
