@@ -253,6 +253,16 @@ void writeKey(Encoder& e, const F& field, std::string_view keyText) {
   writeMemberKey(e, field.key, keyText);
 }
 
+// A string member: its key and text together where the key is prepared.
+inline void writeStringMember(Encoder& e, const std::string& value, std::string_view key, std::string_view keyText) {
+  if (keyText.empty()) [[unlikely]] {
+    writeKeyByName(e, key);
+    e.string(value);
+  } else {
+    PreparedKeys::writeString(e, keyText, value);
+  }
+}
+
 // How a member is written: always, only when it holds a value, or as null
 // when it holds none.
 enum class WriteRule { always, ifPresent, presentOrNull };
@@ -274,7 +284,16 @@ constexpr WriteRule writeRuleOf() {
 // is a row of calls instead of each field's writing spelled out again.
 template <class M, WriteRule W>
 [[gnu::noinline]] void encodeMember(Encoder& e, const M& value, std::string_view key, std::string_view keyText) {
-  if constexpr (W == WriteRule::always) {
+  if constexpr (std::is_same_v<M, std::string> && W == WriteRule::always) {
+    writeStringMember(e, value, key, keyText);
+  } else if constexpr (std::is_same_v<M, std::optional<std::string>> && W != WriteRule::always) {
+    if (value) {
+      writeStringMember(e, *value, key, keyText);
+    } else if constexpr (W == WriteRule::presentOrNull) {
+      writeMemberKey(e, key, keyText);
+      e.null();
+    }
+  } else if constexpr (W == WriteRule::always) {
     writeMemberKey(e, key, keyText);
     Codec<M>::encode(e, value);
   } else if (value) {
