@@ -33,6 +33,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -310,6 +312,28 @@ void encodeField(Encoder& e, const R& v, const F& field, std::string_view keyTex
   using M = typename F::Member;
   encodeMember<M, writeRuleOf<M, F::presence>()>(e, v.*(field.member), field.key, keyText);
 }
+
+// The members of the plain types (strings, Booleans, integers, doubles and
+// their optionals) are read and written by one copy compiled with the codec
+// core (record.cpp), whatever the optimisation of the file that holds the
+// record.
+#define VELK_PLAIN_RECORD_MEMBERS_OF(prefix, T)                                                                    \
+  prefix void decodeMember<T, keys::Presence::required>(const Decoder&, T&, const MemberSlot&, std::string_view);  \
+  prefix void decodeMember<T, keys::Presence::defaulted>(const Decoder&, T&, const MemberSlot&, std::string_view); \
+  prefix void decodeMember<std::optional<T>, keys::Presence::optional>(const Decoder&, std::optional<T>&,          \
+                                                                       const MemberSlot&, std::string_view);       \
+  prefix void encodeMember<T, WriteRule::always>(Encoder&, const T&, std::string_view, std::string_view);          \
+  prefix void encodeMember<std::optional<T>, WriteRule::ifPresent>(Encoder&, const std::optional<T>&,              \
+                                                                   std::string_view, std::string_view);            \
+  prefix void encodeMember<std::optional<T>, WriteRule::presentOrNull>(Encoder&, const std::optional<T>&,          \
+                                                                       std::string_view, std::string_view);
+#define VELK_PLAIN_RECORD_MEMBERS(prefix)            \
+  VELK_PLAIN_RECORD_MEMBERS_OF(prefix, std::string)  \
+  VELK_PLAIN_RECORD_MEMBERS_OF(prefix, bool)         \
+  VELK_PLAIN_RECORD_MEMBERS_OF(prefix, std::int64_t) \
+  VELK_PLAIN_RECORD_MEMBERS_OF(prefix, double)
+
+VELK_PLAIN_RECORD_MEMBERS(extern template)
 
 template <class R, class... F, std::size_t... I>
 void decodeRecordImpl(const Decoder& d, R& out, const std::tuple<F...>& fields, std::index_sequence<I...>) {
