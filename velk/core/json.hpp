@@ -442,10 +442,12 @@ struct PreparedKeys {
   static void write(Encoder& e, std::string_view quotedKeyAndColon) { e.paddedKeyText(quotedKeyAndColon); }
   // A prepared key and its string value: a short key and a short plain
   // ASCII text (the common member) are written with one check for room;
-  // anything else as write() and Encoder::string would.
+  // anything else as write() and Encoder::string would. The text is copied
+  // past the end of what is written and only taken once it proves plain, so
+  // the order checks of a checking build run just before it is taken.
   static void writeString(Encoder& e, std::string_view quotedKeyAndColon, std::string_view text) {
     const std::size_t n = text.size();
-    if (!e.checks_ && quotedKeyAndColon.size() <= Encoder::kKeyTextPadding && n <= Encoder::kInlineText) {
+    if (quotedKeyAndColon.size() <= Encoder::kKeyTextPadding && n <= Encoder::kInlineText) {
       char* p = e.room(Encoder::kKeyTextPadding + n + 4);
       *p = ',';
       p += e.needComma_;
@@ -453,6 +455,10 @@ struct PreparedKeys {
       p += quotedKeyAndColon.size();
       *p++ = '"';
       if (copyPlain(text.data(), p, n)) {
+        if (e.checks_) {
+          e.checkKeyOrder();
+          e.checkValueOrder();
+        }
         p += n;
         *p++ = '"';
         e.pos_ = p;
