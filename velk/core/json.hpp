@@ -650,6 +650,10 @@ namespace detail {
 // works one out only for an error that leaves velk::decode (or whose path is
 // asked for).
 std::size_t codingPathComputations();
+// The bytes of text this thread has walked so far to find the literals of
+// numbers (integral doubles read as integers, unreadable numbers): at most
+// once over each document, whatever order its numbers are read in.
+std::size_t numberLiteralBytesWalked();
 
 template <class T>
 T decodeDocument(const ParsedDocument& doc) {

@@ -132,6 +132,13 @@ struct PathStep {
   std::size_t ordinal;
 };
 
+// A number literal the reader walked past: its tape index and its place in
+// the text.
+struct NumberMark {
+  std::size_t tape;
+  std::size_t pos;
+};
+
 struct Reader {
   std::unique_ptr<dom::parser> parser = std::make_unique<dom::parser>();
   // The padded copy of a text that the parser keeps once it made one.
@@ -145,12 +152,14 @@ struct Reader {
   std::vector<NumberRewrite> rewrites;
   std::size_t cursorTape = 0;
   std::size_t cursorPos = 0;
+  std::vector<NumberMark> numberMarks;
   std::vector<PathStep> pathCache;
 
   void begin(std::string_view text) {
     source = text;
     rewrites.clear();
     cursorTape = 0;
+    numberMarks.clear();
     pathCache.clear();
   }
   void end() {
@@ -158,6 +167,7 @@ struct Reader {
     std::string().swap(rewritten);
     std::vector<NumberRewrite>().swap(rewrites);
     cursorTape = 0;
+    std::vector<NumberMark>().swap(numberMarks);
     std::vector<PathStep>().swap(pathCache);
   }
 
