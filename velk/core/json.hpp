@@ -654,6 +654,9 @@ std::size_t codingPathComputations();
 // numbers (integral doubles read as integers, unreadable numbers): at most
 // once over each document, whatever order its numbers are read in.
 std::size_t numberLiteralBytesWalked();
+// The bytes of the texts this thread has parsed so far: the walks above
+// stay within them.
+std::size_t parsedTextBytes();
 
 template <class T>
 T decodeDocument(const ParsedDocument& doc) {

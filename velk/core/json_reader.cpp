@@ -19,6 +19,8 @@ thread_local std::size_t tlsPathComputations = 0;
 // The bytes of text walked to find number literals on this thread (a test
 // hook).
 thread_local std::size_t tlsBytesWalked = 0;
+// The bytes of the texts parsed on this thread (a test hook).
+thread_local std::size_t tlsBytesParsed = 0;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
@@ -26,6 +28,7 @@ bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 std::size_t codingPathComputations() { return tlsPathComputations; }
 std::size_t numberLiteralBytesWalked() { return tlsBytesWalked; }
+std::size_t parsedTextBytes() { return tlsBytesParsed; }
 
 Reader* readerOf(const dom::document* doc) {
   auto& stack = tlsReaders;
@@ -211,6 +214,7 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
       if (tooDeep) failParse(simdjson::DEPTH_ERROR);
     }
     if (result.error()) failParse(result.error());
+    tlsBytesParsed += reader.source.size();
     root_ = toHandle(result.value_unsafe());
   } catch (...) {
     --stack.depth;
