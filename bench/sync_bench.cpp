@@ -1,10 +1,10 @@
 // Decoding and encoding throughput of two sync answers (model selection and
-// metadata tables) at 10, 1 000 and 100 000 rows and of the AI agent V4 answer
-// at 10, 1 000 and 100 000 AI message parts, against simdjson's DOM parse of
+// metadata tables) at 10, 1 000, 10 000 and 100 000 rows and of the AI agent
+// V4 answer at as many AI message parts, against simdjson's DOM parse of
 // the same text (the floor) and peer codecs of the same records
 // (nlohmann::json, a hand-written On-Demand decoder, Boost.JSON, a hand
 // appender), each alone and each in turns with velk (paired runs); at the
-// largest size also velk at the library's default bound on parser memory, in
+// two largest sizes also velk at the library's default bound on parser memory, in
 // turns with the On-Demand decoder and with velk keeping its reader. After the
 // runs it prints the time ratios peer/velk of both.
 
@@ -37,7 +37,10 @@ using velk::AiAgentResponseV4;
 using velk::MetadataTables;
 using velk::ModelSelectionResponse;
 
-constexpr std::size_t kSizes[] = {10, 1000, 100000};
+constexpr std::size_t kSizes[] = {10, 1000, 10000, 100000};
+// From this size on, velk also runs at the library's default bound on parser
+// memory (the paired/bound cells).
+constexpr std::size_t kBoundFrom = 10000;
 
 template <class T>
 struct Payload {
@@ -316,12 +319,12 @@ void registerFamily(const char* name) {
                                          benchmark::DoNotOptimize(doc);
                                        });
                                  });
-    // At the largest size, velk also at the library's default bound on
-    // parser memory, where each decode of these answers pays for fresh
-    // parser memory: against the On-Demand decoder, and against velk itself
-    // with its reader kept (the benchmark's setting), switching the setting
-    // between batches.
-    if (rows == kSizes[std::size(kSizes) - 1]) {
+    // At the two largest sizes, velk also at the library's default bound on
+    // parser memory, where a decode whose parse writes more than the bound
+    // pays for fresh pages: against the On-Demand decoder, and against velk
+    // itself with its reader kept (the benchmark's setting), switching the
+    // setting between batches.
+    if (rows >= kBoundFrom) {
       benchmark::RegisterBenchmark((std::string(name) + "/paired/bound/ondemand" + suffix).c_str(),
                                    [rows](benchmark::State& state) {
                                      const auto& p = payload<T>(rows);
@@ -498,8 +501,8 @@ class RatioReporter : public benchmark::ConsoleReporter {
     };
     printTable(answers, pairedRatio, true);
     std::printf(
-        "(at bound: velk at the library's default bound on parser memory, %zu MiB, where each decode of the\n"
-        "largest answers pays for fresh parser memory; ondemand is the On-Demand decoder over it, kept is velk\n"
+        "(at bound: velk at the library's default bound on parser memory, %zu MiB, where a decode whose parse\n"
+        "writes more than the bound pays for fresh pages; ondemand is the On-Demand decoder over it, kept is velk\n"
         "with its reader kept over it: 1.0 is as fast, 0.91 is within 1.1x)\n",
         velk::kDefaultParserMemoryLimit >> 20);
   }
@@ -524,7 +527,7 @@ class RatioReporter : public benchmark::ConsoleReporter {
                     ratio(name, "/decode/ondemand", n), ratio(name, "/decode/boost", n),
                     ratio(name, "/encode/nlohmann", n), ratio(name, "/encode/boost", n),
                     ratio(name, "/encode/appender", n));
-        if (atBound && rows == kSizes[std::size(kSizes) - 1]) {
+        if (atBound && rows >= kBoundFrom) {
           std::printf(" | %10.2f %10.2f", ratio(name, "/bound/ondemand", n), ratio(name, "/bound/kept", n));
         } else if (atBound) {
           std::printf(" | %10s %10s", "-", "-");

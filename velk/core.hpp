@@ -8,6 +8,7 @@
 #include <velk/core/enum.hpp>
 #include <velk/core/errors.hpp>
 #include <velk/core/json.hpp>
+#include <velk/core/key_list.hpp>
 #include <velk/core/record.hpp>
 #include <velk/core/result_row.hpp>
 #include <velk/core/text.hpp>

@@ -8,6 +8,7 @@
 #include <velk/envelope/json_value_codec.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/envelope/mapper_error.hpp>
 #include <velk/envelope/migration.hpp>
 #include <velk/envelope/nested_records.hpp>

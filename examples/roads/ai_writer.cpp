@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include <velk/velk.hpp>
+#include <velk/features/ai_writer.hpp>
 
 #include "demo_host.hpp"
 

@@ -8,7 +8,7 @@
 #include <utility>
 #include <vector>
 
-#include <velk/velk.hpp>
+#include <velk/features/homework_helper.hpp>
 
 #include "demo_host.hpp"
 

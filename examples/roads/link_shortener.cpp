@@ -4,7 +4,7 @@
 
 #include <stdexcept>
 
-#include <velk/velk.hpp>
+#include <velk/features/link_shortener.hpp>
 
 #include "demo_host.hpp"
 

@@ -11,7 +11,7 @@
 #include <string_view>
 #include <vector>
 
-#include <velk/velk.hpp>
+#include <velk/features/prompt_bar.hpp>
 
 #include "demo_host.hpp"
 

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include <velk/velk.hpp>
+#include <velk/features/speech_compose.hpp>
 
 #include "demo_host.hpp"
 

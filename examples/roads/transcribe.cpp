@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-#include <velk/velk.hpp>
+#include <velk/features/transcribe.hpp>
 
 #include "demo_host.hpp"
 

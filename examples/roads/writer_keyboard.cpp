@@ -3,7 +3,7 @@
 
 #include <stdexcept>
 
-#include <velk/velk.hpp>
+#include <velk/features/writer_keyboard.hpp>
 
 #include "demo_host.hpp"
 

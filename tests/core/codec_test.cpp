@@ -716,6 +716,13 @@ TEST(Writer, DoublesInShortestTextThatReadsBack) {
       {123456789.0, "123456789.0"},
       {9007199254740992.0, "9007199254740992.0"},
       {1e21, "1e+21"},
+      // An integral double whose shortest form has an exponent keeps it, with
+      // no ".0": the exponent already reads back as a double.
+      {1e20, "1e+20"},
+      {1e15, "1e+15"},
+      {100000.0, "1e+05"},
+      {123000.0, "123000.0"},
+      {10000.0, "10000.0"},
       {0.30000000000000004, "0.30000000000000004"},
       {1.7976931348623157e308, "1.7976931348623157e+308"},
   };

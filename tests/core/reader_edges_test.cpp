@@ -38,6 +38,7 @@ VELK_DECODABLE_RECORD(Numbers, lenient("ratio", &Numbers::ratio), lenient("fallb
 struct Keyed {
   std::string key;
   double value = 0;
+  bool operator==(const Keyed&) const = default;
 };
 VELK_DECODABLE_RECORD(Keyed, required("key", &Keyed::key), required("value", &Keyed::value))
 
@@ -146,7 +147,9 @@ TEST(DecoderChildren, PathsOfManyLenientFailuresStayCheap) {
 // --- parser memory ------------------------------------------------------------
 
 TEST(ParserMemory, AThreadKeepsAtMostTheLimitAndGivesItBack) {
-  // About 7 MB of JSON: far more than the limit in parser buffers.
+  // About 7 MB of JSON: the reader reserves far more than the limit for it
+  // (about 14 bytes per byte), and its parse writes about as much as the
+  // limit.
   std::string big = "[";
   for (int i = 0; i < 120000; ++i)
     big += i ? R"(,{"key":"a fairly long key text","value":12.5})" : R"({"key":"k","value":1})";
@@ -172,37 +175,86 @@ TEST(ParserMemory, AThreadKeepsAtMostTheLimitAndGivesItBack) {
   for (auto& th : threads) th.join();
   for (const Seen& s : seen) {
     EXPECT_LE(s.afterBig, velk::parserMemoryLimit());
+#if defined(__linux__)
+    // The reader is kept, with the pages within the limit.
+    EXPECT_GT(s.afterBig, velk::parserMemoryLimit() / 2);
+#endif
     EXPECT_GT(s.afterSmall, 0u);
     EXPECT_LE(s.afterSmall, velk::parserMemoryLimit());
     EXPECT_EQ(s.afterRelease, 0u);
   }
 }
 
-TEST(ParserMemory, CountsTheReadersRealBuffersAcrossNestingLevels) {
+TEST(ParserMemory, CountsWhatTheParsesWroteAcrossNestingLevels) {
   const std::size_t saved = velk::parserMemoryLimit();
   velk::setParserMemoryLimit(std::size_t(1) << 40);
   const std::string text = velk::encode(std::string(1u << 20, 'x'));
-  // Tape, structural index, strings and the padded copy: over 13 bytes per
-  // byte of text.
+  velk::releaseParserMemory();  // the writer buffer that encode kept
+  // The parse writes the string into the string buffer, and little else: a
+  // few tape and index entries. The reader reserves over 13 bytes per byte
+  // of text, which is not counted.
   (void)velk::decode<std::string>(text);
-  EXPECT_GT(velk::keptParserMemory(), 13 * text.size());
+  EXPECT_GT(velk::keptParserMemory(), text.size());
+  EXPECT_LT(velk::keptParserMemory(), text.size() + text.size() / 8);
+  // A text without the reader's padding is copied first; the copy counts.
+  (void)velk::decode<std::string>(std::string_view(text));
+  EXPECT_GT(velk::keptParserMemory(), 2 * text.size());
+  EXPECT_LT(velk::keptParserMemory(), 2 * text.size() + text.size() / 8);
+
   // A document read while another is open gets a reader of its own.
   probeBody = [](const Decoder& d) { (void)velk::decode<std::string>(d.decodeString()); };
   const std::string outer = velk::encode(text);
   velk::releaseParserMemory();
   velk::decode<Probe>(outer);
   const std::size_t bothLevels = velk::keptParserMemory();
-  EXPECT_GT(bothLevels, 2 * 13 * text.size());
+  EXPECT_GT(bothLevels, 2 * text.size());
 
-  // Under a limit the readers not in use give back their buffers, the
-  // largest first, when a decode ends.
-  velk::setParserMemoryLimit(20 * text.size());
+  // Under a limit the readers not in use give back what lies past it, the
+  // largest first, when a decode ends; where the platform allows, a reader
+  // keeps its buffers and the pages within the limit.
+  velk::setParserMemoryLimit(text.size() + text.size() / 2);
   velk::decode<Probe>(outer);
-  EXPECT_LE(velk::keptParserMemory(), 20 * text.size());
-  EXPECT_GT(velk::keptParserMemory(), 13 * text.size());
+  EXPECT_LE(velk::keptParserMemory(), velk::parserMemoryLimit());
+#if defined(__linux__)
+  EXPECT_GT(velk::keptParserMemory(), text.size());
+#endif
   velk::setParserMemoryLimit(saved);
   velk::releaseParserMemory();
   EXPECT_EQ(velk::keptParserMemory(), 0u);
+}
+
+TEST(ParserMemory, ReadsAlikeOnceItsPagesWereGivenBack) {
+  // Texts of about 1 MB under a limit of a quarter of what their parses
+  // write: each decode ends by giving pages back from the buffers the next
+  // one uses. A text the reader refuses, and one of another shape, come in
+  // between.
+  const std::size_t saved = velk::parserMemoryLimit();
+  auto rows = [](const std::string& key, int count) {
+    std::vector<Keyed> out;
+    for (int i = 0; i < count; ++i) out.push_back({key + std::to_string(i), i + 0.5});
+    return out;
+  };
+  auto text = [](const std::vector<Keyed>& values) {
+    std::string json = "[";
+    for (const Keyed& k : values) json += R"({"key":")" + k.key + R"(","value":)" + std::to_string(k.value) + "},";
+    json.back() = ']';
+    return json;
+  };
+  const auto first = rows("first key ", 30000);
+  const auto second = rows("second, longer key ", 25000);
+  const std::string firstText = text(first);
+  const std::string secondText = text(second);
+  velk::setParserMemoryLimit(firstText.size());
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(velk::decode<std::vector<Keyed>>(firstText), first);
+    EXPECT_LE(velk::keptParserMemory(), velk::parserMemoryLimit());
+    EXPECT_THROW((void)velk::decode<std::vector<Keyed>>(secondText.substr(0, secondText.size() - 1)), DecodingError);
+    EXPECT_EQ(velk::decode<std::vector<std::string>>(R"(["a","b"])"), (std::vector<std::string>{"a", "b"}));
+    EXPECT_EQ(velk::decode<std::vector<Keyed>>(secondText), second);
+    EXPECT_LE(velk::keptParserMemory(), velk::parserMemoryLimit());
+  }
+  velk::setParserMemoryLimit(saved);
+  velk::releaseParserMemory();
 }
 
 // A value written through an encoder of its own, as a codec that embeds

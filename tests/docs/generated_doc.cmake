@@ -1,7 +1,9 @@
 # Runs a document's generator and compares its output with the committed
 # document (MODE=check) or rewrites the document (MODE=write).
-#   cmake -DGENERATOR=<program> -DDOCUMENT=<file> -DMODE=check|write -P generated_doc.cmake
-execute_process(COMMAND ${GENERATOR} OUTPUT_VARIABLE generated RESULT_VARIABLE status)
+# ARGUMENTS, when given, are the generator's arguments, separated by spaces.
+#   cmake -DGENERATOR=<program> [-DARGUMENTS=<arguments>] -DDOCUMENT=<file> -DMODE=check|write -P generated_doc.cmake
+separate_arguments(arguments UNIX_COMMAND "${ARGUMENTS}")
+execute_process(COMMAND ${GENERATOR} ${arguments} OUTPUT_VARIABLE generated RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${GENERATOR} failed (${status})")
 endif()

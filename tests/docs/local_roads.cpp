@@ -1,20 +1,34 @@
 // Writes docs/local-roads.md from the SQL texts themselves: for every
-// feature, the tables and columns its texts read (SQLite's authorizer
+// feature, the pairs of its local road table with their texts, mappers and
+// reported action keys and the result columns of the texts, the tables and
+// columns its texts read (SQLite's authorizer
 // reports every column a prepared statement reads), the SQL functions they
 // call, and the least set of rows of the example data with which the
 // feature's example road still answers (rows are taken away one at a time
 // while the road answers; what is left is needed, row by row).
 //
-//   velk_local_roads            the document, on standard output
-//   velk_local_roads --sqlite   every text prepares and runs on this SQLite,
-//                               which must be at least the documented oldest
+// The same rows make each feature's host schema script: the tables and
+// columns its texts read, with the types of the test schema, and the least
+// rows as INSERTs, which answer on a database of their own.
 //
-// The test docs.local_roads_current compares the document with the committed
-// one; `cmake --build <build> --target velk_docs` rewrites it.
+//   velk_local_roads                    the document, on standard output
+//   velk_local_roads --sqlite           every text prepares and runs on this
+//                                       SQLite, which must be at least the
+//                                       documented oldest
+//   velk_local_roads --schema FEATURE   the feature's schema script
+//   velk_local_roads --run-schemas DIR  runs every script of DIR on an empty
+//                                       database: each must give its example
+//                                       road's answer
+//
+// The tests docs.local_roads_current and docs.schema_<feature>_current
+// compare the outputs with the committed files; `cmake --build <build>
+// --target velk_docs` rewrites them.
 
 #include <sqlite3.h>
 
 #include <algorithm>
+#include <cctype>
+#include <chrono>
 #include <cstdio>
 #include <iostream>
 #include <map>
@@ -24,7 +38,17 @@
 #include <string>
 #include <vector>
 
-#include <velk/velk.hpp>
+#include <velk/core/clock.hpp>
+#include <velk/features/ai_writer.hpp>
+#include <velk/features/homework_helper.hpp>
+#include <velk/features/link_shortener.hpp>
+#include <velk/features/prompt_bar.hpp>
+#include <velk/features/qr.hpp>
+#include <velk/features/qr_analytics.hpp>
+#include <velk/features/scan_code.hpp>
+#include <velk/features/speech_compose.hpp>
+#include <velk/features/transcribe.hpp>
+#include <velk/features/writer_keyboard.hpp>
 
 #include "demo_host.hpp"
 
@@ -38,91 +62,46 @@ struct Text {
 struct Feature {
   std::string name;   // the example road's name
   std::string title;  // for the document
-  std::vector<Text> texts;
+  velk::LocalRoadDescription (*road)();
   std::string note;  // what a host must know about the rows
 };
 
-#define VELK_TEXT(Query) \
-  Text { #Query "::sql()", velk::Query::sql() }
-
 const std::vector<Feature>& features() {
   static const std::vector<Feature> all = {
-      {"ai_writer",
-       "AI writer",
-       {VELK_TEXT(ApplyAllSuggestionsQuery), VELK_TEXT(ApplySuggestionQuery),
-        VELK_TEXT(CreateNewTextQuery),       VELK_TEXT(EditTextQuery),
-        VELK_TEXT(ExitEditModeQuery),        VELK_TEXT(ExportTextQuery),
-        VELK_TEXT(GenerateReplyQuery),       VELK_TEXT(GenerateTextQuery),
-        VELK_TEXT(InitiateComposeQuery),     VELK_TEXT(ProofreadQuery),
-        VELK_TEXT(RewriteAllQuery),          VELK_TEXT(RewriteQuery),
-        VELK_TEXT(UpdateModelQuery),         VELK_TEXT(UpdateStructureAllQuery),
-        VELK_TEXT(UpdateStructureQuery),     VELK_TEXT(UpdateTextQuery),
-        VELK_TEXT(UpdateToneAllQuery),       VELK_TEXT(UpdateToneQuery),
-        VELK_TEXT(UploadFileQuery),          VELK_TEXT(UploadUrlQuery)},
-       ""},
-      {"homework_helper",
-       "Homework helper",
-       {VELK_TEXT(HomeworkHelperInitiateQuery),
-        VELK_TEXT(HomeworkHelperUploadImageQuery),
-        {"HomeworkHelperSelectMethodQuery::withContentSQL()", velk::HomeworkHelperSelectMethodQuery::withContentSQL()},
-        {"HomeworkHelperSelectMethodQuery::resultSQL()", velk::HomeworkHelperSelectMethodQuery::resultSQL()},
-        VELK_TEXT(HomeworkHelperSelectStyleQuery),
-        VELK_TEXT(HomeworkHelperSelectSubjectQuery),
-        VELK_TEXT(HomeworkHelperSolveQuery),
-        VELK_TEXT(HomeworkHelperGetStepsQuery),
-        VELK_TEXT(HomeworkHelperExplainStepQuery),
-        VELK_TEXT(HomeworkHelperNewProblemQuery)},
-       ""},
-      {"link_shortener", "Link shortener", {VELK_TEXT(LinkShortenerInitiateQuery)}, ""},
-      {"prompt_bar",
-       "Prompt bar and AI chat",
-       {VELK_TEXT(AiChatExportQuery), VELK_TEXT(AiChatInitiateQuery), VELK_TEXT(AiChatPlayQuery),
-        VELK_TEXT(PromptBarSelectOptionQuery), VELK_TEXT(PromptBarStopQuery), VELK_TEXT(PromptBarUpdateModelQuery),
-        VELK_TEXT(PromptBarUserMessageQuery), VELK_TEXT(PromptBarUserTextQuery), VELK_TEXT(MessagePartsQuery)},
+      {"ai_writer", "AI writer", &velk::detail::aiWriterLocalRoad, ""},
+      {"homework_helper", "Homework helper", &velk::detail::homeworkHelperLocalRoad, ""},
+      {"link_shortener", "Link shortener", &velk::detail::linkShortenerLocalRoad,
+       "The text's `link_data` step names `link_shortener_links`, but no later step and not the final selection "
+       "uses that step, so SQLite never reads the table: the text runs on a database without it (the schema "
+       "script below has none)."},
+      {"prompt_bar", "Prompt bar and AI chat", &velk::detail::promptBarLocalRoad,
        "A message without an AI message (`agent_ai_messages`) has no local answer."},
-      {"qr",
-       "QR codes",
-       {VELK_TEXT(InitiateQrCodeQuery), VELK_TEXT(UpdateQrContentQuery), VELK_TEXT(UpdateQrStyleQuery),
-        VELK_TEXT(EditQrContentQuery), VELK_TEXT(EditQrStyleQuery), VELK_TEXT(PublishQrQuery),
-        VELK_TEXT(ExportQrQuery)},
+      {"qr", "QR codes", &velk::detail::qrLocalRoad,
        "`QrCodeQueryRow` requires `thumbnail_file_id`: a QR code still being generated (its `qr_code_messages` row "
        "without a thumbnail) has no local answer."},
-      {"qr_analytics",
-       "QR analytics",
-       {VELK_TEXT(CreateQrChartQuery), VELK_TEXT(GetFilterValuesQuery), VELK_TEXT(InitiateQrAnalyticsQuery),
-        VELK_TEXT(PreviewQrChartWithFiltersQuery), VELK_TEXT(PublishQrChartQuery),
-        VELK_TEXT(UpdateQrChartDateRangeQuery)},
-       ""},
-      {"scan_code",
-       "Scan code",
-       {VELK_TEXT(InitiateScanCodeQuery), VELK_TEXT(ScanNewCodeQuery), VELK_TEXT(StoreScannedCodeQuery),
-        VELK_TEXT(ExportCodeQuery)},
+      {"qr_analytics", "QR analytics", &velk::detail::analyticsLocalRoad, ""},
+      {"scan_code", "Scan code", &velk::detail::scanCodeLocalRoad,
        "The query gives one row per `qr_code_messages` record of the message."},
-      {"speech_compose",
-       "Speech compose",
-       {VELK_TEXT(SpeechInitiateComposeQuery), VELK_TEXT(SpeechComposeListenQuery), VELK_TEXT(SpeechExitEditModeQuery),
-        VELK_TEXT(SpeechUpdateVoiceQuery), VELK_TEXT(SpeechComposeExportAudioQuery),
-        VELK_TEXT(SpeechGetVoiceFilterValuesQuery)},
+      {"speech_compose", "Speech compose", &velk::detail::speechComposeLocalRoad,
        "`SpeechGetVoiceFilterValuesQuery` also binds `?2`, a `SpeechFilterKey` raw value."},
-      {"transcribe",
-       "Transcribe",
-       {VELK_TEXT(InitiateTranscribeQuery), VELK_TEXT(StartRecordingTranscribeQuery),
-        VELK_TEXT(PauseRecordingTranscribeQuery), VELK_TEXT(ResumeRecordingTranscribeQuery),
-        VELK_TEXT(StopRecordingTranscribeQuery), VELK_TEXT(TakeNoteTranscribeQuery), VELK_TEXT(BookmarkTranscribeQuery),
-        VELK_TEXT(EditSummaryTranscribeQuery), VELK_TEXT(ExportTextTranscribeQuery),
-        VELK_TEXT(UploadFileTranscribeQuery), VELK_TEXT(UploadUrlTranscribeQuery)},
-       ""},
-      {"writer_keyboard",
-       "Writer keyboard",
-       {VELK_TEXT(WriterKeyboardOnboardingQuery), VELK_TEXT(WriterKeyboardLoadSettingsQuery),
-        VELK_TEXT(WriterKeyboardSettingUpdateQuery), VELK_TEXT(WriterKeyboardInitiateQuery),
-        VELK_TEXT(WriterKeyboardTextRegenerateQuery)},
+      {"transcribe", "Transcribe", &velk::detail::transcribeLocalRoad, ""},
+      {"writer_keyboard", "Writer keyboard", &velk::detail::writerKeyboardLocalRoad,
        "The onboarding and settings texts also read the supported languages."},
   };
   return all;
 }
 
-#undef VELK_TEXT
+// The feature's texts, each once, in the order of its local road table.
+std::vector<Text> textsOf(const velk::LocalRoadDescription& road) {
+  std::vector<Text> texts;
+  for (const velk::LocalRoadPair& pair : road.pairs) {
+    const std::string name(pair.textName);
+    if (std::none_of(texts.begin(), texts.end(), [&](const Text& t) { return t.name == name; })) {
+      texts.push_back(Text{name, pair.text});
+    }
+  }
+  return texts;
+}
 
 // What the texts read and call, as SQLite's authorizer reports it.
 struct Reads {
@@ -158,7 +137,7 @@ void prepareAndRun(sqlite3* db, const Text& text, Reads& reads, const std::vecto
   sqlite3_set_authorizer(db, nullptr, nullptr);
   if (prepared != SQLITE_OK) throw std::runtime_error(text.name + " does not prepare: " + sqlite3_errmsg(db));
   const std::string messageId = roadArguments.at(2);
-  sqlite3_bind_text(statement, 1, messageId.c_str(), -1, SQLITE_TRANSIENT);
+  sqlite3_bind_text(statement, 1, messageId.data(), static_cast<int>(messageId.size()), SQLITE_TRANSIENT);
   if (sqlite3_bind_parameter_count(statement) > 1) sqlite3_bind_text(statement, 2, "language", -1, SQLITE_STATIC);
   int step;
   while ((step = sqlite3_step(statement)) == SQLITE_ROW) {
@@ -167,12 +146,12 @@ void prepareAndRun(sqlite3* db, const Text& text, Reads& reads, const std::vecto
   if (step != SQLITE_DONE) throw std::runtime_error(text.name + " does not run: " + sqlite3_errmsg(db));
 }
 
-bool answers(const demo::Road& road, demo::Database& db) {
+// The example road's answer on `db`, or "" when it gives none.
+std::string answerOf(const demo::Road& road, demo::Database& db) {
   try {
-    road.answer(db, road.defaultArguments);
-    return true;
+    return road.answer(db, road.defaultArguments);
   } catch (const std::exception&) {
-    return false;
+    return "";
   }
 }
 
@@ -201,46 +180,68 @@ std::vector<std::string> singleColumn(sqlite3* db, const std::string& sql) {
   return values;
 }
 
-// The column that names the rows best: a key the rows all have, else the id.
-std::string namingColumn(sqlite3* db, const std::string& table) {
-  const auto columns = singleColumn(db, "SELECT name FROM pragma_table_info('" + table + "')");
+// The columns of a table, in the schema's order.
+std::vector<std::string> columnsOf(sqlite3* db, const std::string& table) {
+  return singleColumn(db, "SELECT name FROM pragma_table_info('" + table + "') ORDER BY cid");
+}
+
+// The columns that name a table's rows: the first key column the texts read
+// and every row holds, else the id and key columns the texts read, together.
+std::vector<std::string> namingColumns(sqlite3* db, const std::string& table, const std::set<std::string>& read) {
   for (const char* candidate : {"state_key", "action_key", "key", "id"}) {
-    if (std::find(columns.begin(), columns.end(), candidate) == columns.end()) continue;
+    if (!read.count(candidate)) continue;
     const std::string nulls = "SELECT count(*) FROM " + table + " WHERE " + candidate + " IS NULL";
-    if (singleColumn(db, nulls).at(0) == "0") return candidate;
+    if (singleColumn(db, nulls).at(0) == "0") return {candidate};
   }
-  return "rowid";
+  std::vector<std::string> ids;
+  for (const std::string& column : columnsOf(db, table)) {
+    const bool idOrKey =
+        column.size() > 3 && (column.rfind("_id") == column.size() - 3 || column.rfind("_key") == column.size() - 4);
+    if (read.count(column) && idOrKey) ids.push_back(column);
+  }
+  if (ids.empty()) ids.push_back("rowid");
+  return ids;
 }
 
 struct KeptRows {
-  std::string column;  // the column that names them
+  std::vector<std::string> columns;  // the columns that name them
   std::vector<std::string> names;
 };
 
-// Takes rows away one at a time while the road answers, and gives what is
-// left, by table.
-std::map<std::string, KeptRows> leastRows(const demo::Road& road) {
-  demo::Database db;
+// Takes rows of the example data away one at a time while the road gives
+// the same answer, until each row left is needed: without any one of them
+// the text gives no row, the mapper refuses it, or the answer changes.
+// Returns the answer.
+std::string trimToLeastRows(const demo::Road& road, demo::Database& db) {
   loadExample(db, road.feature);
-  if (!answers(road, db)) throw std::runtime_error(road.feature + ": the example road does not answer");
-  std::map<std::string, KeptRows> kept;
-  // Passes over every row until one takes nothing away: then each row left
-  // is needed, for without it alone the road does not answer.
+  const std::string answer = answerOf(road, db);
+  if (answer.empty()) throw std::runtime_error(road.feature + ": the example road does not answer");
   for (bool removed = true; removed;) {
     removed = false;
     for (const std::string& table : tableNames(db.handle())) {
       for (const std::string& rowid : singleColumn(db.handle(), "SELECT rowid FROM " + table + " ORDER BY rowid")) {
         db.exec("SAVEPOINT trim; DELETE FROM " + table + " WHERE rowid = " + rowid);
-        const bool still = answers(road, db);
-        db.exec(still ? "RELEASE trim" : "ROLLBACK TO trim; RELEASE trim");
-        removed = removed || still;
+        const bool same = answerOf(road, db) == answer;
+        db.exec(same ? "RELEASE trim" : "ROLLBACK TO trim; RELEASE trim");
+        removed = removed || same;
       }
     }
   }
+  return answer;
+}
+
+// The rows left in `db`, by table, named by columns the texts read.
+std::map<std::string, KeptRows> keptRows(demo::Database& db, const Reads& reads) {
+  std::map<std::string, KeptRows> kept;
   for (const std::string& table : tableNames(db.handle())) {
-    const std::string column = namingColumn(db.handle(), table);
-    auto names = singleColumn(db.handle(), "SELECT " + column + " FROM " + table + " ORDER BY rowid");
-    if (!names.empty()) kept[table] = {column, std::move(names)};
+    const auto read = reads.columns.find(table);
+    const auto columns =
+        namingColumns(db.handle(), table, read == reads.columns.end() ? std::set<std::string>{} : read->second);
+    std::string select;
+    for (const auto& column : columns)
+      select += (select.empty() ? "" : " || ', ' || ") + ("coalesce(" + column + ", 'NULL')");
+    auto names = singleColumn(db.handle(), "SELECT " + select + " FROM " + table + " ORDER BY rowid");
+    if (!names.empty()) kept[table] = {columns, std::move(names)};
   }
   return kept;
 }
@@ -335,8 +336,55 @@ Reads readsOf(const Feature& feature, const demo::Road& road) {
   Reads reads;
   demo::Database db;
   loadExample(db, feature.name);
-  for (const Text& text : feature.texts) prepareAndRun(db.handle(), text, reads, road.defaultArguments);
+  for (const Text& text : textsOf(feature.road())) prepareAndRun(db.handle(), text, reads, road.defaultArguments);
   return reads;
+}
+
+// The result columns of a text's final select, as SQLite names them.
+std::vector<std::string> resultColumns(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(std::string("a text does not prepare: ") + sqlite3_errmsg(db));
+  }
+  std::vector<std::string> columns;
+  for (int i = 0; i < sqlite3_column_count(statement); ++i) columns.emplace_back(sqlite3_column_name(statement, i));
+  sqlite3_finalize(statement);
+  return columns;
+}
+
+// The feature's local road table: its pairs with text, mapper and reported
+// action key, then the result columns of each text's final select, texts
+// with the same columns together.
+void writeRoadTable(std::ostream& body, const velk::LocalRoadDescription& road) {
+  body << "Local road table: " << road.pairs.size() << (road.pairs.size() == 1 ? " pair" : " pairs")
+       << (road.hasDispatch ? "; the dispatch answers these and fails for every other pair."
+                            : "; the feature has no dispatch, the host picks the text and the mapper by the action.")
+       << "\n\n| Widget state | Action | Text | Mapper | Answer reports |\n|---|---|---|---|---|\n";
+  for (const velk::LocalRoadPair& pair : road.pairs) {
+    body << "| " << code(std::string(pair.state)) << " | " << code(std::string(pair.action)) << " | "
+         << code(std::string(pair.textName)) << " | " << code(std::string(pair.mapperName)) << " | "
+         << code(std::string(pair.reports)) << " |\n";
+  }
+  demo::Database db;
+  db.execFile(VELK_SCHEMA_FILE);
+  struct Group {
+    std::string row;
+    std::vector<std::string> columns;
+    std::vector<std::string> texts;
+  };
+  std::vector<Group> groups;
+  for (const velk::LocalRoadPair& pair : road.pairs) {
+    const std::string name(pair.textName);
+    std::vector<std::string> columns = resultColumns(db.handle(), pair.text);
+    auto group = std::find_if(groups.begin(), groups.end(),
+                              [&](const Group& g) { return g.row == pair.rowName && g.columns == columns; });
+    if (group == groups.end()) group = groups.insert(groups.end(), Group{std::string(pair.rowName), columns, {}});
+    if (std::find(group->texts.begin(), group->texts.end(), name) == group->texts.end()) group->texts.push_back(name);
+  }
+  body << "\nResult columns of the final selects, checked against each row record's key list:\n\n";
+  for (const Group& group : groups) {
+    body << "- " << joined(group.texts) << " (" << code(group.row) << "): " << joined(group.columns) << "\n";
+  }
 }
 
 const demo::Road& roadOf(const std::vector<demo::Road>& roads, const std::string& feature) {
@@ -353,7 +401,7 @@ int checkSqlite(const std::vector<demo::Road>& roads) {
     const Reads reads = readsOf(feature, roadOf(roads, feature.name));
     all.functions.insert(reads.functions.begin(), reads.functions.end());
     all.recursive = all.recursive || reads.recursive;
-    count += feature.texts.size();
+    count += textsOf(feature.road()).size();
   }
   const Needs needs = oldestSqlite(all);
   std::cout << "SQLite " << sqlite3_libversion() << ": " << count << " texts prepare and run (oldest SQLite for them "
@@ -362,6 +410,444 @@ int checkSqlite(const std::vector<demo::Road>& roads) {
     std::cerr << "this SQLite is older than the texts need\n";
     return 1;
   }
+  return 0;
+}
+
+std::string demoCommand(const Feature& feature, const demo::Road& road) {
+  std::string command = "scripts/demo " + feature.name;
+  for (const auto& arg : road.defaultArguments) command += " " + arg;
+  return command;
+}
+
+void writeLeastRows(std::ostream& out, const Feature& feature, const demo::Road& road, const Reads& reads,
+                    demo::Database& least) {
+  out << "Least rows with which the example road (`" << demoCommand(feature, road)
+      << "`) gives its answer, from `examples/data/" << feature.name << ".sql`:\n\n";
+  out << "| Table | Rows |\n|---|---|\n";
+  for (const auto& [table, rows] : keptRows(least, reads)) {
+    std::string named;
+    for (const auto& column : rows.columns) named += (named.empty() ? "" : ", ") + column;
+    out << "| " << code(table) << " | " << rows.names.size() << ": " << named << " " << joined(rows.names) << " |\n";
+  }
+}
+
+// ---------------------------------------------------------------------------
+// The host schema: what a host's tables must hold for the texts to answer.
+
+// What a feature's data holds that the texts and builders read, beyond the
+// columns: the JSON texts stored in columns, and the parameter types read.
+struct SchemaNotes {
+  std::map<std::string, std::string> jsonColumns;  // "table.column" -> what it holds
+  std::string parameterTypes;
+  // The records that read the JSON texts the queries build, by result
+  // column; the usual ones when not given.
+  std::map<std::string, std::string> builtJson;
+};
+
+// What the JSON texts that the queries build hold, by result column.
+std::string builtJsonText(const SchemaNotes& notes, const std::string& column) {
+  if (const auto found = notes.builtJson.find(column); found != notes.builtJson.end()) return found->second;
+  if (column == "parameters_json") return "the message's parameters, an array of `{\"key\", \"value\"}` objects";
+  if (column == "param_tree_json") return "the actions' parameter rows, an array of `FlatParamNode`";
+  if (column == "widget_actions_json") return "the widget's actions, an array of `RawWidgetAction`";
+  return "read by the feature's mappers";
+}
+
+const std::map<std::string, SchemaNotes>& schemaNotes() {
+  static const std::map<std::string, SchemaNotes> notes = {
+      {"ai_writer",
+       {{},
+        "",
+        {{"suggestions_json", "the document's suggestions, an array of `AiWriterSuggestion`"},
+         {"param_tree_json", "the actions' parameter rows, an array of `AiWriterFlatParamNode`"},
+         {"widget_actions_json", "the widget's actions, an array of `AiWriterRawWidgetAction`"}}}},
+      {"homework_helper",
+       {{{"kiv_velk_core_message_parameters.parameter_value",
+          "some parameters' values are JSON texts, read by the content builders (the problem and its steps)"}},
+        "",
+        {{"param_tree_json", "the actions' parameter rows, an array of `HomeworkHelperFlatParamNode`"},
+         {"widget_actions_json", "the widget's actions, an array of `HomeworkHelperRawWidgetAction`"}}}},
+      {"link_shortener",
+       {{},
+        "the node's `type` chooses the record that reads it: \"array_item\", \"array\", \"string\", \"integer\", "
+        "\"boolean\" or \"object\" (any other type fails the widget's actions); the value of a \"boolean\" node "
+        "becomes a JSON Boolean when it is \"true\" or \"false\", that of an \"integer\" node a JSON "
+        "integer when its whole text reads as one",
+        {{"param_tree_json", "the actions' parameter rows, an array of `LinkShortenerFlatParamNode`"},
+         {"widget_actions_json", "the widget's actions, an array of `LinkShortenerRawWidgetAction`"}}}},
+      {"prompt_bar",
+       {{},
+        "",
+        {{"ai_parts_json", "the AI message's parts, an array read as `AgentAiMessagePart`"},
+         {"user_parts_json", "the user message's parts, an array read as `AgentUserMessagePart`"},
+         {"attached_file_ids_json", "the user message's file ids, an array of texts"},
+         {"engines_json", "the engines on offer, an array of objects read as `PromptBarAnyCodable`"},
+         {"followups_json", "the AI message's follow-ups, an array of `FollowUpSuggestion`"},
+         {"options_json",
+          "the AI message's options, an array of `PromptBarOption` (`MessagePartOption` for the "
+          "parts)"},
+         {"sources_json", "the AI message's sources, an array of `AiChatSource`"}}}},
+      {"qr", {{{"qr_code_messages.analytics_json", "one `QRAnalytics` object, or NULL"}}, "", {}}},
+      {"qr_analytics",
+       {{{"qr_code_analytics_messages.analytics_json", "one `AnalyticsChartContent` object (the chart data)"},
+         {"kiv_velk_core_message_parameters.parameter_value",
+          "a filter's saved selection is a JSON array of texts, such as `[\"FR\",\"BE\"]`"}},
+        "",
+        {{"param_tree_json", "the actions' parameter rows, an array of `AnalyticsFlatParamNode`"},
+         {"widget_actions_json", "the widget's actions, an array of `AnalyticsRawWidgetAction`"}}}},
+      {"scan_code",
+       {{},
+        "",
+        {{"param_tree_json", "the actions' parameter rows, an array of `ScanCodeFlatParamNode`"},
+         {"widget_actions_json", "the widget's actions, an array of `ScanCodeRawWidgetAction`"}}}},
+      {"speech_compose",
+       {{},
+        "",
+        {{"suggestions_json", "the document's suggestions, an array of `AiWriterSuggestion`"},
+         {"filter_values_json", "the voice filter's values, an array of `SpeechFilterValueOption`"},
+         {"param_tree_json", "the actions' parameter rows, an array of `AiWriterFlatParamNode`"},
+         {"widget_actions_json", "the widget's actions, an array of `AiWriterRawWidgetAction`"}}}},
+      {"transcribe",
+       {{{"transcribe_messages.content", "the transcript content of the message's state, as a JSON object"}},
+        "",
+        {{"content_json", "`transcribe_messages.content`, read as the content record of the widget state"},
+         {"param_tree_json", "the actions' parameter rows, an array of `TranscribeFlatParamNode`"},
+         {"widget_actions_json", "the widget's actions, an array of `TranscribeRawWidgetAction`"}}}},
+      {"writer_keyboard",
+       {{{"kiv_velk_core_message_parameters.parameter_value", "the regenerated texts are a JSON array of texts"}},
+        "",
+        {{"languages_json", "the supported languages, an array of `RawKeyboardSupportedLanguage`"}}}},
+  };
+  return notes;
+}
+
+const SchemaNotes& notesOf(const Feature& feature) {
+  static const SchemaNotes none;
+  const auto found = schemaNotes().find(feature.name);
+  return found == schemaNotes().end() ? none : found->second;
+}
+
+std::string quoted(sqlite3* db, const std::string& text) {
+  sqlite3_stmt* statement = nullptr;
+  sqlite3_prepare_v2(db, "SELECT quote(?1)", -1, &statement, nullptr);
+  sqlite3_bind_text(statement, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
+  sqlite3_step(statement);
+  std::string out(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+  sqlite3_finalize(statement);
+  return out;
+}
+
+// The declared type of a column in the test schema.
+std::string typeOf(sqlite3* db, const std::string& table, const std::string& column) {
+  return singleColumn(db, "SELECT type FROM pragma_table_info('" + table + "') WHERE name = " + quoted(db, column))
+      .at(0);
+}
+
+// The columns of `table` that the texts read, in the schema's order.
+std::vector<std::string> readColumns(sqlite3* db, const Reads& reads, const std::string& table) {
+  std::vector<std::string> out;
+  const auto all = columnsOf(db, table);
+  for (const std::string& column : all) {
+    if (reads.columns.at(table).count(column)) out.push_back(column);
+  }
+  // A table read only as a whole (count(*)) still needs a column.
+  if (out.empty()) out.push_back(all.at(0));
+  return out;
+}
+
+// The script: a table for each table the texts read, with the columns they
+// read, and the least rows.
+std::string schemaScript(const Feature& feature, const demo::Road& road, const Reads& reads, demo::Database& least) {
+  sqlite3* db = least.handle();
+  std::ostringstream out;
+  out << "-- The local tables that the " << feature.title << " texts read, with only the columns they read, and\n"
+      << "-- the least rows with which the example road (" << demoCommand(feature, road) << ")\n"
+      << "-- gives its answer. Generated by tests/docs/local_roads.cpp; do not edit. The test\n"
+      << "-- docs.schema_scripts_answer runs it on an empty database.\n";
+  for (const auto& [table, unused] : reads.columns) {
+    const auto columns = readColumns(db, reads, table);
+    out << "\nCREATE TABLE " << table << " (\n";
+    for (std::size_t i = 0; i < columns.size(); ++i) {
+      out << "    " << columns[i] << " " << typeOf(db, table, columns[i]) << (i + 1 < columns.size() ? ",\n" : "\n");
+    }
+    out << ");\n";
+    std::string values;
+    for (const auto& column : columns) values += (values.empty() ? "" : " || ', ' || ") + ("quote(" + column + ")");
+    const auto rows = singleColumn(db, "SELECT " + values + " FROM " + table + " ORDER BY rowid");
+    if (rows.empty()) continue;
+    std::string names;
+    for (const auto& column : columns) names += (names.empty() ? "" : ", ") + column;
+    out << "INSERT INTO " << table << " (" << names << ") VALUES\n";
+    for (std::size_t i = 0; i < rows.size(); ++i) {
+      out << "    (" << rows[i] << ")" << (i + 1 < rows.size() ? ",\n" : ";\n");
+    }
+  }
+  return out.str();
+}
+
+bool idOrKeyColumn(const std::string& column) {
+  auto endsWith = [&](std::string_view end) {
+    return column.size() >= end.size() && column.compare(column.size() - end.size(), end.size(), end) == 0;
+  };
+  return column == "id" || column == "key" || endsWith("_id") || endsWith("_key");
+}
+
+// Every result row of every text of the feature, with the road's
+// arguments bound, as one text.
+std::string resultsOf(const Feature& feature, const demo::Road& road, sqlite3* db) {
+  std::string out;
+  for (const Text& text : textsOf(feature.road())) {
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db, text.sql.c_str(), static_cast<int>(text.sql.size()), &statement, nullptr) != SQLITE_OK) {
+      throw std::runtime_error(text.name + " does not prepare: " + sqlite3_errmsg(db));
+    }
+    const std::string& messageId = road.defaultArguments.at(2);
+    sqlite3_bind_text(statement, 1, messageId.data(), static_cast<int>(messageId.size()), SQLITE_TRANSIENT);
+    if (sqlite3_bind_parameter_count(statement) > 1) sqlite3_bind_text(statement, 2, "language", -1, SQLITE_STATIC);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+        const unsigned char* value = sqlite3_column_text(statement, i);
+        out += value ? reinterpret_cast<const char*>(value) : "NULL";
+        out += '\x1f';
+      }
+      out += '\n';
+    }
+    sqlite3_finalize(statement);
+  }
+  return out;
+}
+
+// `text` with every whole occurrence of `value` (and of `value` + "~")
+// replaced by one mark: a whole occurrence has no letter, digit, '_' or '-'
+// on either side.
+std::string withValueMarked(const std::string& text, const std::string& value) {
+  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; };
+  std::string out;
+  std::size_t from = 0;
+  for (std::size_t at = text.find(value); at != std::string::npos; at = text.find(value, at + 1)) {
+    std::size_t end = at + value.size();
+    if (end < text.size() && text[end] == '~') ++end;
+    if (at < from || (at > 0 && word(text[at - 1])) || (end < text.size() && word(text[end]))) continue;
+    out.append(text, from, at - from).append("\x01");
+    from = end;
+  }
+  return out.append(text, from, std::string::npos);
+}
+
+// The id and key columns that the texts join or filter on, in groups of
+// columns that must hold the same value. A column belongs to the value it
+// holds in the least rows when giving it alone another value changes what
+// the texts give in more than that value (a row or a joined value goes
+// missing); columns that share a value join each other. The bound message
+// id counts as the column "?1".
+std::vector<std::vector<std::string>> matchingIds(const Feature& feature, const demo::Road& road, const Reads& reads,
+                                                  demo::Database& least) {
+  sqlite3* db = least.handle();
+  std::map<std::string, std::set<std::string>> byValue;  // value -> "table.column"
+  for (const auto& [table, unused] : reads.columns) {
+    for (const std::string& column : readColumns(db, reads, table)) {
+      if (!idOrKeyColumn(column)) continue;
+      for (const std::string& value :
+           singleColumn(db, "SELECT DISTINCT " + column + " FROM " + table + " WHERE " + column + " IS NOT NULL")) {
+        byValue[value].insert(table + "." + column);
+      }
+    }
+  }
+  const std::string& messageId = road.defaultArguments.at(2);
+  const std::string results = resultsOf(feature, road, db);
+  // Groups of columns joined through a shared value, merged where they share
+  // a column.
+  std::vector<std::set<std::string>> groups;
+  for (const auto& [value, members] : byValue) {
+    std::set<std::string> joined;
+    for (const std::string& member : members) {
+      const auto dot = member.find('.');
+      const std::string table = member.substr(0, dot), column = member.substr(dot + 1);
+      least.exec("SAVEPOINT probe; UPDATE " + table + " SET " + column + " = " + column + " || '~' WHERE " + column +
+                 " = " + quoted(db, value));
+      const bool joins = withValueMarked(resultsOf(feature, road, db), value) != withValueMarked(results, value);
+      least.exec("ROLLBACK TO probe; RELEASE probe");
+      if (joins) joined.insert(member);
+    }
+    if (value == messageId && !joined.empty()) joined.insert("?1");
+    if (joined.size() < 2) continue;
+    std::vector<std::set<std::string>> kept;
+    for (auto& group : groups) {
+      const bool shares =
+          std::any_of(group.begin(), group.end(), [&](const std::string& column) { return joined.count(column); });
+      if (shares) {
+        joined.insert(group.begin(), group.end());
+      } else {
+        kept.push_back(std::move(group));
+      }
+    }
+    kept.push_back(std::move(joined));
+    groups = std::move(kept);
+  }
+  std::vector<std::vector<std::string>> out;
+  for (const auto& group : groups) out.emplace_back(group.begin(), group.end());
+  std::sort(out.begin(), out.end());
+  return out;
+}
+
+// The read INTEGER columns named is_* that the texts compare with 1: those
+// that hold 1 in the least rows and change what the texts give when they
+// hold the text 'true' instead.
+std::vector<std::string> flags(const Feature& feature, const demo::Road& road, const Reads& reads,
+                               demo::Database& least) {
+  sqlite3* db = least.handle();
+  const std::string results = resultsOf(feature, road, db);
+  std::vector<std::string> out;
+  for (const auto& [table, unused] : reads.columns) {
+    for (const std::string& column : readColumns(db, reads, table)) {
+      if (column.rfind("is_", 0) != 0 || typeOf(db, table, column) != "INTEGER") continue;
+      const std::string ones = "SELECT count(*) FROM " + table + " WHERE " + column + " = 1";
+      if (singleColumn(db, ones).at(0) == "0") continue;
+      least.exec("SAVEPOINT probe; UPDATE " + table + " SET " + column + " = 'true' WHERE " + column + " = 1");
+      const bool changes = resultsOf(feature, road, db) != results;
+      least.exec("ROLLBACK TO probe; RELEASE probe");
+      if (changes) out.push_back(table + "." + column);
+    }
+  }
+  return out;
+}
+
+// The stored JSON texts among the least rows: every such column must be
+// described in the feature's notes, and every described column must be one
+// that the texts read.
+void checkJsonColumns(const Feature& feature, const Reads& reads, demo::Database& least) {
+  sqlite3* db = least.handle();
+  std::set<std::string> found;
+  for (const auto& [table, unused] : reads.columns) {
+    for (const std::string& column : readColumns(db, reads, table)) {
+      const std::string json = "SELECT count(*) FROM " + table + " WHERE json_valid(" + column + ") AND substr(" +
+                               column + ", 1, 1) IN ('{', '[')";
+      if (singleColumn(db, json).at(0) != "0") found.insert(table + "." + column);
+    }
+  }
+  std::set<std::string> described;
+  for (const auto& [column, unused] : notesOf(feature).jsonColumns) described.insert(column);
+  for (const auto& column : found) {
+    if (!described.count(column)) throw std::runtime_error(feature.name + ": " + column + " holds JSON; describe it");
+  }
+  for (const auto& column : described) {
+    const auto dot = column.find('.');
+    const auto table = reads.columns.find(column.substr(0, dot));
+    if (table == reads.columns.end() || !table->second.count(column.substr(dot + 1))) {
+      throw std::runtime_error(feature.name + ": the texts do not read " + column);
+    }
+  }
+}
+
+// The result columns of the feature's texts that hold JSON (named *_json)
+// and are not stored columns passed through.
+std::set<std::string> builtJsonColumns(const Feature& feature, const Reads& reads, sqlite3* db) {
+  std::set<std::string> stored;
+  for (const auto& [table, columns] : reads.columns) stored.insert(columns.begin(), columns.end());
+  std::set<std::string> out;
+  for (const Text& text : textsOf(feature.road())) {
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db, text.sql.c_str(), static_cast<int>(text.sql.size()), &statement, nullptr);
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+      const std::string name = sqlite3_column_name(statement, i);
+      if (name.size() > 5 && name.compare(name.size() - 5, 5, "_json") == 0 && !stored.count(name)) out.insert(name);
+    }
+    sqlite3_finalize(statement);
+  }
+  return out;
+}
+
+bool readsActionTypes(const Reads& reads) {
+  const auto table = reads.columns.find("kiv_velk_core_widget_actions");
+  return table != reads.columns.end() && table->second.count("action_type");
+}
+
+// Whether the builders file the widget's actions by their type: where the
+// least rows hold widget actions, their types in lower case must change the
+// answer (the actions are left out). A feature whose builders make the
+// actions otherwise answers the same.
+bool filesActionsByType(const demo::Road& road, demo::Database& least) {
+  if (singleColumn(least.handle(), "SELECT count(*) FROM kiv_velk_core_widget_actions").at(0) == "0") return true;
+  const std::string answer = answerOf(road, least);
+  least.exec("SAVEPOINT probe; UPDATE kiv_velk_core_widget_actions SET action_type = lower(action_type)");
+  const bool changes = answerOf(road, least) != answer;
+  least.exec("ROLLBACK TO probe; RELEASE probe");
+  return changes;
+}
+
+void writeHostSchema(std::ostream& out, const Feature& feature, const demo::Road& road, const Reads& reads,
+                     demo::Database& least) {
+  checkJsonColumns(feature, reads, least);
+  out << "\n### What the host's tables hold\n\n"
+      << "`docs/schema/" << feature.name << ".sql` holds the tables above with the columns the texts read and the "
+      << "least rows.\n\n";
+  out << "- Ids and keys the texts join on, in groups whose columns hold the same value in the rows that belong "
+         "together (with any one of them changed alone, a row or a joined value goes missing):\n";
+  for (const auto& group : matchingIds(feature, road, reads, least)) {
+    std::string line;
+    for (const auto& member : group) line += (line.empty() ? "" : " = ") + code(member);
+    out << "  - " << line << "\n";
+  }
+  const auto flagColumns = flags(feature, road, reads, least);
+  if (!flagColumns.empty()) {
+    out << "- Flags, INTEGER 1 or 0: " << joined(flagColumns)
+        << ". The texts compare them with 1, so a text such as 'true' counts as false (an `is_active` of 'true' "
+           "drops the parameter, and a required input then goes missing).\n";
+  }
+  if (readsActionTypes(reads) && filesActionsByType(road, least)) {
+    std::vector<std::string> actionTypes;
+    for (auto type : velk::allCases<velk::ActionType>()) actionTypes.emplace_back(velk::rawValue(type));
+    out << "- `kiv_velk_core_widget_actions.action_type`: " << joined(actionTypes)
+        << ", exactly; an action of any other type, NULL included, is left out of the widget.\n";
+  }
+  const SchemaNotes& notes = notesOf(feature);
+  out << "- Parameter types (`kiv_velk_core_parameters.type`): "
+      << (notes.parameterTypes.empty() ? "free text; the feature's builders choose nothing by them"
+                                       : notes.parameterTypes)
+      << ".\n";
+  out << "- JSON texts in the result columns, as the texts make them from the rows:\n";
+  for (const std::string& column : builtJsonColumns(feature, reads, least.handle())) {
+    out << "  - " << code(column) << ": " << builtJsonText(notes, column) << "\n";
+  }
+  if (!notes.jsonColumns.empty()) {
+    out << "- JSON texts stored in columns:\n";
+    for (const auto& [column, what] : notes.jsonColumns) out << "  - " << code(column) << ": " << what << "\n";
+  }
+}
+
+// Runs each feature's committed script on an empty database and compares
+// the road's answer with the one on the whole example data.
+int runSchemas(const std::vector<demo::Road>& roads, const std::string& directory) {
+  int failures = 0;
+  for (const Feature& feature : features()) {
+    const demo::Road& road = roadOf(roads, feature.name);
+    demo::Database example;
+    loadExample(example, feature.name);
+    const std::string expected = answerOf(road, example);
+    demo::Database fresh;
+    fresh.execFile(directory + "/" + feature.name + ".sql");
+    const std::string answer = answerOf(road, fresh);
+    const bool same = !expected.empty() && answer == expected;
+    std::cout << feature.name << ".sql: " << (same ? "the example answer" : "ANOTHER ANSWER") << "\n";
+    if (!same) ++failures;
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+const Feature& featureNamed(const std::string& name) {
+  for (const Feature& feature : features()) {
+    if (feature.name == name) return feature;
+  }
+  throw std::runtime_error("no feature " + name);
+}
+
+int writeSchema(const std::vector<demo::Road>& roads, const std::string& name) {
+  const Feature& feature = featureNamed(name);
+  const demo::Road& road = roadOf(roads, name);
+  const Reads reads = readsOf(feature, road);
+  demo::Database least;
+  trimToLeastRows(road, least);
+  std::cout << schemaScript(feature, road, reads, least);
   return 0;
 }
 
@@ -374,26 +860,25 @@ void writeDocument(const std::vector<demo::Road>& roads) {
     all.functions.insert(reads.functions.begin(), reads.functions.end());
     all.recursive = all.recursive || reads.recursive;
 
+    const velk::LocalRoadDescription table = feature.road();
+    const std::vector<Text> texts = textsOf(table);
     body << "\n## " << feature.title << " (`" << feature.name << "`)\n\n";
-    body << "Texts: " << feature.texts.size() << " (";
-    for (std::size_t i = 0; i < feature.texts.size(); ++i) body << (i ? ", " : "") << code(feature.texts[i].name);
+    body << "Texts: " << texts.size() << " (";
+    for (std::size_t i = 0; i < texts.size(); ++i) body << (i ? ", " : "") << code(texts[i].name);
     body << ").\n\n";
+    writeRoadTable(body, table);
+    body << "\n";
     body << "| Table | Columns the texts read |\n|---|---|\n";
     for (const auto& [table, columns] : reads.columns)
       body << "| " << code(table) << " | " << joined(columns) << " |\n";
     body << "\nSQL functions: " << joined(reads.functions)
          << (reads.recursive ? "; recursive common table expressions." : ".") << "\n\n";
 
-    std::string shown;
-    for (const auto& arg : road.defaultArguments) shown += " " + arg;
-    body << "Least rows with which the example road (`scripts/demo " << feature.name << shown
-         << "`) answers, from `examples/data/" << feature.name << ".sql`:\n\n";
-    body << "| Table | Rows |\n|---|---|\n";
-    for (const auto& [table, rows] : leastRows(road)) {
-      body << "| " << code(table) << " | " << rows.names.size() << ": " << rows.column << " " << joined(rows.names)
-           << " |\n";
-    }
+    demo::Database least;
+    trimToLeastRows(road, least);
+    writeLeastRows(body, feature, road, reads, least);
     if (!feature.note.empty()) body << "\n" << feature.note << "\n";
+    writeHostSchema(body, feature, road, reads, least);
   }
 
   const Needs needs = oldestSqlite(all);
@@ -401,12 +886,19 @@ void writeDocument(const std::vector<demo::Road>& roads) {
                "Generated by `tests/docs/local_roads.cpp` from the library's SQL texts; do not edit. Rewrite it "
                "with\n`cmake --build <build> --target velk_docs`; the test `docs.local_roads_current` checks that "
                "it is current.\n\n"
-               "For every feature: the tables and columns its texts read (as SQLite's authorizer reports them when\n"
-               "the texts are prepared on `tests/fixtures/schema.sql`), the SQL functions they call, and the least\n"
-               "rows of the feature's example data with which its example road still answers: every row listed is\n"
-               "needed, for without any one of them the text gives no row or the mapper refuses it. The rows are\n"
-               "named by their key column (or id). Another action needs the rows of its own widget state and\n"
-               "actions in the same way.\n\n"
+               "For every feature: the pairs of its local road table (widget state and action key, with the text\n"
+               "the host runs, the mapper and the action key the answer reports) and the result columns of each\n"
+               "text's final select, which the tests check against the row record's key list; the tables and\n"
+               "columns its texts read (as SQLite's authorizer reports them when\n"
+               "the texts are prepared on `tests/fixtures/schema.sql`), the SQL functions they call, the least\n"
+               "rows of the feature's example data with which its example road still gives its answer (every row\n"
+               "listed is needed: without any one of them the text gives no row, the mapper refuses it, or the\n"
+               "answer changes), and what a host's tables must hold for the texts to answer. The rows are named by\n"
+               "columns the texts read: a key column, else the id and key columns they read. Another action needs\n"
+               "the rows of its own widget state and actions in the same way.\n\n"
+               "Each feature's `docs/schema/<feature>.sql` is a runnable script: its tables with only the columns\n"
+               "the texts read, typed as the test schema types them, and its least rows. The test\n"
+               "`docs.schema_scripts_answer` runs each on an empty database and gets the example road's answer.\n\n"
                "## SQLite\n\n"
                "Every text prepares and runs on SQLite "
             << versionText(needs.version) << " or later (the test `docs.sqlite_runs_every_text` runs them\n"
@@ -419,8 +911,14 @@ void writeDocument(const std::vector<demo::Road>& roads) {
 
 int main(int argc, char** argv) {
   try {
+    // The answers are compared with each other: one fixed time keeps any
+    // default date in them the same.
+    const velk::ScopedFixedClock clock(velk::Clock::TimePoint(std::chrono::hours(24 * 20454)));
     const std::vector<demo::Road> roads = demo::roads();
-    if (argc > 1 && std::string_view(argv[1]) == "--sqlite") return checkSqlite(roads);
+    const std::string_view mode = argc > 1 ? argv[1] : "";
+    if (mode == "--sqlite") return checkSqlite(roads);
+    if (mode == "--schema" && argc > 2) return writeSchema(roads, argv[2]);
+    if (mode == "--run-schemas" && argc > 2) return runSchemas(roads, argv[2]);
     writeDocument(roads);
     return 0;
   } catch (const std::exception& e) {

@@ -271,6 +271,20 @@ TEST(BuildParameterTree, FieldOrderPredicate) {
   }
 }
 
+// The one sibling order of every builder: by field order, ties and rows
+// without one (last) in input order.
+TEST(BuildParameterTree, SortSiblingsKeepsTiesInInputOrder) {
+  struct Row {
+    std::string id;
+    std::optional<std::int64_t> fieldOrder;
+  };
+  std::vector<Row> rows{{"a", 2}, {"b", std::nullopt}, {"c", 1}, {"d", 2}, {"e", std::nullopt}, {"f", kMax}, {"g", 1}};
+  detail::sortSiblings(rows.begin(), rows.end(), [](const Row& r) { return r.fieldOrder; });
+  std::string order;
+  for (const Row& r : rows) order += r.id;
+  EXPECT_EQ(order, "cgadbef");  // the largest order ranks with the absent ones
+}
+
 // --- deep trees ----------------------------------------------------------------
 
 constexpr std::size_t kDeep = 100000;

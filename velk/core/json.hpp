@@ -597,24 +597,27 @@ T Decoder::as() const {
 //
 // Each thread keeps one reader per nesting level of decode calls, with the
 // buffers of the largest document it has read, so that repeated answers of
-// the same size do not pay for fresh memory. Those buffers hold about 15
-// bytes per byte of JSON text (tape, structural index, strings and a padded
-// copy of the text). When a decode returns, the buffers its thread keeps for
-// readers not in use add up to at most the limit below; a reader whose
-// buffers would pass it gives them back at once. Documents still being read
+// the same size do not pay for fresh memory. Those buffers reserve about 14
+// bytes per byte of JSON text, of which a parse writes about 2 to 3.5 (tape,
+// structural index, strings and a padded copy of a text without padding of
+// its own); what the parses wrote is what a thread keeps. When a decode
+// returns, what its thread keeps for readers not in use adds up to at most
+// the limit below; a reader that would pass it gives back the pages past it
+// (or, where the platform cannot, its buffers). Documents still being read
 // by enclosing decode calls keep what they need. The thread's writer buffer
 // (as large as the longest text its encoders wrote lately, for texts past a
 // few kilobytes) counts toward the same limit and is given back the same
 // way when an encode returns.
 
 // The default limit of kept parser memory per thread: 32 MiB, enough to keep
-// the reader of a JSON text of about 2 MB.
+// the reader of a JSON text of about 10 MB.
 inline constexpr std::size_t kDefaultParserMemoryLimit = std::size_t(32) << 20;
 
 // The limit of kept parser memory per thread, in bytes, for every thread.
 std::size_t parserMemoryLimit();
 void setParserMemoryLimit(std::size_t bytes);
-// The bytes that the calling thread's readers and writer buffer hold now.
+// The bytes that the calling thread's readers (what their parses wrote) and
+// writer buffer hold now.
 std::size_t keptParserMemory();
 // Gives back the buffers of the calling thread's readers that no running
 // decode uses (all of them, when called outside a decode), and its writer

@@ -1,7 +1,27 @@
 // Parser memory: what the readers and the writer buffer of a thread keep
 // between decodes and encodes, and the bound that trims it.
+//
+// The reader reserves its buffers for the worst case of a text's length
+// (about 14 bytes per byte), but a parse writes far less of them: the tape
+// and the string buffer as far as the document needs, the structural index
+// for the tokens the text holds, and the copy of the text. Pages that were
+// never written hold no memory, so what the bound judges is what the parses
+// wrote, as the reader's own accounting gives it.
 
 #include <velk/core/detail/json_internal.hpp>
+
+#include <algorithm>
+#include <array>
+#include <cstddef>
+#include <memory_resource>
+#include <new>
+#include <utility>
+#include <vector>
+
+#if defined(__linux__)
+#include <sys/mman.h>
+#include <unistd.h>
+#endif
 
 namespace velk {
 namespace detail {
@@ -10,22 +30,192 @@ std::atomic<std::size_t> parserMemoryLimitBytes{kDefaultParserMemoryLimit};
 
 thread_local WriterBuffer tlsWriter;
 
+namespace {
+
+constexpr std::size_t kPadding = simdjson::SIMDJSON_PADDING;
+
+std::size_t roundUp64(std::size_t n) { return (n + 63) / 64 * 64; }
+
+// The reader's buffer sizes for a parser of `capacity` bytes, as the reader
+// allocates them.
+std::size_t tapeSize(std::size_t capacity) { return roundUp64(capacity + 3) * sizeof(std::uint64_t); }
+std::size_t stringSize(std::size_t capacity) { return roundUp64(5 * capacity / 3 + kPadding); }
+std::size_t indexSize(std::size_t capacity) { return (roundUp64(capacity) + 9) * sizeof(std::uint32_t); }
+
+// The end of what a parse wrote into the string buffer. Strings go there in
+// the order of the tape, so the last string on the tape ends it. The search
+// runs from the end of the document back: the sibling values of a container
+// are walked forward (containers are skipped whole), and the containers after
+// the last string among them are searched in turn, the latest first.
+std::size_t stringBufferEnd(const dom::document& doc) {
+  const std::uint64_t* tape = doc.tape.get();
+  // Tape ranges of sibling values still to search and, below the ranges
+  // that follow it, the last string found among their siblings (a range
+  // with `to` 0), in the order of the tape: the top is always the latest.
+  struct Pending {
+    std::size_t from, to;
+  };
+  // In place for the few entries a usual document needs, so that a small
+  // decode pays no allocation for it.
+  std::array<std::byte, 1024> slots;
+  std::pmr::monotonic_buffer_resource arena(slots.data(), slots.size());
+  std::pmr::vector<Pending> pending(&arena);
+  pending.reserve(32);
+  pending.push_back({1, static_cast<std::uint32_t>(tape[0])});
+  while (!pending.empty()) {
+    const Pending top = pending.back();
+    pending.pop_back();
+    if (top.to == 0) {
+      const std::uint8_t* p = doc.string_buf.get() + (tape[top.from] & simdjson::internal::JSON_VALUE_MASK);
+      std::uint32_t length;
+      std::memcpy(&length, p, sizeof length);
+      // Its length, its bytes and the closing NUL.
+      return static_cast<std::size_t>(p - doc.string_buf.get()) + sizeof length + length + 1;
+    }
+    const std::size_t mark = pending.size();
+    for (std::size_t i = top.from; i < top.to; i = afterValue(tape, i)) {
+      const char type = tapeType(tape[i]);
+      if (type == '"') {
+        pending.resize(mark);
+        pending.push_back({i, 0});
+      } else if (type == '{' || type == '[') {
+        const std::size_t close = static_cast<std::uint32_t>(tape[i]) - 1;
+        if (close > i + 1) pending.push_back({i + 1, close});
+      }
+    }
+  }
+  return 0;
+}
+
+void note(WrittenMark& mark, const void* base, std::size_t size, std::size_t written) {
+  if (base == nullptr) {
+    mark = {};
+  } else if (mark.base != base) {
+    mark = {base, size, std::min(written, size)};
+  } else {
+    mark.size = size;
+    mark.bytes = std::max(mark.bytes, std::min(written, size));
+  }
+}
+
+// Gives back the whole pages of a buffer from `keep` bytes on, rounding
+// `keep` down to a page: the buffer stays, and a later parse takes fresh
+// pages where it writes there again. False where the platform cannot.
+bool givePagesBack(WrittenMark& mark, std::size_t keep) {
+#if defined(__linux__) && defined(MADV_DONTNEED)
+  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
+  if (page == 0 || page == static_cast<std::uintptr_t>(-1)) return false;
+  const auto base = reinterpret_cast<std::uintptr_t>(mark.base);
+  const std::uintptr_t end = base + mark.bytes;
+  // Only pages that lie wholly within the buffer: the first and the last
+  // may hold the allocator's data or another block's.
+  const std::uintptr_t from = std::max((base + keep) / page * page, (base + page - 1) / page * page);
+  const std::uintptr_t to = std::min((end + page - 1) / page * page, (base + mark.size) / page * page);
+  if (from >= to) return true;
+  if (madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) != 0) return false;
+  mark.bytes = (std::min(from, end) - base) + (end > to ? end - to : 0);
+  return true;
+#else
+  (void)mark;
+  (void)keep;
+  return false;
+#endif
+}
+
+}  // namespace
+
+[[noreturn]] void failReservation(std::size_t textBytes) {
+  throw DecodingError(DecodingError::Kind::dataCorrupted, {},
+                      "Not enough memory to read a JSON text of " + std::to_string(textBytes) + " bytes");
+}
+
+simdjson::simdjson_result<dom::element> Reader::parse(std::string_view text, bool copyText) {
+  for (int attempt = 0;; ++attempt) {
+    simdjson::simdjson_result<dom::element> result = simdjson::MEMALLOC;
+    if (!copyText) {
+      result = parser->parse(text.data(), text.size(), false);
+    } else {
+      if (!copy || copyCapacity < text.size()) {
+        // The old copy goes first, so that both are never held at once.
+        copy.reset();
+        copyCapacity = 0;
+        copy.reset(new (std::nothrow) char[text.size() + kPadding]);
+        if (copy) copyCapacity = text.size();
+      }
+      if (copy) {
+        std::memcpy(copy.get(), text.data(), text.size());
+        std::memset(copy.get() + text.size(), 0, kPadding);
+        note(copyMark, copy.get(), copyCapacity + kPadding, text.size() + kPadding);
+        result = parser->parse(copy.get(), text.size(), false);
+      }
+    }
+    if (result.error() != simdjson::MEMALLOC) {
+      noteParse(text.size(), !result.error());
+      return result;
+    }
+    // The buffers the reader and the thread keep may be what stands in the
+    // way (on a 32-bit device, address space for larger buffers): give them
+    // all back and try once more, at the depth the parse was asked for. A
+    // reader that fails is left empty.
+    const std::size_t depth = parser->max_depth();
+    release();
+    trimKeptMemory(tlsReaders, 0);
+    if (attempt == 1 || parser->allocate(text.size(), depth) != simdjson::SUCCESS) {
+      release();
+      failReservation(text.size());
+    }
+  }
+}
+
+// What a parse of a text of `length` bytes wrote into the tape, the string
+// buffer and the structural index. A parse that failed may have stopped
+// anywhere: it counts as far as a text of its length can write.
+void Reader::noteParse(std::size_t length, bool parsed) {
+  const dom::document& doc = parser->doc;
+  const std::size_t docCapacity = doc.capacity();
+  std::size_t tapeBytes = tapeSize(length);
+  std::size_t stringBytes = stringSize(length);
+  std::size_t indexBytes = indexSize(length);
+  if (parsed && doc.tape) {
+    tapeBytes = (static_cast<std::uint32_t>(doc.tape[0]) + 1) * sizeof(std::uint64_t);
+    // The string writer stores in blocks that may reach past a string's end.
+    stringBytes = stringBufferEnd(doc) + kPadding;
+    // Stage 1 writes the index in blocks, a few entries past the count, and
+    // closes it with a few more.
+    if (parser->implementation)
+      indexBytes = (parser->implementation->n_structural_indexes + 128) * sizeof(std::uint32_t);
+  }
+  note(tapeMark, doc.tape.get(), tapeSize(docCapacity), tapeBytes);
+  note(stringMark, doc.string_buf.get(), stringSize(docCapacity), stringBytes);
+  const auto* impl = parser->implementation.get();
+  note(indexMark, impl ? impl->structural_indexes.get() : nullptr, indexSize(parser->capacity()), indexBytes);
+}
+
 std::size_t Reader::keptBytes() const {
-  auto round = [](std::size_t n) { return (n + 63) / 64 * 64; };
-  std::size_t bytes = 0;
-  if (const std::size_t doc = parser->doc.capacity(); doc != 0) {
-    bytes += round(doc + 3) * sizeof(std::uint64_t) + round(5 * doc / 3 + simdjson::SIMDJSON_PADDING);
-  }
-  if (const std::size_t cap = parser->capacity(); cap != 0) {
-    bytes += (round(cap) + 9) * sizeof(std::uint32_t) + parser->max_depth() * (2 * sizeof(std::uint32_t) + 1);
-  }
-  if (copyCapacity != 0) bytes += copyCapacity + simdjson::SIMDJSON_PADDING;
+  std::size_t bytes = tapeMark.bytes + stringMark.bytes + indexMark.bytes + copyMark.bytes;
+  // The parser's stacks, one entry per level of nesting.
+  if (parser->capacity() != 0) bytes += parser->max_depth() * (2 * sizeof(std::uint32_t) + 1);
   return bytes;
 }
 
+bool Reader::keepAtMost(std::size_t bytes) {
+  std::size_t kept = keptBytes();
+  for (WrittenMark* mark : {&copyMark, &stringMark, &indexMark, &tapeMark}) {
+    if (kept <= bytes) break;
+    if (mark->bytes == 0) continue;
+    const std::size_t before = mark->bytes;
+    if (!givePagesBack(*mark, before - std::min(before, kept - bytes))) return false;
+    kept -= before - mark->bytes;
+  }
+  return kept <= bytes;
+}
+
 void Reader::release() {
-  parser = std::make_unique<dom::parser>();
+  // In place: the document's address is how decoders find their reader.
+  *parser = dom::parser();
+  copy.reset();
   copyCapacity = 0;
+  tapeMark = stringMark = indexMark = copyMark = {};
 }
 
 std::size_t keptBytes(const ReaderStack& stack) {
@@ -47,6 +237,11 @@ void trimKeptMemory(ReaderStack& stack, std::size_t limit) {
       }
     }
     if (largestBytes == 0) return;
+    const std::size_t excess = total - limit;
+    if (largest && excess < largestBytes && largest->keepAtMost(largestBytes - excess)) {
+      total = total - largestBytes + largest->keptBytes();
+      continue;
+    }
     if (largest) {
       largest->release();
     } else {

@@ -182,10 +182,7 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
   try {
     reader.begin(json);
     dom::parser& parser = *reader.parser;
-    auto parse = [&](std::string_view text, bool copyText) {
-      if (copyText) reader.copyCapacity = std::max(reader.copyCapacity, text.size());
-      return parser.parse(text.data(), text.size(), copyText);
-    };
+    auto parse = [&](std::string_view text, bool copyText) { return reader.parse(text, copyText); };
     auto result = parse(json, copy);
     bool rewritten = false;
     bool deep = false;
@@ -197,7 +194,10 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
         result = parse(reader.source, true);
       } else if (result.error() == simdjson::DEPTH_ERROR && !deep) {
         deep = true;
-        if (parser.allocate(parser.capacity(), kMaxNesting + 1)) break;
+        if (parser.allocate(parser.capacity(), kMaxNesting + 1)) {
+          reader.release();
+          failReservation(json.size());
+        }
         // A rewritten text has no padding of its own.
         result = parse(reader.source, copy || !reader.rewrites.empty());
       } else {
@@ -209,7 +209,7 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
       // Back to the usual depth; the document stays as it is.
       if (parser.allocate(parser.capacity(), kMaxNesting)) {
         reader.release();
-        throw std::bad_alloc();
+        failReservation(json.size());
       }
       if (tooDeep) failParse(simdjson::DEPTH_ERROR);
     }

@@ -271,18 +271,18 @@ ParameterTreeIndex::ParameterTreeIndex(std::span<const FlatParamView> allNodes) 
   groupById(
       idCount, rows.size(), [&](std::size_t i) { return parentOf[i]; }, t.childStart, t.children);
 
-  const auto precedes = [&rows](std::size_t a, std::size_t b) {
-    return fieldOrderPrecedes(*rows[a].fieldOrder, *rows[b].fieldOrder);
+  const auto fieldOrderOf = [&rows](std::size_t row) -> const std::optional<std::int64_t>& {
+    return *rows[row].fieldOrder;
   };
   for (std::size_t n = 0; n < idCount; ++n) {
     if (t.childStart[n + 1] - t.childStart[n] > 1) {
-      std::stable_sort(t.children.begin() + static_cast<std::ptrdiff_t>(t.childStart[n]),
-                       t.children.begin() + static_cast<std::ptrdiff_t>(t.childStart[n + 1]), precedes);
+      sortSiblings(t.children.begin() + static_cast<std::ptrdiff_t>(t.childStart[n]),
+                   t.children.begin() + static_cast<std::ptrdiff_t>(t.childStart[n + 1]), fieldOrderOf);
     }
   }
   Index order(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) order[i] = i;
-  std::stable_sort(order.begin(), order.end(), precedes);
+  sortSiblings(order.begin(), order.end(), fieldOrderOf);
   t.rank.resize(rows.size());
   for (std::size_t i = 0; i < rows.size(); ++i) t.rank[order[i]] = i;
   t.onPath.assign(idCount, 0);

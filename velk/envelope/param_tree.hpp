@@ -12,6 +12,7 @@
 // with each feature's names as aliases in its own directory
 // (<velk/features/qr/param_nodes.hpp> and its kin).
 
+#include <algorithm>
 #include <concepts>
 #include <cstdint>
 #include <limits>
@@ -126,6 +127,17 @@ constexpr bool fieldOrderPrecedes(const std::optional<std::int64_t>& a, const st
   return a.has_value() && *a < b.value_or(std::numeric_limits<std::int64_t>::max());
 }
 
+// The one order of siblings of every builder, the shared tree builder's and
+// each feature's own: by field order as fieldOrderPrecedes compares them,
+// ties (and rows without a field order, which come last) in input order.
+// `fieldOrderOf(element)` gives an element's field order.
+template <class Iterator, class FieldOrderOf>
+void sortSiblings(Iterator first, Iterator last, FieldOrderOf&& fieldOrderOf) {
+  std::stable_sort(first, last, [&fieldOrderOf](const auto& a, const auto& b) {
+    return fieldOrderPrecedes(fieldOrderOf(a), fieldOrderOf(b));
+  });
+}
+
 // The builder works on views of the caller's records, so one compiled
 // implementation serves every feature's record types.
 struct FlatParamView {
@@ -223,10 +235,10 @@ std::vector<ParameterNode> buildParameterTreeFromLinks(const std::vector<N>& fla
 
 }  // namespace detail
 
-// The ordering of both sorts of the builder: true exactly when `a` has a
-// field order less than `b`'s, an absent field order of `b` counting as
-// 9223372036854775807. Used with a stable sort, rows without a field order
-// come last and ties keep their input order.
+// The ordering of siblings in every builder (detail::sortSiblings): true
+// exactly when `a` has a field order less than `b`'s, an absent field order
+// of `b` counting as 9223372036854775807. Used with a stable sort, rows
+// without a field order come last and ties keep their input order.
 template <FlatParamNodeProtocol N>
 bool buildParameterTreeFieldOrderPredicate(const N& a, const N& b) {
   return detail::fieldOrderPrecedes(a.fieldOrder, b.fieldOrder);

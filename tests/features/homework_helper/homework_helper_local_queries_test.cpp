@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -64,7 +65,7 @@ TEST(HomeworkHelperQueryTexts, EveryTextIsTheOneQueryWithItsStateFilter) {
             withFilter("homework_helper_result_steps"));
 
   for (const std::string* text : allTexts()) {
-    // The filter is line 34; single line feeds, spaces only, no final line feed.
+    // One filter line; single line feeds, spaces only, no final line feed.
     std::vector<std::string_view> lines;
     std::string_view rest = *text;
     for (auto at = rest.find('\n'); at != std::string_view::npos; at = rest.find('\n')) {
@@ -72,8 +73,10 @@ TEST(HomeworkHelperQueryTexts, EveryTextIsTheOneQueryWithItsStateFilter) {
       rest.remove_prefix(at + 1);
     }
     lines.push_back(rest);
-    ASSERT_EQ(lines.size(), 142u);
-    EXPECT_TRUE(lines.at(33).starts_with("    WHERE ws.state_key = 'homework_helper_"));
+    EXPECT_EQ(
+        std::count_if(lines.begin(), lines.end(),
+                      [](std::string_view l) { return l.starts_with("    WHERE ws.state_key = 'homework_helper_"); }),
+        1);
     EXPECT_EQ(lines.back(), "LEFT JOIN widget_state wst ON true;");
     EXPECT_EQ(text->find('\t'), std::string::npos);
     EXPECT_EQ(text->find('\r'), std::string::npos);

@@ -243,9 +243,9 @@ TEST(LinkShortenerInitiateQuery, TextByteForByte) {
   EXPECT_EQ(&sql, &LinkShortenerInitiateQuery::sql());
   EXPECT_EQ(sql, testing::readFixture("link_shortener/initiate_query.sql"));
   const auto lines = linesOf(sql);
-  // The given text's 165 lines and the depth bound's one added line.
-  ASSERT_EQ(lines.size(), 166u);
-  EXPECT_EQ(lines[54], "    WHERE ws.state_key = 'link_shortener_no_content'");
+  const auto fixed = std::find(lines.begin(), lines.end(), "    WHERE ws.state_key = 'link_shortener_no_content'");
+  ASSERT_NE(fixed, lines.end());
+  const auto filterLine = static_cast<std::size_t>(fixed - lines.begin());
   EXPECT_EQ(lines.back(), "CROSS JOIN widget_state wst;");
 
   const std::pair<std::optional<State>, const char*> filters[] = {
@@ -257,8 +257,8 @@ TEST(LinkShortenerInitiateQuery, TextByteForByte) {
     SCOPED_TRACE(filter);
     auto other = linesOf(detail::buildLinkShortenerQuerySQL(state));
     ASSERT_EQ(other.size(), lines.size());
-    EXPECT_EQ(other[54], filter);
-    other[54] = lines[54];
+    EXPECT_EQ(other[filterLine], filter);
+    other[filterLine] = lines[filterLine];
     EXPECT_EQ(other, lines);
   }
 }

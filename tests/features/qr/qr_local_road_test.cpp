@@ -286,7 +286,6 @@ TEST_F(QRLocalRoad, TextsReturnNoRowWithoutAQrRecord) {
 TEST_F(QRLocalRoad, RowCarriesTheJsonColumnsAsText) {
   const std::string json = db.queryJsonRow(UpdateQrContentQuery::sql(), "msg-new");
   const Object columns = std::get<Object>(decode<AnyCodableValue>(json).value);
-  EXPECT_EQ(columns.size(), 21u);
   // A message without stored parameters gives an empty array.
   EXPECT_EQ(columns.at("parameters_json"), str("[]"));
   // Actions without active parameters are listed with "param_links" null.

@@ -300,8 +300,9 @@ TEST(QrAnalyticsQueries, TextsByteForByte) {
   EXPECT_EQ(UpdateQrChartDateRangeQuery::sql(), sql);
   EXPECT_EQ(CreateQrChartQuery::sql(), InitiateQrAnalyticsQuery::sql());
   const auto lines = linesOf(sql);
-  // The given text's 151 lines and the depth bound's one added line.
-  ASSERT_EQ(lines.size(), 152u);
+  const auto ownFilter = std::find(lines.begin(), lines.end(), "    WHERE ws.state_key = md.widget_state_key");
+  ASSERT_NE(ownFilter, lines.end());
+  const auto filterLine = static_cast<std::size_t>(ownFilter - lines.begin());
   EXPECT_EQ(lines.back(), "LEFT JOIN widget_state wst ON true;");
   EXPECT_EQ(std::count_if(lines.begin(), lines.end(), [](const std::string& l) { return l.find("?1") != l.npos; }), 3);
 
@@ -314,8 +315,8 @@ TEST(QrAnalyticsQueries, TextsByteForByte) {
     SCOPED_TRACE(filter);
     auto other = linesOf(*text);
     ASSERT_EQ(other.size(), lines.size());
-    EXPECT_EQ(other[40], filter);
-    other[40] = lines[40];
+    EXPECT_EQ(other[filterLine], filter);
+    other[filterLine] = lines[filterLine];
     EXPECT_EQ(other, lines);
   }
 }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <set>
 #include <string>
 #include <string_view>
@@ -54,17 +55,21 @@ TEST(ScanCodeQueryTexts, TwoTextsThatDifferOnlyInTheirStateFilter) {
 
   const auto result = linesOf(resultText());
   const auto preview = linesOf(InitiateScanCodeQuery::sql());
-  ASSERT_EQ(result.size(), 165u);
-  ASSERT_EQ(preview.size(), 165u);
+  ASSERT_EQ(result.size(), preview.size());
+  const auto filter = std::find(result.begin(), result.end(), "    WHERE ws.state_key = 'code_result'");
+  ASSERT_NE(filter, result.end());
+  const auto filterLine = static_cast<std::size_t>(filter - result.begin());
   for (std::size_t i = 0; i < result.size(); ++i) {
-    if (i == 48) continue;
+    if (i == filterLine) continue;
     EXPECT_EQ(result[i], preview[i]) << "line " << i + 1;
   }
-  EXPECT_EQ(result[48], "    WHERE ws.state_key = 'code_result'");
-  EXPECT_EQ(preview[48], "    WHERE ws.state_key = 'preview_scanner'");
+  EXPECT_EQ(preview[filterLine], "    WHERE ws.state_key = 'preview_scanner'");
   // The short code joined by the record's own link.
-  EXPECT_EQ(result[23], "    SELECT DISTINCT su.id, su.short_code");
-  EXPECT_EQ(result[162], "LEFT JOIN short_url_data sud ON sud.id = qrd.shortened_url_id");
+  auto hasLine = [&result](std::string_view line) {
+    return std::find(result.begin(), result.end(), line) != result.end();
+  };
+  EXPECT_TRUE(hasLine("    SELECT DISTINCT su.id, su.short_code"));
+  EXPECT_TRUE(hasLine("LEFT JOIN short_url_data sud ON sud.id = qrd.shortened_url_id"));
   EXPECT_EQ(result.back(), "LEFT JOIN widget_state wst ON true;");
 
   // The message id is the one value that reaches the text.

@@ -96,6 +96,13 @@ TEST_F(ScanCodeLocalRoad, EveryBindingAnswersAsTheBackEndWould) {
                  expectedResponse("export_code", kResult, kStoredCode, "code_result", kResultActions));
 }
 
+// A road table entry that reuses a mapper family for another action answers
+// with that action's key: the family is told the key, it does not name one.
+TEST_F(ScanCodeLocalRoad, AMapperFamilyAnswersForTheKeyItIsGiven) {
+  expectSameJson(encode(detail::mapToExportCodeResponse(row(ExportCodeQuery::sql(), kResult.id), A::revealCodeContent)),
+                 expectedResponse("reveal_code_content", kResult, kStoredCode, "code_result", kResultActions));
+}
+
 TEST_F(ScanCodeLocalRoad, TwoStoredCodesGiveTwoRowsEachWithItsOwnShortCode) {
   std::vector<ScanCodeQueryRow> rows = db.queryRows<ScanCodeQueryRow>(StoreScannedCodeQuery::sql(), kTwo.id);
   ASSERT_EQ(rows.size(), 2u);
@@ -208,7 +215,9 @@ TEST_F(ScanCodeLocalRoad, TheDispatchAnswersFourPairsOnly) {
   EXPECT_NE(getScanCodeSQLQueryAndMapper(S::previewScanner, A::scanNewCode).mapper,
             getScanCodeSQLQueryAndMapper(S::previewScanner, A::initiateScanCode).mapper);
   EXPECT_EQ(getScanCodeSQLQueryAndMapper(S::codeResult, A::exportCode).query, StoreScannedCodeQuery::sql());
-  EXPECT_EQ(scanCodeSQLBindings().size(), 4u);
+  EXPECT_EQ(getScanCodeSQLQueryAndMapper(S::codeResult, A::storeScannedCode).query, StoreScannedCodeQuery::sql());
+  EXPECT_NE(getScanCodeSQLQueryAndMapper(S::codeResult, A::exportCode).mapper,
+            getScanCodeSQLQueryAndMapper(S::codeResult, A::storeScannedCode).mapper);
 
   const std::pair<S, A> unsupported[] = {
       {S::previewScanner, A::storeScannedCode}, {S::previewScanner, A::revealCodeContent},

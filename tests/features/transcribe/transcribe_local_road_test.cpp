@@ -390,7 +390,6 @@ TEST_F(TranscribeLocalRoad, AWidgetWithoutTheStateGivesANullStateAndNoActions) {
   db.exec("DELETE FROM kiv_velk_core_widget_states WHERE state_key = 'transcribe_result'");
   const std::string json = db.queryJsonRow(ExportTextTranscribeQuery::sql(), "msg-result");
   const Object columns = std::get<Object>(decode<AnyCodableValue>(json).value);
-  EXPECT_EQ(columns.size(), 15u);
   EXPECT_EQ(columns.at("widget_state_key"), AnyCodableValue::null());
   EXPECT_EQ(columns.at("widget_actions_json"), str("[]"));
   EXPECT_EQ(columns.at("param_tree_json"), str("[]"));

@@ -51,9 +51,9 @@ TEST(WriterKeyboardBuilders, ChildOptionsInFieldOrder) {
       node("x", "writer_keyboard_layout", "nested", "other"),  // has a parent: no root
       node("r", "writer_keyboard_layout", "qwerty"),
       node("c1", "two", "2", "r", 2, "Two"),
-      node("c2", "none", std::nullopt, "r", std::nullopt, std::nullopt),
+      node("c2", "none", std::nullopt, "r", 4, std::nullopt),
       node("c3", "one", "1", "r", 1, "One"),
-      node("c4", "also_two", "", "r", 2, ""),
+      node("c4", "also_three", "", "r", 3, ""),
       node("g", "grandchild", "g", "c3", 0, "G"),
       node("r2", "writer_keyboard_layout", "second root"),
       node("c5", "of_second", "s", "r2", 0, "S"),

@@ -139,10 +139,23 @@ struct NumberMark {
   std::size_t pos;
 };
 
+// How much of one of a reader's buffers its parses may have written since
+// the buffer was allocated or last gave pages back: the part the buffer
+// keeps committed, as against the address space it merely reserves.
+struct WrittenMark {
+  const void* base = nullptr;
+  std::size_t size = 0;   // of the buffer
+  std::size_t bytes = 0;  // from its start
+};
+
 struct Reader {
   std::unique_ptr<dom::parser> parser = std::make_unique<dom::parser>();
-  // The padded copy of a text that the parser keeps once it made one.
-  std::size_t copyCapacity = 0;
+  // The padded copy of a text that has no padding of its own. The reader
+  // makes it itself, rather than letting the parser copy, so that the
+  // copy's pages are known and can be given back.
+  std::unique_ptr<char[]> copy;
+  std::size_t copyCapacity = 0;  // text bytes it holds, padding not counted
+  WrittenMark tapeMark, stringMark, indexMark, copyMark;
 
   // The document being read: the text its tape was built from, the number
   // literals rewritten on the way, and cursors that let errors and number
@@ -171,8 +184,19 @@ struct Reader {
     std::vector<PathStep>().swap(pathCache);
   }
 
-  // The parser memory the reader keeps, and giving it back (json_memory.cpp).
+  // Parses `text`, from the reader's copy of it when `copyText`, and notes
+  // what the parse wrote. A parse that cannot get the memory for its
+  // buffers gives back what the thread keeps and tries once more; failing
+  // again, it is a DecodingError (json_memory.cpp).
+  simdjson::simdjson_result<dom::element> parse(std::string_view text, bool copyText);
+  void noteParse(std::size_t length, bool parsed);
+
+  // The parser memory the reader keeps: what its parses wrote, not what its
+  // buffers reserve; and giving it back (json_memory.cpp). `keepAtMost`
+  // gives back the pages past `bytes` and keeps the buffers, where the
+  // platform allows it; false where it does not.
   std::size_t keptBytes() const;
+  bool keepAtMost(std::size_t bytes);
   void release();
 
   std::size_t skipToToken(std::size_t pos) const;
@@ -224,9 +248,13 @@ extern std::atomic<std::size_t> parserMemoryLimitBytes;
 
 std::size_t keptBytes(const ReaderStack& stack);
 
-// Gives back the largest buffers of readers not in use, and the writer
-// buffer when no encoder holds it, until the thread keeps no more than
-// `limit`.
+// The failure of a parse that cannot get the memory its buffers need.
+[[noreturn]] void failReservation(std::size_t textBytes);
+
+// Gives back the parser memory of readers not in use, the largest first,
+// and the writer buffer when no encoder holds it, until the thread keeps no
+// more than `limit`. A reader that keeps more than its share gives back
+// only the pages past it where the platform allows, and keeps its buffers.
 void trimKeptMemory(ReaderStack& stack, std::size_t limit);
 
 }  // namespace detail

@@ -1,9 +1,11 @@
 #include <velk/features/ai_writer/ai_writer_local_queries.hpp>
 
+#include <array>
 #include <string_view>
 
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
+#include <velk/envelope/local_road_table.hpp>
 
 namespace velk {
 
@@ -93,11 +95,6 @@ const std::string& stateSQL(AiWriterWidgetState state) {
 using State = AiWriterWidgetState;
 using Key = AiWriterActionKey;
 
-template <auto Mapper>
-AiWriterMappedResponse mapInto(const AiWriterQueryRow& row) {
-  return AiWriterMappedResponse(Mapper(row));
-}
-
 }  // namespace
 
 namespace detail {
@@ -129,52 +126,90 @@ const std::string& UpdateToneQuery::sql() { return stateSQL(State::writerPreview
 const std::string& UploadFileQuery::sql() { return stateSQL(State::writerPreviewContent); }
 const std::string& UploadUrlQuery::sql() { return stateSQL(State::writerPreviewContent); }
 
+namespace {
+
+using Entry = LocalRoadEntry<State, Key, AiWriterQueryRow, AiWriterMappedResponse>;
+
+// The local road: every (state, action) pair with a local answer, keyed by
+// the state the action leads to.
+constexpr std::array<Entry, 20> kRoad{{
+    {State::writerPreviewNoContent, Key::writerInitiateCompose, "InitiateComposeQuery::sql()",
+     &InitiateComposeQuery::sql, "mapToInitiateComposeResponse",
+     &mappedBy<AiWriterMappedResponse, &detail::mapToInitiateComposeResponse>, Key::writerInitiateCompose},
+    {State::writerPreviewNoContent, Key::writerCreateNewText, "CreateNewTextQuery::sql()", &CreateNewTextQuery::sql,
+     "mapToCreateNewTextResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToCreateNewTextResponse>,
+     Key::writerCreateNewText},
+    {State::writerResult, Key::writerExitEditMode, "ExitEditModeQuery::sql()", &ExitEditModeQuery::sql,
+     "mapToExitEditModeResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToExitEditModeResponse>,
+     Key::writerExitEditMode},
+    {State::writerResult, Key::writerExportText, "ExportTextQuery::sql()", &ExportTextQuery::sql,
+     "mapToExportTextResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToExportTextResponse>,
+     Key::writerExportText},
+    {State::writerPreviewContent, Key::writerUpdateText, "UpdateTextQuery::sql()", &UpdateTextQuery::sql,
+     "mapToUpdateTextResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerUpdateText},
+    {State::writerPreviewContent, Key::writerEditText, "EditTextQuery::sql()", &EditTextQuery::sql,
+     "mapToEditTextResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerEditText},
+    {State::writerPreviewContent, Key::writerUploadFile, "UploadFileQuery::sql()", &UploadFileQuery::sql,
+     "mapToUploadFileResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerUploadFile},
+    {State::writerPreviewContent, Key::writerUploadUrl, "UploadUrlQuery::sql()", &UploadUrlQuery::sql,
+     "mapToUploadUrlResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerUploadUrl},
+    {State::writerPreviewContent, Key::writerGenerateText, "GenerateTextQuery::sql()", &GenerateTextQuery::sql,
+     "mapToGenerateTextResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerGenerateText},
+    {State::writerPreviewContent, Key::writerGenerateReply, "GenerateReplyQuery::sql()", &GenerateReplyQuery::sql,
+     "mapToGenerateReplyResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerGenerateReply},
+    {State::writerPreviewContent, Key::writerProofread, "ProofreadQuery::sql()", &ProofreadQuery::sql,
+     "mapToProofreadResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerProofread},
+    {State::writerPreviewContent, Key::writerRewrite, "RewriteQuery::sql()", &RewriteQuery::sql, "mapToRewriteResponse",
+     &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>, Key::writerRewrite},
+    {State::writerPreviewContent, Key::writerUpdateTone, "UpdateToneQuery::sql()", &UpdateToneQuery::sql,
+     "mapToUpdateToneResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerUpdateTone},
+    {State::writerPreviewContent, Key::writerRewriteAll, "RewriteAllQuery::sql()", &RewriteAllQuery::sql,
+     "mapToRewriteAllResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerRewriteAll},
+    {State::writerPreviewContent, Key::writerUpdateToneAll, "UpdateToneAllQuery::sql()", &UpdateToneAllQuery::sql,
+     "mapToUpdateToneAllResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerUpdateToneAll},
+    {State::writerPreviewContent, Key::writerUpdateStructure, "UpdateStructureQuery::sql()", &UpdateStructureQuery::sql,
+     "mapToUpdateStructureResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerUpdateStructure},
+    {State::writerPreviewContent, Key::writerUpdateStructureAll, "UpdateStructureAllQuery::sql()",
+     &UpdateStructureAllQuery::sql, "mapToUpdateStructureAllResponse",
+     &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>, Key::writerUpdateStructureAll},
+    {State::writerPreviewContent, Key::writerUpdateModel, "UpdateModelQuery::sql()", &UpdateModelQuery::sql,
+     "mapToUpdateModelResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerUpdateModel},
+    {State::writerPreviewContent, Key::writerApplySuggestion, "ApplySuggestionQuery::sql()", &ApplySuggestionQuery::sql,
+     "mapToApplySuggestionResponse", &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>,
+     Key::writerApplySuggestion},
+    {State::writerPreviewContent, Key::writerApplyAllSuggestions, "ApplyAllSuggestionsQuery::sql()",
+     &ApplyAllSuggestionsQuery::sql, "mapToApplyAllSuggestionsResponse",
+     &mappedBy<AiWriterMappedResponse, &detail::mapToAiWriterPreviewContentResponse>, Key::writerApplyAllSuggestions},
+}};
+static_assert(detail::distinctLocalRoadPairs(kRoad));
+
+}  // namespace
+
+LocalRoadDescription detail::aiWriterLocalRoad() {
+  return describeLocalRoad("ai_writer", "AiWriterQueryRow", kRoad, true);
+}
+
 const std::unordered_map<std::string, AiWriterSQLBinding>& aiWriterSQLBindings() {
-  static const std::unordered_map<std::string, AiWriterSQLBinding> bindings = [] {
-    std::unordered_map<std::string, AiWriterSQLBinding> table(20);
-    auto add = [&table](State state, Key key, const std::string& sql, AiWriterMapper mapper) {
-      table.emplace(detail::compositeKey(state, key), AiWriterSQLBinding{sql, mapper});
-    };
-    add(State::writerPreviewNoContent, Key::writerInitiateCompose, InitiateComposeQuery::sql(),
-        &mapInto<mapToInitiateComposeResponse>);
-    add(State::writerPreviewNoContent, Key::writerCreateNewText, CreateNewTextQuery::sql(),
-        &mapInto<mapToCreateNewTextResponse>);
-    add(State::writerResult, Key::writerExitEditMode, ExitEditModeQuery::sql(), &mapInto<mapToExitEditModeResponse>);
-    add(State::writerResult, Key::writerExportText, ExportTextQuery::sql(), &mapInto<mapToExportTextResponse>);
-    add(State::writerPreviewContent, Key::writerUpdateText, UpdateTextQuery::sql(), &mapInto<mapToUpdateTextResponse>);
-    add(State::writerPreviewContent, Key::writerEditText, EditTextQuery::sql(), &mapInto<mapToEditTextResponse>);
-    add(State::writerPreviewContent, Key::writerUploadFile, UploadFileQuery::sql(), &mapInto<mapToUploadFileResponse>);
-    add(State::writerPreviewContent, Key::writerUploadUrl, UploadUrlQuery::sql(), &mapInto<mapToUploadUrlResponse>);
-    add(State::writerPreviewContent, Key::writerGenerateText, GenerateTextQuery::sql(),
-        &mapInto<mapToGenerateTextResponse>);
-    add(State::writerPreviewContent, Key::writerGenerateReply, GenerateReplyQuery::sql(),
-        &mapInto<mapToGenerateReplyResponse>);
-    add(State::writerPreviewContent, Key::writerProofread, ProofreadQuery::sql(), &mapInto<mapToProofreadResponse>);
-    add(State::writerPreviewContent, Key::writerRewrite, RewriteQuery::sql(), &mapInto<mapToRewriteResponse>);
-    add(State::writerPreviewContent, Key::writerUpdateTone, UpdateToneQuery::sql(), &mapInto<mapToUpdateToneResponse>);
-    add(State::writerPreviewContent, Key::writerRewriteAll, RewriteAllQuery::sql(), &mapInto<mapToRewriteAllResponse>);
-    add(State::writerPreviewContent, Key::writerUpdateToneAll, UpdateToneAllQuery::sql(),
-        &mapInto<mapToUpdateToneAllResponse>);
-    add(State::writerPreviewContent, Key::writerUpdateStructure, UpdateStructureQuery::sql(),
-        &mapInto<mapToUpdateStructureResponse>);
-    add(State::writerPreviewContent, Key::writerUpdateStructureAll, UpdateStructureAllQuery::sql(),
-        &mapInto<mapToUpdateStructureAllResponse>);
-    add(State::writerPreviewContent, Key::writerUpdateModel, UpdateModelQuery::sql(),
-        &mapInto<mapToUpdateModelResponse>);
-    add(State::writerPreviewContent, Key::writerApplySuggestion, ApplySuggestionQuery::sql(),
-        &mapInto<mapToApplySuggestionResponse>);
-    add(State::writerPreviewContent, Key::writerApplyAllSuggestions, ApplyAllSuggestionsQuery::sql(),
-        &mapInto<mapToApplyAllSuggestionsResponse>);
-    return table;
-  }();
+  static const auto bindings = detail::localRoadBindings<AiWriterSQLBinding, kRoad>();
   return bindings;
 }
 
 const AiWriterSQLBinding& getAiWriterSQLQueryAndMapper(AiWriterWidgetState widgetState, AiWriterActionKey actionKey) {
-  std::string key = detail::compositeKey(widgetState, actionKey);
-  const auto& bindings = aiWriterSQLBindings();
-  if (auto found = bindings.find(key); found != bindings.end()) return found->second;
-  throw AiWriterMapperError::unsupportedAction(std::move(key));
+  return detail::localRoadBindingOf(aiWriterSQLBindings(), widgetState, actionKey, [](std::string key) {
+    return AiWriterMapperError::unsupportedAction(std::move(key));
+  });
 }
 
 }  // namespace velk

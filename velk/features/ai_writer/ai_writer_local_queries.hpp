@@ -13,6 +13,7 @@
 #include <string>
 #include <unordered_map>
 
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/ai_writer/ai_writer_mappers.hpp>
 
 namespace velk {
@@ -93,9 +94,9 @@ struct AiWriterSQLBinding {
   AiWriterMapper mapper = nullptr;
 };
 
-// The twenty bindings by composite key: the raw value of the widget state
-// after the action, "-", and the action key's raw value. Built once, on
-// first use.
+// The bindings by composite key, one per entry of the local road table: the
+// raw value of the widget state after the action, "-", and the action key's
+// raw value. Built once, on first use.
 const std::unordered_map<std::string, AiWriterSQLBinding>& aiWriterSQLBindings();
 
 // The binding for a widget state and an action key. The state is the one the
@@ -109,6 +110,10 @@ namespace detail {
 // The query text whose filter fixes `state`. Only the closed state
 // enumeration can reach the text.
 std::string buildAiWriterQuerySQL(AiWriterWidgetState state);
+
+// The local road table in plain text: its pairs, texts, mappers and reported
+// keys, and the row record's columns.
+LocalRoadDescription aiWriterLocalRoad();
 }  // namespace detail
 
 }  // namespace velk

@@ -67,39 +67,59 @@ Response mapRow(const AiWriterQueryRow& row, Key action, State expected, bool ex
 
 AiWriterContent documentContent(const AiWriterQueryRow& row) { return buildAiWriterContent(row, std::nullopt, {}); }
 
+}  // namespace
+
+namespace detail {
+
+AiWriterInitiateComposeResponse mapToInitiateComposeResponse(const AiWriterQueryRow& row, Key reports) {
+  return mapRow<AiWriterInitiateComposeResponse>(row, reports, State::writerPreviewNoContent, true, false,
+                                                 [&row] { return buildInitiateComposeContent(row); });
+}
+
+AiWriterCreateNewTextResponse mapToCreateNewTextResponse(const AiWriterQueryRow& row, Key reports) {
+  return mapRow<AiWriterCreateNewTextResponse>(row, reports, State::writerPreviewNoContent, true, false,
+                                               [&row] { return documentContent(row); });
+}
+
+AiWriterResultResponse mapToExitEditModeResponse(const AiWriterQueryRow& row, Key reports) {
+  return mapRow<AiWriterResultResponse>(row, reports, State::writerResult, false, true,
+                                        [&row] { return documentContent(row); });
+}
+
+AiWriterExportTextResponse mapToExportTextResponse(const AiWriterQueryRow& row, Key reports) {
+  return mapRow<AiWriterExportTextResponse>(row, reports, State::writerResult, false, true,
+                                            [&row] { return buildExportContent(row, std::nullopt); });
+}
+
 // The body of the sixteen mappers whose answer stays in or enters
 // "writer_preview_with_content"; `action` names the mapper's action in its
 // response and in its missing-actions error.
-AiWriterPreviewContentResponse buildAiWriterPreviewContentResult(const AiWriterQueryRow& row, Key action) {
+AiWriterPreviewContentResponse mapToAiWriterPreviewContentResponse(const AiWriterQueryRow& row, Key action) {
   return mapRow<AiWriterPreviewContentResponse>(row, action, State::writerPreviewContent, false, false,
                                                 [&row] { return documentContent(row); });
 }
 
-}  // namespace
+}  // namespace detail
 
 AiWriterInitiateComposeResponse mapToInitiateComposeResponse(const AiWriterQueryRow& row) {
-  return mapRow<AiWriterInitiateComposeResponse>(row, Key::writerInitiateCompose, State::writerPreviewNoContent, true,
-                                                 false, [&row] { return buildInitiateComposeContent(row); });
+  return detail::mapToInitiateComposeResponse(row, Key::writerInitiateCompose);
 }
 
 AiWriterCreateNewTextResponse mapToCreateNewTextResponse(const AiWriterQueryRow& row) {
-  return mapRow<AiWriterCreateNewTextResponse>(row, Key::writerCreateNewText, State::writerPreviewNoContent, true,
-                                               false, [&row] { return documentContent(row); });
+  return detail::mapToCreateNewTextResponse(row, Key::writerCreateNewText);
 }
 
 AiWriterResultResponse mapToExitEditModeResponse(const AiWriterQueryRow& row) {
-  return mapRow<AiWriterResultResponse>(row, Key::writerExitEditMode, State::writerResult, false, true,
-                                        [&row] { return documentContent(row); });
+  return detail::mapToExitEditModeResponse(row, Key::writerExitEditMode);
 }
 
 AiWriterExportTextResponse mapToExportTextResponse(const AiWriterQueryRow& row) {
-  return mapRow<AiWriterExportTextResponse>(row, Key::writerExportText, State::writerResult, false, true,
-                                            [&row] { return buildExportContent(row, std::nullopt); });
+  return detail::mapToExportTextResponse(row, Key::writerExportText);
 }
 
-#define VELK_AI_WRITER_PREVIEW_CONTENT_MAPPER(name, key)             \
-  AiWriterPreviewContentResponse name(const AiWriterQueryRow& row) { \
-    return buildAiWriterPreviewContentResult(row, Key::key);         \
+#define VELK_AI_WRITER_PREVIEW_CONTENT_MAPPER(name, key)               \
+  AiWriterPreviewContentResponse name(const AiWriterQueryRow& row) {   \
+    return detail::mapToAiWriterPreviewContentResponse(row, Key::key); \
   }
 
 VELK_AI_WRITER_PREVIEW_CONTENT_MAPPER(mapToUpdateTextResponse, writerUpdateText)

@@ -46,4 +46,16 @@ AiWriterPreviewContentResponse mapToUpdateModelResponse(const AiWriterQueryRow& 
 AiWriterPreviewContentResponse mapToApplySuggestionResponse(const AiWriterQueryRow& row);
 AiWriterPreviewContentResponse mapToApplyAllSuggestionsResponse(const AiWriterQueryRow& row);
 
+namespace detail {
+// The mapper families the local road table names: the four mappers of their
+// names and the one body of the sixteen "writer_preview_with_content"
+// mappers, each answering for the action key it is given.
+AiWriterInitiateComposeResponse mapToInitiateComposeResponse(const AiWriterQueryRow& row, AiWriterActionKey reports);
+AiWriterCreateNewTextResponse mapToCreateNewTextResponse(const AiWriterQueryRow& row, AiWriterActionKey reports);
+AiWriterResultResponse mapToExitEditModeResponse(const AiWriterQueryRow& row, AiWriterActionKey reports);
+AiWriterExportTextResponse mapToExportTextResponse(const AiWriterQueryRow& row, AiWriterActionKey reports);
+AiWriterPreviewContentResponse mapToAiWriterPreviewContentResponse(const AiWriterQueryRow& row,
+                                                                   AiWriterActionKey reports);
+}  // namespace detail
+
 }  // namespace velk

@@ -27,4 +27,6 @@ VELK_RECORD(AiWriterQueryRow, required("project_id", &AiWriterQueryRow::projectI
 
 VELK_RECORD_WITH_FIELDS(AiWriterRawWidgetAction, detail::rawWidgetActionFields<AiWriterRawWidgetAction>())
 
+VELK_KEY_LIST(AiWriterQueryRow)
+
 }  // namespace velk

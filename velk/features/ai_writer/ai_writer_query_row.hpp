@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 
+#include <velk/core/key_list.hpp>
 #include <velk/core/record.hpp>
 #include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
 #include <velk/features/ai_writer/param_nodes.hpp>
@@ -50,5 +51,6 @@ struct AiWriterQueryRow {
   bool operator==(const AiWriterQueryRow&) const = default;
 };
 VELK_CODABLE(AiWriterQueryRow);
+VELK_DECLARE_KEY_LIST(AiWriterQueryRow);
 
 }  // namespace velk

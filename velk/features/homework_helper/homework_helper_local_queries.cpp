@@ -1,9 +1,12 @@
 #include <velk/features/homework_helper/homework_helper_local_queries.hpp>
 
+#include <array>
 #include <string_view>
 
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
+#include <velk/envelope/local_road_table.hpp>
+#include <velk/features/homework_helper/homework_helper_mappers.hpp>
 
 namespace velk {
 
@@ -86,6 +89,53 @@ const std::string& HomeworkHelperExplainStepQuery::sql() {
 }
 const std::string& HomeworkHelperNewProblemQuery::sql() {
   return queryText(HomeworkHelperWidgetState::homeworkHelperNoContent);
+}
+
+namespace {
+
+using S = HomeworkHelperWidgetState;
+using A = HomeworkHelperActionKey;
+using Entry = LocalRoadEntry<S, A, HomeworkHelperQueryRow, std::string>;
+
+// The local road: every (state, action) pair with a local answer, keyed by
+// the state the widget shows after the action.
+constexpr std::array<Entry, 10> kRoad{{
+    {S::homeworkHelperNoContent, A::homeworkHelperInitiate, "HomeworkHelperInitiateQuery::sql()",
+     &HomeworkHelperInitiateQuery::sql, "mapToHomeworkHelperInitiateResponse",
+     &encodedBy<&detail::mapToHomeworkHelperInitiateResponse>, A::homeworkHelperInitiate},
+    {S::homeworkHelperWithContent, A::homeworkHelperUploadImage, "HomeworkHelperUploadImageQuery::sql()",
+     &HomeworkHelperUploadImageQuery::sql, "mapToHomeworkHelperUploadImageResponse",
+     &encodedBy<&detail::mapToHomeworkHelperUploadImageResponse>, A::homeworkHelperUploadImage},
+    {S::homeworkHelperWithContent, A::homeworkHelperSelectMethod, "HomeworkHelperSelectMethodQuery::withContentSQL()",
+     &HomeworkHelperSelectMethodQuery::withContentSQL, "mapToHomeworkHelperSelectMethodWithContentResponse",
+     &encodedBy<&detail::mapToHomeworkHelperSelectMethodWithContentResponse>, A::homeworkHelperSelectMethod},
+    {S::homeworkHelperResult, A::homeworkHelperSelectMethod, "HomeworkHelperSelectMethodQuery::resultSQL()",
+     &HomeworkHelperSelectMethodQuery::resultSQL, "mapToHomeworkHelperSelectMethodResultResponse",
+     &encodedBy<&detail::mapToHomeworkHelperSelectMethodResultResponse>, A::homeworkHelperSelectMethod},
+    {S::homeworkHelperWithContent, A::homeworkHelperSelectStyle, "HomeworkHelperSelectStyleQuery::sql()",
+     &HomeworkHelperSelectStyleQuery::sql, "mapToHomeworkHelperSelectStyleResponse",
+     &encodedBy<&detail::mapToHomeworkHelperSelectStyleResponse>, A::homeworkHelperSelectStyle},
+    {S::homeworkHelperWithContent, A::homeworkHelperSelectSubject, "HomeworkHelperSelectSubjectQuery::sql()",
+     &HomeworkHelperSelectSubjectQuery::sql, "mapToHomeworkHelperSelectSubjectResponse",
+     &encodedBy<&detail::mapToHomeworkHelperSelectSubjectResponse>, A::homeworkHelperSelectSubject},
+    {S::homeworkHelperResult, A::homeworkHelperSolve, "HomeworkHelperSolveQuery::sql()", &HomeworkHelperSolveQuery::sql,
+     "mapToHomeworkHelperSolveResponse", &encodedBy<&detail::mapToHomeworkHelperSolveResponse>, A::homeworkHelperSolve},
+    {S::homeworkHelperResultSteps, A::homeworkHelperGetSteps, "HomeworkHelperGetStepsQuery::sql()",
+     &HomeworkHelperGetStepsQuery::sql, "mapToHomeworkHelperGetStepsResponse",
+     &encodedBy<&detail::mapToHomeworkHelperGetStepsResponse>, A::homeworkHelperGetSteps},
+    {S::homeworkHelperResultSteps, A::homeworkHelperExplainStep, "HomeworkHelperExplainStepQuery::sql()",
+     &HomeworkHelperExplainStepQuery::sql, "mapToHomeworkHelperExplainStepResponse",
+     &encodedBy<&detail::mapToHomeworkHelperExplainStepResponse>, A::homeworkHelperExplainStep},
+    {S::homeworkHelperNoContent, A::homeworkHelperNewProblem, "HomeworkHelperNewProblemQuery::sql()",
+     &HomeworkHelperNewProblemQuery::sql, "mapToHomeworkHelperNewProblemResponse",
+     &encodedBy<&detail::mapToHomeworkHelperNewProblemResponse>, A::homeworkHelperNewProblem},
+}};
+static_assert(detail::distinctLocalRoadPairs(kRoad));
+
+}  // namespace
+
+LocalRoadDescription detail::homeworkHelperLocalRoad() {
+  return describeLocalRoad("homework_helper", "HomeworkHelperQueryRow", kRoad, false);
 }
 
 }  // namespace velk

@@ -22,6 +22,7 @@
 
 #include <string>
 
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/homework_helper/homework_helper_vocabulary.hpp>
 
 namespace velk {
@@ -62,6 +63,11 @@ namespace detail {
 // The query text whose filter fixes `state`; only the closed state
 // enumeration reaches the text.
 std::string buildHomeworkHelperQuerySQL(HomeworkHelperWidgetState state);
+
+// The local road table in plain text: its pairs, texts, mappers and reported
+// keys, and the row record's columns. The feature has no dispatch; the table
+// is what the host picks from by hand.
+LocalRoadDescription homeworkHelperLocalRoad();
 }  // namespace detail
 
 }  // namespace velk

@@ -235,51 +235,83 @@ HomeworkHelperResultStepsResponseComponents buildResultStepsResponse(const Homew
       });
 }
 
+namespace detail {
+
+HomeworkHelperInitiateResponse mapToHomeworkHelperInitiateResponse(const HomeworkHelperQueryRow& row,
+                                                                   HomeworkHelperActionKey reports) {
+  return noContentResponse<HomeworkHelperInitiateResponse>(row, reports);
+}
+HomeworkHelperNewProblemResponse mapToHomeworkHelperNewProblemResponse(const HomeworkHelperQueryRow& row,
+                                                                       HomeworkHelperActionKey reports) {
+  return noContentResponse<HomeworkHelperNewProblemResponse>(row, reports);
+}
+HomeworkHelperUploadImageResponse mapToHomeworkHelperUploadImageResponse(const HomeworkHelperQueryRow& row,
+                                                                         HomeworkHelperActionKey reports) {
+  return withContentResponse<HomeworkHelperUploadImageResponse>(row, reports, rawValue(reports));
+}
+HomeworkHelperSelectMethodWithContentResponse mapToHomeworkHelperSelectMethodWithContentResponse(
+    const HomeworkHelperQueryRow& row, HomeworkHelperActionKey reports) {
+  return withContentResponse<HomeworkHelperSelectMethodWithContentResponse>(row, reports, kSelectMethodCoreLabel);
+}
+HomeworkHelperSelectStyleResponse mapToHomeworkHelperSelectStyleResponse(const HomeworkHelperQueryRow& row,
+                                                                         HomeworkHelperActionKey reports) {
+  return withContentResponse<HomeworkHelperSelectStyleResponse>(row, reports, rawValue(reports));
+}
+HomeworkHelperSelectSubjectResponse mapToHomeworkHelperSelectSubjectResponse(const HomeworkHelperQueryRow& row,
+                                                                             HomeworkHelperActionKey reports) {
+  return withContentResponse<HomeworkHelperSelectSubjectResponse>(row, reports, rawValue(reports));
+}
+HomeworkHelperSelectMethodResultResponse mapToHomeworkHelperSelectMethodResultResponse(
+    const HomeworkHelperQueryRow& row, HomeworkHelperActionKey reports) {
+  return resultResponse<HomeworkHelperSelectMethodResultResponse>(row, reports, kSelectMethodFollowUpLabel);
+}
+HomeworkHelperSolveResponse mapToHomeworkHelperSolveResponse(const HomeworkHelperQueryRow& row,
+                                                             HomeworkHelperActionKey reports) {
+  return resultResponse<HomeworkHelperSolveResponse>(row, reports, rawValue(reports));
+}
+HomeworkHelperGetStepsResponse mapToHomeworkHelperGetStepsResponse(const HomeworkHelperQueryRow& row,
+                                                                   HomeworkHelperActionKey reports) {
+  return resultStepsResponse<HomeworkHelperGetStepsResponse>(row, reports);
+}
+HomeworkHelperExplainStepResponse mapToHomeworkHelperExplainStepResponse(const HomeworkHelperQueryRow& row,
+                                                                         HomeworkHelperActionKey reports) {
+  return resultStepsResponse<HomeworkHelperExplainStepResponse>(row, reports);
+}
+}  // namespace detail
+
 HomeworkHelperInitiateResponse mapToHomeworkHelperInitiateResponse(const HomeworkHelperQueryRow& row) {
-  return noContentResponse<HomeworkHelperInitiateResponse>(row, Key::homeworkHelperInitiate);
+  return detail::mapToHomeworkHelperInitiateResponse(row, HomeworkHelperActionKey::homeworkHelperInitiate);
 }
-
 HomeworkHelperNewProblemResponse mapToHomeworkHelperNewProblemResponse(const HomeworkHelperQueryRow& row) {
-  return noContentResponse<HomeworkHelperNewProblemResponse>(row, Key::homeworkHelperNewProblem);
+  return detail::mapToHomeworkHelperNewProblemResponse(row, HomeworkHelperActionKey::homeworkHelperNewProblem);
 }
-
 HomeworkHelperUploadImageResponse mapToHomeworkHelperUploadImageResponse(const HomeworkHelperQueryRow& row) {
-  return withContentResponse<HomeworkHelperUploadImageResponse>(row, Key::homeworkHelperUploadImage,
-                                                                rawValue(Key::homeworkHelperUploadImage));
+  return detail::mapToHomeworkHelperUploadImageResponse(row, HomeworkHelperActionKey::homeworkHelperUploadImage);
 }
-
 HomeworkHelperSelectMethodWithContentResponse mapToHomeworkHelperSelectMethodWithContentResponse(
     const HomeworkHelperQueryRow& row) {
-  return withContentResponse<HomeworkHelperSelectMethodWithContentResponse>(row, Key::homeworkHelperSelectMethod,
-                                                                            kSelectMethodCoreLabel);
+  return detail::mapToHomeworkHelperSelectMethodWithContentResponse(
+      row, HomeworkHelperActionKey::homeworkHelperSelectMethod);
 }
-
 HomeworkHelperSelectStyleResponse mapToHomeworkHelperSelectStyleResponse(const HomeworkHelperQueryRow& row) {
-  return withContentResponse<HomeworkHelperSelectStyleResponse>(row, Key::homeworkHelperSelectStyle,
-                                                                rawValue(Key::homeworkHelperSelectStyle));
+  return detail::mapToHomeworkHelperSelectStyleResponse(row, HomeworkHelperActionKey::homeworkHelperSelectStyle);
 }
-
 HomeworkHelperSelectSubjectResponse mapToHomeworkHelperSelectSubjectResponse(const HomeworkHelperQueryRow& row) {
-  return withContentResponse<HomeworkHelperSelectSubjectResponse>(row, Key::homeworkHelperSelectSubject,
-                                                                  rawValue(Key::homeworkHelperSelectSubject));
+  return detail::mapToHomeworkHelperSelectSubjectResponse(row, HomeworkHelperActionKey::homeworkHelperSelectSubject);
 }
-
 HomeworkHelperSelectMethodResultResponse mapToHomeworkHelperSelectMethodResultResponse(
     const HomeworkHelperQueryRow& row) {
-  return resultResponse<HomeworkHelperSelectMethodResultResponse>(row, Key::homeworkHelperSelectMethod,
-                                                                  kSelectMethodFollowUpLabel);
+  return detail::mapToHomeworkHelperSelectMethodResultResponse(row,
+                                                               HomeworkHelperActionKey::homeworkHelperSelectMethod);
 }
-
 HomeworkHelperSolveResponse mapToHomeworkHelperSolveResponse(const HomeworkHelperQueryRow& row) {
-  return resultResponse<HomeworkHelperSolveResponse>(row, Key::homeworkHelperSolve, rawValue(Key::homeworkHelperSolve));
+  return detail::mapToHomeworkHelperSolveResponse(row, HomeworkHelperActionKey::homeworkHelperSolve);
 }
-
 HomeworkHelperGetStepsResponse mapToHomeworkHelperGetStepsResponse(const HomeworkHelperQueryRow& row) {
-  return resultStepsResponse<HomeworkHelperGetStepsResponse>(row, Key::homeworkHelperGetSteps);
+  return detail::mapToHomeworkHelperGetStepsResponse(row, HomeworkHelperActionKey::homeworkHelperGetSteps);
 }
-
 HomeworkHelperExplainStepResponse mapToHomeworkHelperExplainStepResponse(const HomeworkHelperQueryRow& row) {
-  return resultStepsResponse<HomeworkHelperExplainStepResponse>(row, Key::homeworkHelperExplainStep);
+  return detail::mapToHomeworkHelperExplainStepResponse(row, HomeworkHelperActionKey::homeworkHelperExplainStep);
 }
 
 }  // namespace velk

@@ -42,4 +42,29 @@ HomeworkHelperSolveResponse mapToHomeworkHelperSolveResponse(const HomeworkHelpe
 HomeworkHelperGetStepsResponse mapToHomeworkHelperGetStepsResponse(const HomeworkHelperQueryRow& row);
 HomeworkHelperExplainStepResponse mapToHomeworkHelperExplainStepResponse(const HomeworkHelperQueryRow& row);
 
+namespace detail {
+// The mapper families the local road table names: each is the mapper of its
+// name, answering for the action key it is given.
+HomeworkHelperInitiateResponse mapToHomeworkHelperInitiateResponse(const HomeworkHelperQueryRow& row,
+                                                                   HomeworkHelperActionKey reports);
+HomeworkHelperNewProblemResponse mapToHomeworkHelperNewProblemResponse(const HomeworkHelperQueryRow& row,
+                                                                       HomeworkHelperActionKey reports);
+HomeworkHelperUploadImageResponse mapToHomeworkHelperUploadImageResponse(const HomeworkHelperQueryRow& row,
+                                                                         HomeworkHelperActionKey reports);
+HomeworkHelperSelectMethodWithContentResponse mapToHomeworkHelperSelectMethodWithContentResponse(
+    const HomeworkHelperQueryRow& row, HomeworkHelperActionKey reports);
+HomeworkHelperSelectStyleResponse mapToHomeworkHelperSelectStyleResponse(const HomeworkHelperQueryRow& row,
+                                                                         HomeworkHelperActionKey reports);
+HomeworkHelperSelectSubjectResponse mapToHomeworkHelperSelectSubjectResponse(const HomeworkHelperQueryRow& row,
+                                                                             HomeworkHelperActionKey reports);
+HomeworkHelperSelectMethodResultResponse mapToHomeworkHelperSelectMethodResultResponse(
+    const HomeworkHelperQueryRow& row, HomeworkHelperActionKey reports);
+HomeworkHelperSolveResponse mapToHomeworkHelperSolveResponse(const HomeworkHelperQueryRow& row,
+                                                             HomeworkHelperActionKey reports);
+HomeworkHelperGetStepsResponse mapToHomeworkHelperGetStepsResponse(const HomeworkHelperQueryRow& row,
+                                                                   HomeworkHelperActionKey reports);
+HomeworkHelperExplainStepResponse mapToHomeworkHelperExplainStepResponse(const HomeworkHelperQueryRow& row,
+                                                                         HomeworkHelperActionKey reports);
+}  // namespace detail
+
 }  // namespace velk

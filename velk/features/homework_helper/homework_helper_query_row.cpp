@@ -21,4 +21,6 @@ VELK_RECORD(HomeworkHelperQueryRow, required("project_id", &HomeworkHelperQueryR
 
 VELK_RECORD_WITH_FIELDS(HomeworkHelperRawWidgetAction, detail::rawWidgetActionFields<HomeworkHelperRawWidgetAction>())
 
+VELK_KEY_LIST(HomeworkHelperQueryRow)
+
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <velk/core/enum.hpp>
+#include <velk/core/key_list.hpp>
 #include <velk/core/record.hpp>
 #include <velk/features/homework_helper/homework_helper_vocabulary.hpp>
 #include <velk/features/homework_helper/param_nodes.hpp>
@@ -38,6 +39,7 @@ struct HomeworkHelperQueryRow {
   std::optional<std::string> widgetActionsJson;
 };
 VELK_CODABLE(HomeworkHelperQueryRow);
+VELK_DECLARE_KEY_LIST(HomeworkHelperQueryRow);
 
 // Whether a widget action is a core or a follow-up action.
 enum class HomeworkHelperActionType { core, followUp };

@@ -1,10 +1,12 @@
 #include <velk/features/link_shortener/link_shortener_local_queries.hpp>
 
+#include <array>
 #include <string_view>
 #include <unordered_map>
 
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/link_shortener/link_shortener_constants.hpp>
 
 namespace velk {
@@ -66,23 +68,32 @@ CROSS JOIN widget_state wst;)SQL");
   return text;
 }
 
-LinkShortenerMappedResponse mapInitiate(const LinkShortenerQueryRow& row) {
-  return LinkShortenerMappedResponse(mapToLinkShortenerInitiateResponse(row));
-}
+}  // namespace
+
+namespace {
+
+using Entry = LocalRoadEntry<LinkShortenerWidgetState, LinkShortenerActionKey, LinkShortenerQueryRow,
+                             LinkShortenerMappedResponse>;
+
+// The local road: the one pair with a local answer.
+constexpr std::array<Entry, 1> kRoad{{
+    {LinkShortenerWidgetState::linkShortenerNoContent, LinkShortenerActionKey::linkShortenerInitiate,
+     "LinkShortenerInitiateQuery::sql()", &LinkShortenerInitiateQuery::sql, "mapToLinkShortenerInitiateResponse",
+     &mappedBy<LinkShortenerMappedResponse, &detail::mapToLinkShortenerInitiateResponse>,
+     LinkShortenerActionKey::linkShortenerInitiate},
+}};
 
 // The bindings by composite key. Built once, on first use.
 const std::unordered_map<std::string, LinkShortenerSQLBinding>& linkShortenerSQLBindings() {
-  static const std::unordered_map<std::string, LinkShortenerSQLBinding> bindings = [] {
-    std::unordered_map<std::string, LinkShortenerSQLBinding> table;
-    table.emplace(detail::compositeKey(LinkShortenerWidgetState::linkShortenerNoContent,
-                                       LinkShortenerActionKey::linkShortenerInitiate),
-                  LinkShortenerSQLBinding{LinkShortenerInitiateQuery::sql(), &mapInitiate});
-    return table;
-  }();
+  static const auto bindings = detail::localRoadBindings<LinkShortenerSQLBinding, kRoad>();
   return bindings;
 }
 
 }  // namespace
+
+LocalRoadDescription detail::linkShortenerLocalRoad() {
+  return describeLocalRoad("link_shortener", "LinkShortenerQueryRow", kRoad, true);
+}
 
 namespace detail {
 
@@ -99,10 +110,9 @@ const std::string& LinkShortenerInitiateQuery::sql() {
 
 const LinkShortenerSQLBinding& getLinkShortenerSQLQueryAndMapper(LinkShortenerWidgetState widgetState,
                                                                  LinkShortenerActionKey actionKey) {
-  const std::string key = detail::compositeKey(widgetState, actionKey);
-  const auto& bindings = linkShortenerSQLBindings();
-  if (auto found = bindings.find(key); found != bindings.end()) return found->second;
-  throw LinkShortenerMapperError::missingRequiredField("Unsupported composite key: " + key);
+  return detail::localRoadBindingOf(linkShortenerSQLBindings(), widgetState, actionKey, [](std::string key) {
+    return LinkShortenerMapperError::missingRequiredField("Unsupported composite key: " + key);
+  });
 }
 
 }  // namespace velk

@@ -17,6 +17,7 @@
 #include <string>
 #include <variant>
 
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/link_shortener/link_shortener_mappers.hpp>
 
 namespace velk {
@@ -55,6 +56,10 @@ namespace detail {
 // stored state when there is none. Only the closed state enumeration can
 // reach the text.
 std::string buildLinkShortenerQuerySQL(std::optional<LinkShortenerWidgetState> state);
+
+// The local road table in plain text: its pairs, texts, mappers and reported
+// keys, and the row record's columns.
+LocalRoadDescription linkShortenerLocalRoad();
 }  // namespace detail
 
 }  // namespace velk

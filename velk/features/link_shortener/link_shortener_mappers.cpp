@@ -4,7 +4,10 @@
 
 namespace velk {
 
-LinkShortenerInitiateResponse mapToLinkShortenerInitiateResponse(const LinkShortenerQueryRow& row) {
+namespace detail {
+
+LinkShortenerInitiateResponse mapToLinkShortenerInitiateResponse(const LinkShortenerQueryRow& row,
+                                                                 LinkShortenerActionKey reports) {
   constexpr auto expected = LinkShortenerWidgetState::linkShortenerNoContent;
   if (row.widgetStateKey != expected) {
     throw LinkShortenerMapperError::unexpectedWidgetState("widget_state_key: expected " +
@@ -15,18 +18,24 @@ LinkShortenerInitiateResponse mapToLinkShortenerInitiateResponse(const LinkShort
   const auto widgetActions = buildLinkShortenerWidgetActionsFromRow(row);
   auto project = buildLinkShortenerProject(row, mapped.widgetKey, mapped.content);
   if (!widgetActions || !widgetActions->core) {
-    throw LinkShortenerMapperError::missingRequiredField(
-        "link_shortener_initiate requires core widget actions but none were found");
+    throw LinkShortenerMapperError::missingRequiredField(std::string(rawValue(reports)) +
+                                                         " requires core widget actions but none were found");
   }
   auto widget = buildLinkShortenerTypedWidget<LinkShortenerNoContentCoreActions, EmptyCodable>(row, widgetActions);
   LinkShortenerInitiateResponse response{
-      .actionPerformed = ActionPerformed{std::string(rawValue(LinkShortenerActionKey::linkShortenerInitiate)),
-                                         std::string(LinkShortenerConstants::featureKey)},
+      .actionPerformed =
+          ActionPerformed{std::string(rawValue(reports)), std::string(LinkShortenerConstants::featureKey)},
       .project = std::move(project),
       .widgets = {},
   };
   response.widgets.emplace(std::string(LinkShortenerConstants::defaultWidgetKey), std::move(widget));
   return response;
+}
+
+}  // namespace detail
+
+LinkShortenerInitiateResponse mapToLinkShortenerInitiateResponse(const LinkShortenerQueryRow& row) {
+  return detail::mapToLinkShortenerInitiateResponse(row, LinkShortenerActionKey::linkShortenerInitiate);
 }
 
 }  // namespace velk

@@ -17,4 +17,11 @@ namespace velk {
 // "link_shortener".
 LinkShortenerInitiateResponse mapToLinkShortenerInitiateResponse(const LinkShortenerQueryRow& row);
 
+namespace detail {
+// The mapper family the local road table names: the initiate mapper,
+// answering for the action key it is given.
+LinkShortenerInitiateResponse mapToLinkShortenerInitiateResponse(const LinkShortenerQueryRow& row,
+                                                                 LinkShortenerActionKey reports);
+}  // namespace detail
+
 }  // namespace velk

@@ -24,4 +24,6 @@ VELK_RECORD(LinkShortenerQueryRow, required("project_id", &LinkShortenerQueryRow
 
 VELK_RECORD_WITH_FIELDS(LinkShortenerRawWidgetAction, detail::rawWidgetActionFields<LinkShortenerRawWidgetAction>())
 
+VELK_KEY_LIST(LinkShortenerQueryRow)
+
 }  // namespace velk

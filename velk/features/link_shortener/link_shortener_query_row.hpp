@@ -9,6 +9,7 @@
 
 #include <velk/core/enum.hpp>
 #include <velk/core/json.hpp>
+#include <velk/core/key_list.hpp>
 #include <velk/features/link_shortener/link_shortener_vocabulary.hpp>
 #include <velk/features/link_shortener/param_nodes.hpp>
 
@@ -39,6 +40,7 @@ struct LinkShortenerQueryRow {
   bool operator==(const LinkShortenerQueryRow&) const = default;
 };
 VELK_CODABLE(LinkShortenerQueryRow);
+VELK_DECLARE_KEY_LIST(LinkShortenerQueryRow);
 
 // Whether a widget action is a core or a follow-up action.
 enum class LinkShortenerActionType { core, followUp };

@@ -113,4 +113,6 @@ MessageParts mapToMessageParts(const MessagePartsQueryRow& row) {
   return MessageParts::assistant(mapToAssistantMessageParts(row));
 }
 
+VELK_KEY_LIST(MessagePartsQueryRow)
+
 }  // namespace velk

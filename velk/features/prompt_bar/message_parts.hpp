@@ -13,6 +13,7 @@
 #include <velk/agent/agent_message_parts.hpp>
 #include <velk/core/enum.hpp>
 #include <velk/core/json.hpp>
+#include <velk/core/key_list.hpp>
 #include <velk/envelope/mapper_error.hpp>
 #include <velk/features/prompt_bar/prompt_bar_content.hpp>
 
@@ -48,6 +49,7 @@ struct MessagePartsQueryRow {
   std::string followupsJson;
 };
 VELK_CODABLE(MessagePartsQueryRow);
+VELK_DECLARE_KEY_LIST(MessagePartsQueryRow);
 
 // One option offered with an assistant message.
 struct MessagePartOption {

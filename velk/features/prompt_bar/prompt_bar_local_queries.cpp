@@ -2,10 +2,15 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include <velk/core/enum.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
+#include <velk/envelope/local_road_table.hpp>
+#include <velk/features/prompt_bar/message_parts.hpp>
+#include <velk/features/prompt_bar/prompt_bar_query_row.hpp>
+#include <velk/features/prompt_bar/prompt_bar_user_text.hpp>
 
 namespace velk {
 
@@ -463,5 +468,50 @@ LEFT JOIN user_data ud ON true
 LEFT JOIN ai_data aid ON true;)SQL";
   return text;
 }
+
+namespace detail {
+
+// The prompt bar's texts answer two action enumerations (the prompt bar's and
+// the AI chat's) over three row records, and most keep the message's own
+// state, so the table is written out in plain text; its mappers name their
+// own action keys.
+LocalRoadDescription promptBarLocalRoad() {
+  constexpr std::string_view own = "(the message's own)";
+  LocalRoadDescription road{"prompt_bar", false, {}};
+  // Only the update model text selects "engines_json", after "content_type",
+  // where the row's key list has it before.
+  static constexpr std::string_view kEngines[] = {"engines_json"};
+  auto add = [&road](std::string_view state, std::string_view action, std::string_view textName,
+                     const std::string& text, std::string_view mapperName, std::string_view rowName,
+                     const std::vector<std::string_view>& rowColumns, LocalRoadColumns columns = {}) {
+    road.pairs.push_back(
+        LocalRoadPair{state, action, textName, text, mapperName, action, rowName, &rowColumns, columns});
+  };
+  const LocalRoadColumns withoutEngines{kEngines, {}, false};
+  const auto& row = keyListOf<PromptBarQueryRow>();
+  add(rawValue(kAiMessage), rawValue(MarloActionKeys::aiChatExport), "AiChatExportQuery::sql()",
+      AiChatExportQuery::sql(), "mapToAiChatExportResponse", "PromptBarQueryRow", row, withoutEngines);
+  add(rawValue(kUserMessage), rawValue(MarloActionKeys::aiChatInitiate), "AiChatInitiateQuery::sql()",
+      AiChatInitiateQuery::sql(), "mapToAiChatInitiateResponse", "PromptBarQueryRow", row, withoutEngines);
+  add(rawValue(kAiMessage), rawValue(MarloActionKeys::aiChatPlay), "AiChatPlayQuery::sql()", AiChatPlayQuery::sql(),
+      "mapToAiChatPlayResponse", "PromptBarQueryRow", row, withoutEngines);
+  add(own, rawValue(PromptBarActionKeys::promptBarSelectOption), "PromptBarSelectOptionQuery::sql()",
+      PromptBarSelectOptionQuery::sql(), "mapToPromptBarSelectOptionResponse", "PromptBarQueryRow", row,
+      withoutEngines);
+  add(own, rawValue(PromptBarActionKeys::promptBarStop), "PromptBarStopQuery::sql()", PromptBarStopQuery::sql(),
+      "mapToPromptBarStopResponse", "PromptBarQueryRow", row, withoutEngines);
+  add(own, rawValue(PromptBarActionKeys::promptBarUpdateModel), "PromptBarUpdateModelQuery::sql()",
+      PromptBarUpdateModelQuery::sql(), "mapToPromptBarUpdateModelResponse", "PromptBarQueryRow", row, {{}, {}, true});
+  add(own, rawValue(PromptBarActionKeys::promptBarUserMessage), "PromptBarUserMessageQuery::sql()",
+      PromptBarUserMessageQuery::sql(), "mapToPromptBarUserMessageResponse", "PromptBarQueryRow", row, withoutEngines);
+  add(own, rawValue(PromptBarActionKeys::promptBarUserMessage), "PromptBarUserTextQuery::sql()",
+      PromptBarUserTextQuery::sql(), "mapToPromptBarUserTextResponse", "PromptBarUserTextRow",
+      keyListOf<PromptBarUserTextRow>());
+  add(own, "(a message's parts)", "MessagePartsQuery::sql()", MessagePartsQuery::sql(), "mapToMessageParts",
+      "MessagePartsQueryRow", keyListOf<MessagePartsQueryRow>());
+  return road;
+}
+
+}  // namespace detail
 
 }  // namespace velk

@@ -14,6 +14,7 @@
 #include <optional>
 #include <string>
 
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/prompt_bar/prompt_bar_vocabulary.hpp>
 #include <velk/sync/conversation_rows.hpp>
 
@@ -65,6 +66,11 @@ namespace detail {
 // the closed enumerations reach the text.
 std::string buildPromptBarQuerySQL(ModuleSchema schema, std::optional<PromptBarWidgetState> widgetState,
                                    bool includeEngines);
+
+// The local road table in plain text: its pairs, texts, mappers and row
+// records. The feature has no dispatch; the table is what the host picks
+// from by hand.
+LocalRoadDescription promptBarLocalRoad();
 }  // namespace detail
 
 }  // namespace velk

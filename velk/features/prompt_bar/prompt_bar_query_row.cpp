@@ -22,4 +22,6 @@ VELK_RECORD(PromptBarQueryRow, required("project_id", &R::projectId),
             optional("widget_actions_json", &R::widgetActionsJson), optional("engines_json", &R::enginesJson),
             required("content_type", &R::contentType))
 
+VELK_KEY_LIST(PromptBarQueryRow)
+
 }  // namespace velk

@@ -7,6 +7,7 @@
 #include <string>
 
 #include <velk/core/json.hpp>
+#include <velk/core/key_list.hpp>
 #include <velk/features/prompt_bar/prompt_bar_vocabulary.hpp>
 
 namespace velk {
@@ -45,5 +46,6 @@ struct PromptBarQueryRow {
   ExportContentType contentType = ExportContentType::text;
 };
 VELK_CODABLE(PromptBarQueryRow);
+VELK_DECLARE_KEY_LIST(PromptBarQueryRow);
 
 }  // namespace velk

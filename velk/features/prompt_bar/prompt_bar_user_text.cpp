@@ -54,4 +54,6 @@ PromptBarUserTextResponse mapToPromptBarUserTextResponse(const PromptBarUserText
   };
 }
 
+VELK_KEY_LIST(PromptBarUserTextRow)
+
 }  // namespace velk

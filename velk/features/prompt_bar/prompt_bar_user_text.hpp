@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <velk/core/json.hpp>
+#include <velk/core/key_list.hpp>
 #include <velk/envelope/response.hpp>
 #include <velk/features/prompt_bar/prompt_bar_content.hpp>
 #include <velk/features/prompt_bar/prompt_bar_json_value.hpp>
@@ -39,6 +40,7 @@ struct PromptBarUserTextRow {
   std::optional<std::string> attachedFileIdsJson;
 };
 VELK_CODABLE(PromptBarUserTextRow);
+VELK_DECLARE_KEY_LIST(PromptBarUserTextRow);
 
 struct PromptBarUserTextResponse {
   ActionPerformed actionPerformed;

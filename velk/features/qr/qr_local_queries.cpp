@@ -1,10 +1,12 @@
 #include <velk/features/qr/qr_local_queries.hpp>
 
+#include <array>
 #include <string_view>
 #include <unordered_map>
 
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/qr/qr_constants.hpp>
 #include <velk/features/qr/qr_mappers.hpp>
 
@@ -108,44 +110,56 @@ const std::string& UpdateQrStyleQuery::sql() {
 
 namespace {
 
-template <auto Mapper>
-QRMappedResponse mapInto(const QrCodeQueryRow& row) {
-  return QRMappedResponse(Mapper(row));
-}
+using S = QRCodeWidgetState;
+using A = QRActionKey;
+using Entry = LocalRoadEntry<S, A, QrCodeQueryRow, QRMappedResponse>;
+
+// Each text gives "analytics_json" after "short_url_id", where the row's key
+// list has it last.
+constexpr LocalRoadColumns kColumns{{}, {}, true};
+
+// The local road: every (state, action) pair with a local answer. The state
+// is the one in which the action's response is shown; update style keeps the
+// message's own state and so answers in either preview state.
+constexpr std::array<Entry, 8> kRoad{{
+    {S::qrCodePreviewNoContent, A::initiateQrCode, "InitiateQrCodeQuery::sql()", &InitiateQrCodeQuery::sql,
+     "mapToInitiateQRCodeResponse", &mappedBy<QRMappedResponse, &detail::mapToInitiateQRCodeResponse>,
+     A::initiateQrCode, kColumns},
+    {S::qrCodePreviewWithContent, A::updateQrContent, "UpdateQrContentQuery::sql()", &UpdateQrContentQuery::sql,
+     "mapToUpdateQRContentResponse", &mappedBy<QRMappedResponse, &detail::mapToUpdateQRContentResponse>,
+     A::updateQrContent, kColumns},
+    {S::qrCodePreviewWithContent, A::editQrContent, "EditQrContentQuery::sql()", &EditQrContentQuery::sql,
+     "mapToEditQRContentResponse", &mappedBy<QRMappedResponse, &detail::mapToEditQRContentResponse>, A::editQrContent,
+     kColumns},
+    {S::qrCodePreviewWithContent, A::editQrStyle, "EditQrStyleQuery::sql()", &EditQrStyleQuery::sql,
+     "mapToEditQRStyleResponse", &mappedBy<QRMappedResponse, &detail::mapToEditQRStyleResponse>, A::editQrStyle,
+     kColumns},
+    {S::qrCodePreviewNoContent, A::updateQrStyle, "UpdateQrStyleQuery::sql()", &UpdateQrStyleQuery::sql,
+     "mapToUpdateQRStyleResponse", &mappedBy<QRMappedResponse, &detail::mapToUpdateQRStyleResponse>, A::updateQrStyle,
+     kColumns},
+    {S::qrCodePreviewWithContent, A::updateQrStyle, "UpdateQrStyleQuery::sql()", &UpdateQrStyleQuery::sql,
+     "mapToUpdateQRStyleResponse", &mappedBy<QRMappedResponse, &detail::mapToUpdateQRStyleResponse>, A::updateQrStyle,
+     kColumns},
+    {S::qrCodeResult, A::publishQr, "PublishQrQuery::sql()", &PublishQrQuery::sql, "mapToPublishQRResponse",
+     &mappedBy<QRMappedResponse, &detail::mapToPublishQRResponse>, A::publishQr, kColumns},
+    {S::qrCodeResult, A::exportQr, "ExportQrQuery::sql()", &ExportQrQuery::sql, "mapToExportQRResponse",
+     &mappedBy<QRMappedResponse, &detail::mapToExportQRResponse>, A::exportQr, kColumns},
+}};
+static_assert(detail::distinctLocalRoadPairs(kRoad));
 
 }  // namespace
 
+LocalRoadDescription detail::qrLocalRoad() { return describeLocalRoad("qr", "QrCodeQueryRow", kRoad, true); }
+
 const std::unordered_map<std::string, SQLBinding>& qrCodeSQLBindings() {
-  static const std::unordered_map<std::string, SQLBinding> bindings = [] {
-    using S = QRCodeWidgetState;
-    using A = QRActionKey;
-    std::unordered_map<std::string, SQLBinding> table;
-    table.emplace(detail::compositeKey(S::qrCodePreviewNoContent, A::initiateQrCode),
-                  SQLBinding{InitiateQrCodeQuery::sql(), &mapInto<mapToInitiateQRCodeResponse>});
-    table.emplace(detail::compositeKey(S::qrCodePreviewWithContent, A::updateQrContent),
-                  SQLBinding{UpdateQrContentQuery::sql(), &mapInto<mapToUpdateQRContentResponse>});
-    table.emplace(detail::compositeKey(S::qrCodePreviewWithContent, A::editQrContent),
-                  SQLBinding{EditQrContentQuery::sql(), &mapInto<mapToEditQRContentResponse>});
-    table.emplace(detail::compositeKey(S::qrCodePreviewWithContent, A::editQrStyle),
-                  SQLBinding{EditQrStyleQuery::sql(), &mapInto<mapToEditQRStyleResponse>});
-    table.emplace(detail::compositeKey(S::qrCodePreviewNoContent, A::updateQrStyle),
-                  SQLBinding{UpdateQrStyleQuery::sql(), &mapInto<mapToUpdateQRStyleResponse>});
-    table.emplace(detail::compositeKey(S::qrCodePreviewWithContent, A::updateQrStyle),
-                  SQLBinding{UpdateQrStyleQuery::sql(), &mapInto<mapToUpdateQRStyleResponse>});
-    table.emplace(detail::compositeKey(S::qrCodeResult, A::publishQr),
-                  SQLBinding{PublishQrQuery::sql(), &mapInto<mapToPublishQRResponse>});
-    table.emplace(detail::compositeKey(S::qrCodeResult, A::exportQr),
-                  SQLBinding{ExportQrQuery::sql(), &mapInto<mapToExportQRResponse>});
-    return table;
-  }();
+  static const auto bindings = detail::localRoadBindings<SQLBinding, kRoad>();
   return bindings;
 }
 
 const SQLBinding& getSQLQueryAndMapper(QRCodeWidgetState widgetState, QRActionKey actionKey) {
-  const std::string key = detail::compositeKey(widgetState, actionKey);
-  const auto& bindings = qrCodeSQLBindings();
-  if (auto found = bindings.find(key); found != bindings.end()) return found->second;
-  throw MapperError::missingRequiredField("Unsupported composite key: " + key);
+  return detail::localRoadBindingOf(qrCodeSQLBindings(), widgetState, actionKey, [](std::string key) {
+    return MapperError::missingRequiredField("Unsupported composite key: " + key);
+  });
 }
 
 }  // namespace velk

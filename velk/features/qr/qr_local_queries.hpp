@@ -16,6 +16,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/qr/qr_mappers.hpp>
 
 namespace velk {
@@ -60,8 +61,9 @@ struct SQLBinding {
   QRCodeMapper mapper = nullptr;
 };
 
-// The bindings by composite key: the widget state's raw value, "-", and the
-// action key's raw value. Built once, on first use.
+// The bindings by composite key, one per entry of the local road table
+// (docs/local-roads.md lists its pairs): the widget state's raw value, "-",
+// and the action key's raw value. Built once, on first use.
 const std::unordered_map<std::string, SQLBinding>& qrCodeSQLBindings();
 
 // The binding for a widget state and an action key. The state is the one in
@@ -76,6 +78,10 @@ namespace detail {
 // stored state when there is none. Only the closed state enumeration can
 // reach the text.
 std::string buildQRCodeQuerySQL(std::optional<QRCodeWidgetState> state);
+
+// The local road table in plain text: its pairs, texts, mappers and reported
+// keys, and the row record's columns.
+LocalRoadDescription qrLocalRoad();
 }  // namespace detail
 
 }  // namespace velk

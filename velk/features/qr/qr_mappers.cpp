@@ -96,27 +96,29 @@ Response resultStateResponse(const QrCodeQueryRow& row, QRActionKey action) {
 
 }  // namespace
 
-InitiateQRCodeResponse mapToInitiateQRCodeResponse(const QrCodeQueryRow& row) {
+namespace detail {
+
+InitiateQRCodeResponse mapToInitiateQRCodeResponse(const QrCodeQueryRow& row, QRActionKey reports) {
   checkState(row, QRCodeWidgetState::qrCodePreviewNoContent);
   Assembled assembled = assemble(row);
-  requireCore(assembled.actions, QRActionKey::initiateQrCode);
+  requireCore(assembled.actions, reports);
   auto widget = buildTypedWidget<QRCodePreviewNoContentCoreActions, EmptyCodable>(row, assembled.actions);
   return InitiateQRCodeResponse{
-      .actionPerformed = performed(QRActionKey::initiateQrCode),
+      .actionPerformed = performed(reports),
       .project = std::move(assembled.project),
       .widgets = widgetsOf(std::move(widget)),
   };
 }
 
-UpdateQRContentResponse mapToUpdateQRContentResponse(const QrCodeQueryRow& row) {
-  return previewWithContentResponse<UpdateQRContentResponse>(row, QRActionKey::updateQrContent);
+UpdateQRContentResponse mapToUpdateQRContentResponse(const QrCodeQueryRow& row, QRActionKey reports) {
+  return previewWithContentResponse<UpdateQRContentResponse>(row, reports);
 }
 
-UpdateQRStyleResponse mapToUpdateQRStyleResponse(const QrCodeQueryRow& row) {
+UpdateQRStyleResponse mapToUpdateQRStyleResponse(const QrCodeQueryRow& row, QRActionKey reports) {
   // Update style keeps the widget's state, so it accepts both preview states
   // and checks the state only after everything else.
   Assembled assembled = assemble(row);
-  requireCore(assembled.actions, QRActionKey::updateQrStyle);
+  requireCore(assembled.actions, reports);
   std::optional<UpdateQRStyleWidget> widget;
   switch (row.widgetStateKey) {
     case QRCodeWidgetState::qrCodePreviewNoContent:
@@ -133,28 +135,50 @@ UpdateQRStyleResponse mapToUpdateQRStyleResponse(const QrCodeQueryRow& row) {
           std::string(rawValue(row.widgetStateKey)));
   }
   return UpdateQRStyleResponse{
-      .actionPerformed = performed(QRActionKey::updateQrStyle),
+      .actionPerformed = performed(reports),
       .project = std::move(assembled.project),
       .widgets = widgetsOf(std::move(*widget)),
   };
 }
 
+EditQRContentResponse mapToEditQRContentResponse(const QrCodeQueryRow& row, QRActionKey reports) {
+  return previewWithContentResponse<EditQRContentResponse>(row, reports);
+}
+
+EditQRStyleResponse mapToEditQRStyleResponse(const QrCodeQueryRow& row, QRActionKey reports) {
+  return previewWithContentResponse<EditQRStyleResponse>(row, reports);
+}
+
+PublishQRResponse mapToPublishQRResponse(const QrCodeQueryRow& row, QRActionKey reports) {
+  return resultStateResponse<PublishQRResponse, QRCodeResultCoreActions, QRCodeResultFollowUpActions>(row, reports);
+}
+
+ExportQRResponse mapToExportQRResponse(const QrCodeQueryRow& row, QRActionKey reports) {
+  return resultStateResponse<ExportQRResponse, QRCodeResultCoreActions, QRCodeResultFollowUpActions>(row, reports);
+}
+
+}  // namespace detail
+
+InitiateQRCodeResponse mapToInitiateQRCodeResponse(const QrCodeQueryRow& row) {
+  return detail::mapToInitiateQRCodeResponse(row, QRActionKey::initiateQrCode);
+}
+UpdateQRContentResponse mapToUpdateQRContentResponse(const QrCodeQueryRow& row) {
+  return detail::mapToUpdateQRContentResponse(row, QRActionKey::updateQrContent);
+}
+UpdateQRStyleResponse mapToUpdateQRStyleResponse(const QrCodeQueryRow& row) {
+  return detail::mapToUpdateQRStyleResponse(row, QRActionKey::updateQrStyle);
+}
 EditQRContentResponse mapToEditQRContentResponse(const QrCodeQueryRow& row) {
-  return previewWithContentResponse<EditQRContentResponse>(row, QRActionKey::editQrContent);
+  return detail::mapToEditQRContentResponse(row, QRActionKey::editQrContent);
 }
-
 EditQRStyleResponse mapToEditQRStyleResponse(const QrCodeQueryRow& row) {
-  return previewWithContentResponse<EditQRStyleResponse>(row, QRActionKey::editQrStyle);
+  return detail::mapToEditQRStyleResponse(row, QRActionKey::editQrStyle);
 }
-
 PublishQRResponse mapToPublishQRResponse(const QrCodeQueryRow& row) {
-  return resultStateResponse<PublishQRResponse, QRCodeResultCoreActions, QRCodeResultFollowUpActions>(
-      row, QRActionKey::publishQr);
+  return detail::mapToPublishQRResponse(row, QRActionKey::publishQr);
 }
-
 ExportQRResponse mapToExportQRResponse(const QrCodeQueryRow& row) {
-  return resultStateResponse<ExportQRResponse, QRCodeResultCoreActions, QRCodeResultFollowUpActions>(
-      row, QRActionKey::exportQr);
+  return detail::mapToExportQRResponse(row, QRActionKey::exportQr);
 }
 
 }  // namespace velk

@@ -28,4 +28,16 @@ PublishQRResponse mapToPublishQRResponse(const QrCodeQueryRow& row);
 // Row state "qr_code_result"; requires follow-up actions.
 ExportQRResponse mapToExportQRResponse(const QrCodeQueryRow& row);
 
+namespace detail {
+// The mapper families the local road table names: each is the mapper of its
+// name, answering for the action key it is given.
+InitiateQRCodeResponse mapToInitiateQRCodeResponse(const QrCodeQueryRow& row, QRActionKey reports);
+UpdateQRContentResponse mapToUpdateQRContentResponse(const QrCodeQueryRow& row, QRActionKey reports);
+UpdateQRStyleResponse mapToUpdateQRStyleResponse(const QrCodeQueryRow& row, QRActionKey reports);
+EditQRContentResponse mapToEditQRContentResponse(const QrCodeQueryRow& row, QRActionKey reports);
+EditQRStyleResponse mapToEditQRStyleResponse(const QrCodeQueryRow& row, QRActionKey reports);
+PublishQRResponse mapToPublishQRResponse(const QrCodeQueryRow& row, QRActionKey reports);
+ExportQRResponse mapToExportQRResponse(const QrCodeQueryRow& row, QRActionKey reports);
+}  // namespace detail
+
 }  // namespace velk

@@ -27,4 +27,6 @@ VELK_RECORD(QrCodeQueryRow, required("project_id", &QrCodeQueryRow::projectId),
 
 VELK_RECORD_WITH_FIELDS(RawWidgetAction, detail::rawWidgetActionFields<RawWidgetAction>())
 
+VELK_KEY_LIST(QrCodeQueryRow)
+
 }  // namespace velk

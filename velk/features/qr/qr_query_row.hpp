@@ -10,6 +10,7 @@
 #include <vector>
 
 #include <velk/core/enum.hpp>
+#include <velk/core/key_list.hpp>
 #include <velk/core/record.hpp>
 #include <velk/features/qr/param_nodes.hpp>
 #include <velk/features/qr/qr_content.hpp>
@@ -47,6 +48,7 @@ struct QrCodeQueryRow {
   bool operator==(const QrCodeQueryRow&) const = default;
 };
 VELK_CODABLE(QrCodeQueryRow);
+VELK_DECLARE_KEY_LIST(QrCodeQueryRow);
 
 // Whether a widget action is a core or a follow-up action.
 enum class ActionType { core, followUp };

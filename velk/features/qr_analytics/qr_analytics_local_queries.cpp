@@ -1,10 +1,12 @@
 #include <velk/features/qr_analytics/qr_analytics_local_queries.hpp>
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
+#include <velk/envelope/local_road_table.hpp>
 
 namespace velk {
 
@@ -63,11 +65,6 @@ const std::string& messageStateSQL() {
   return sql;
 }
 
-template <auto Mapper>
-AnalyticsMappedResponse mapInto(const AnalyticsQueryRow& row) {
-  return AnalyticsMappedResponse(Mapper(row));
-}
-
 }  // namespace
 
 namespace detail {
@@ -89,38 +86,71 @@ const std::string& PublishQrChartQuery::sql() { return fixedStateSQL(AnalyticsWi
 const std::string& GetFilterValuesQuery::sql() { return messageStateSQL(); }
 const std::string& UpdateQrChartDateRangeQuery::sql() { return messageStateSQL(); }
 
+namespace {
+
+using RoadState = AnalyticsWidgetState;
+using RoadAction = AnalyticsActionKey;
+using Entry = LocalRoadEntry<RoadState, RoadAction, AnalyticsQueryRow, AnalyticsMappedResponse>;
+
+// The local road: every (state, action) pair with a local answer, keyed by
+// the state the widget stands in after the action. The date-range and
+// filter-values actions keep the state, so they answer in each state;
+// refresh and reveal have no local answer.
+constexpr std::array<Entry, 10> kRoad{{
+    {RoadState::previewNoAnalyticsFilters, RoadAction::initiateQrAnalytics, "InitiateQrAnalyticsQuery::sql()",
+     &InitiateQrAnalyticsQuery::sql, "mapToInitiateQRAnalyticsResponse",
+     &mappedBy<AnalyticsMappedResponse, &detail::mapToInitiateQRAnalyticsResponse>, RoadAction::initiateQrAnalytics},
+    {RoadState::previewNoAnalyticsFilters, RoadAction::createQrChart, "CreateQrChartQuery::sql()",
+     &CreateQrChartQuery::sql, "mapToCreateQRChartResponse",
+     &mappedBy<AnalyticsMappedResponse, &detail::mapToCreateQRChartResponse>, RoadAction::createQrChart},
+    {RoadState::previewWithAnalyticsFilters, RoadAction::previewQrChartWithFilters,
+     "PreviewQrChartWithFiltersQuery::sql()", &PreviewQrChartWithFiltersQuery::sql,
+     "mapToPreviewQRChartWithFiltersResponse",
+     &mappedBy<AnalyticsMappedResponse, &detail::mapToPreviewQRChartWithFiltersResponse>,
+     RoadAction::previewQrChartWithFilters},
+    {RoadState::resultAnalytics, RoadAction::publishQrChart, "PublishQrChartQuery::sql()", &PublishQrChartQuery::sql,
+     "mapToPublishQRChartResponse", &mappedBy<AnalyticsMappedResponse, &detail::mapToPublishQRChartResponse>,
+     RoadAction::publishQrChart},
+    {RoadState::previewNoAnalyticsFilters, RoadAction::updateQrChartDateRange, "UpdateQrChartDateRangeQuery::sql()",
+     &UpdateQrChartDateRangeQuery::sql, "mapToUpdateQRChartDateRangeResponse",
+     &mappedBy<AnalyticsMappedResponse, &detail::mapToUpdateQRChartDateRangeResponse>,
+     RoadAction::updateQrChartDateRange},
+    {RoadState::previewNoAnalyticsFilters, RoadAction::getFilterValues, "GetFilterValuesQuery::sql()",
+     &GetFilterValuesQuery::sql, "mapToGetFilterValuesResponse",
+     &mappedBy<AnalyticsMappedResponse, &detail::mapToGetFilterValuesResponse>, RoadAction::getFilterValues},
+    {RoadState::previewWithAnalyticsFilters, RoadAction::updateQrChartDateRange, "UpdateQrChartDateRangeQuery::sql()",
+     &UpdateQrChartDateRangeQuery::sql, "mapToUpdateQRChartDateRangeResponse",
+     &mappedBy<AnalyticsMappedResponse, &detail::mapToUpdateQRChartDateRangeResponse>,
+     RoadAction::updateQrChartDateRange},
+    {RoadState::previewWithAnalyticsFilters, RoadAction::getFilterValues, "GetFilterValuesQuery::sql()",
+     &GetFilterValuesQuery::sql, "mapToGetFilterValuesResponse",
+     &mappedBy<AnalyticsMappedResponse, &detail::mapToGetFilterValuesResponse>, RoadAction::getFilterValues},
+    {RoadState::resultAnalytics, RoadAction::updateQrChartDateRange, "UpdateQrChartDateRangeQuery::sql()",
+     &UpdateQrChartDateRangeQuery::sql, "mapToUpdateQRChartDateRangeResponse",
+     &mappedBy<AnalyticsMappedResponse, &detail::mapToUpdateQRChartDateRangeResponse>,
+     RoadAction::updateQrChartDateRange},
+    {RoadState::resultAnalytics, RoadAction::getFilterValues, "GetFilterValuesQuery::sql()", &GetFilterValuesQuery::sql,
+     "mapToGetFilterValuesResponse", &mappedBy<AnalyticsMappedResponse, &detail::mapToGetFilterValuesResponse>,
+     RoadAction::getFilterValues},
+}};
+static_assert(detail::distinctLocalRoadPairs(kRoad));
+
+}  // namespace
+
+LocalRoadDescription detail::analyticsLocalRoad() {
+  return describeLocalRoad("qr_analytics", "AnalyticsQueryRow", kRoad, true);
+}
+
 const std::unordered_map<std::string, AnalyticsSQLBinding>& analyticsSQLBindings() {
-  static const std::unordered_map<std::string, AnalyticsSQLBinding> bindings = [] {
-    using S = AnalyticsWidgetState;
-    using A = AnalyticsActionKey;
-    std::unordered_map<std::string, AnalyticsSQLBinding> table;
-    auto add = [&table](S state, A action, const std::string& query, AnalyticsMapper mapper) {
-      table.emplace(detail::compositeKey(state, action), AnalyticsSQLBinding{query, mapper});
-    };
-    add(S::previewNoAnalyticsFilters, A::initiateQrAnalytics, InitiateQrAnalyticsQuery::sql(),
-        &mapInto<mapToInitiateQRAnalyticsResponse>);
-    add(S::previewNoAnalyticsFilters, A::createQrChart, CreateQrChartQuery::sql(),
-        &mapInto<mapToCreateQRChartResponse>);
-    add(S::previewWithAnalyticsFilters, A::previewQrChartWithFilters, PreviewQrChartWithFiltersQuery::sql(),
-        &mapInto<mapToPreviewQRChartWithFiltersResponse>);
-    add(S::resultAnalytics, A::publishQrChart, PublishQrChartQuery::sql(), &mapInto<mapToPublishQRChartResponse>);
-    // The date-range and filter-values actions keep the state, in each state.
-    for (S state : allCases<S>()) {
-      add(state, A::updateQrChartDateRange, UpdateQrChartDateRangeQuery::sql(),
-          &mapInto<mapToUpdateQRChartDateRangeResponse>);
-      add(state, A::getFilterValues, GetFilterValuesQuery::sql(), &mapInto<mapToGetFilterValuesResponse>);
-    }
-    return table;
-  }();
+  static const auto bindings = detail::localRoadBindings<AnalyticsSQLBinding, kRoad>();
   return bindings;
 }
 
 const AnalyticsSQLBinding& getAnalyticsSQLQueryAndMapper(AnalyticsWidgetState widgetState,
                                                          AnalyticsActionKey actionKey) {
-  const std::string key = detail::compositeKey(widgetState, actionKey);
-  const auto& bindings = analyticsSQLBindings();
-  if (auto found = bindings.find(key); found != bindings.end()) return found->second;
-  throw AnalyticsMapperError::missingRequiredField("Unsupported composite key: " + key);
+  return detail::localRoadBindingOf(analyticsSQLBindings(), widgetState, actionKey, [](std::string key) {
+    return AnalyticsMapperError::missingRequiredField("Unsupported composite key: " + key);
+  });
 }
 
 }  // namespace velk

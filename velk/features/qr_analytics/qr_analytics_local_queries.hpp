@@ -17,6 +17,7 @@
 #include <unordered_map>
 #include <variant>
 
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/qr_analytics/qr_analytics_mappers.hpp>
 
 namespace velk {
@@ -62,8 +63,9 @@ struct AnalyticsSQLBinding {
   AnalyticsMapper mapper = nullptr;
 };
 
-// The ten bindings by composite key: the widget state's raw value, "-", and
-// the action key's raw value. Built once, on first use.
+// The bindings by composite key, one per entry of the local road table: the
+// widget state's raw value, "-", and the action key's raw value. Built once,
+// on first use.
 const std::unordered_map<std::string, AnalyticsSQLBinding>& analyticsSQLBindings();
 
 // The binding for a widget state and an action key. The state is the one
@@ -81,6 +83,10 @@ namespace detail {
 // stored state when there is none. Only the closed state enumeration can
 // reach the text.
 std::string buildAnalyticsQuerySQL(std::optional<AnalyticsWidgetState> state);
+
+// The local road table in plain text: its pairs, texts, mappers and reported
+// keys, and the row record's columns.
+LocalRoadDescription analyticsLocalRoad();
 }  // namespace detail
 
 }  // namespace velk

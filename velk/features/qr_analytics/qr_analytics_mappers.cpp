@@ -97,47 +97,73 @@ Response singleStateResponse(const AnalyticsQueryRow& row, State state, std::str
 
 }  // namespace
 
-InitiateQRAnalyticsResponse mapToInitiateQRAnalyticsResponse(const AnalyticsQueryRow& row) {
+namespace detail {
+
+InitiateQRAnalyticsResponse mapToInitiateQRAnalyticsResponse(const AnalyticsQueryRow& row, AnalyticsActionKey reports) {
   return singleStateResponse<InitiateQRAnalyticsResponse>(
-      row, State::previewNoAnalyticsFilters, "initiate_qr_analytics",
+      row, State::previewNoAnalyticsFilters, rawValue(reports),
       "Expected preview_no_analytics_filters, got " + std::string(rawValue(row.widgetStateKey)));
 }
 
-CreateQRChartResponse mapToCreateQRChartResponse(const AnalyticsQueryRow& row) {
-  return singleStateResponse<CreateQRChartResponse>(row, State::previewNoAnalyticsFilters, "create_qr_chart",
-                                                    expectedCase("create_qr_chart", "previewNoAnalyticsFilters", row));
+CreateQRChartResponse mapToCreateQRChartResponse(const AnalyticsQueryRow& row, AnalyticsActionKey reports) {
+  const std::string_view actionKey = rawValue(reports);
+  return singleStateResponse<CreateQRChartResponse>(row, State::previewNoAnalyticsFilters, actionKey,
+                                                    expectedCase(actionKey, "previewNoAnalyticsFilters", row));
 }
 
-PreviewQRChartWithFiltersResponse mapToPreviewQRChartWithFiltersResponse(const AnalyticsQueryRow& row) {
+PreviewQRChartWithFiltersResponse mapToPreviewQRChartWithFiltersResponse(const AnalyticsQueryRow& row,
+                                                                         AnalyticsActionKey reports) {
+  const std::string_view actionKey = rawValue(reports);
   return singleStateResponse<PreviewQRChartWithFiltersResponse>(
-      row, State::previewWithAnalyticsFilters, "preview_qr_chart_with_filters",
-      expectedCase("preview_qr_chart_with_filters", "previewWithAnalyticsFilters", row));
+      row, State::previewWithAnalyticsFilters, actionKey, expectedCase(actionKey, "previewWithAnalyticsFilters", row));
 }
 
-PublishQRChartResponse mapToPublishQRChartResponse(const AnalyticsQueryRow& row) {
-  constexpr std::string_view actionKey = "publish_qr_chart";
+PublishQRChartResponse mapToPublishQRChartResponse(const AnalyticsQueryRow& row, AnalyticsActionKey reports) {
+  const std::string_view actionKey = rawValue(reports);
   checkState(row, State::resultAnalytics, expectedCase(actionKey, "resultAnalytics", row));
   MappedRow mapped = mapRow(row, actionKey);
   if (!mapped.actions->followUp) {
     throw AnalyticsMapperError::missingRequiredField(
-        "publish_qr_chart requires follow_up widget actions (create_qr_chart) but none were found");
+        std::string(actionKey) + " requires follow_up widget actions (create_qr_chart) but none were found");
   }
   auto widget = typedWidget<AnalyticsResultWidget>(row, mapped);
   return respond<PublishQRChartResponse>(actionKey, std::move(mapped), std::move(widget));
 }
 
-GetFilterValuesResponse mapToGetFilterValuesResponse(const AnalyticsQueryRow& row) {
-  constexpr std::string_view actionKey = "get_filter_values";
+GetFilterValuesResponse mapToGetFilterValuesResponse(const AnalyticsQueryRow& row, AnalyticsActionKey reports) {
+  const std::string_view actionKey = rawValue(reports);
   MappedRow mapped = mapRow(row, actionKey);
   auto widget = widgetOfRowState<GetFilterValuesWidget>(row, mapped);
   return respond<GetFilterValuesResponse>(actionKey, std::move(mapped), std::move(widget));
 }
 
-UpdateQRChartDateRangeResponse mapToUpdateQRChartDateRangeResponse(const AnalyticsQueryRow& row) {
-  constexpr std::string_view actionKey = "update_qr_chart_date_range";
+UpdateQRChartDateRangeResponse mapToUpdateQRChartDateRangeResponse(const AnalyticsQueryRow& row,
+                                                                   AnalyticsActionKey reports) {
+  const std::string_view actionKey = rawValue(reports);
   MappedRow mapped = mapRow(row, actionKey);
   auto widget = widgetOfRowState<AnalyticsWidget>(row, mapped);
   return respond<UpdateQRChartDateRangeResponse>(actionKey, std::move(mapped), std::move(widget));
+}
+
+}  // namespace detail
+
+InitiateQRAnalyticsResponse mapToInitiateQRAnalyticsResponse(const AnalyticsQueryRow& row) {
+  return detail::mapToInitiateQRAnalyticsResponse(row, AnalyticsActionKey::initiateQrAnalytics);
+}
+CreateQRChartResponse mapToCreateQRChartResponse(const AnalyticsQueryRow& row) {
+  return detail::mapToCreateQRChartResponse(row, AnalyticsActionKey::createQrChart);
+}
+PreviewQRChartWithFiltersResponse mapToPreviewQRChartWithFiltersResponse(const AnalyticsQueryRow& row) {
+  return detail::mapToPreviewQRChartWithFiltersResponse(row, AnalyticsActionKey::previewQrChartWithFilters);
+}
+PublishQRChartResponse mapToPublishQRChartResponse(const AnalyticsQueryRow& row) {
+  return detail::mapToPublishQRChartResponse(row, AnalyticsActionKey::publishQrChart);
+}
+GetFilterValuesResponse mapToGetFilterValuesResponse(const AnalyticsQueryRow& row) {
+  return detail::mapToGetFilterValuesResponse(row, AnalyticsActionKey::getFilterValues);
+}
+UpdateQRChartDateRangeResponse mapToUpdateQRChartDateRangeResponse(const AnalyticsQueryRow& row) {
+  return detail::mapToUpdateQRChartDateRangeResponse(row, AnalyticsActionKey::updateQrChartDateRange);
 }
 
 }  // namespace velk

@@ -29,4 +29,17 @@ PublishQRChartResponse mapToPublishQRChartResponse(const AnalyticsQueryRow& row)
 GetFilterValuesResponse mapToGetFilterValuesResponse(const AnalyticsQueryRow& row);
 UpdateQRChartDateRangeResponse mapToUpdateQRChartDateRangeResponse(const AnalyticsQueryRow& row);
 
+namespace detail {
+// The mapper families the local road table names: each is the mapper of its
+// name, answering for the action key it is given.
+InitiateQRAnalyticsResponse mapToInitiateQRAnalyticsResponse(const AnalyticsQueryRow& row, AnalyticsActionKey reports);
+CreateQRChartResponse mapToCreateQRChartResponse(const AnalyticsQueryRow& row, AnalyticsActionKey reports);
+PreviewQRChartWithFiltersResponse mapToPreviewQRChartWithFiltersResponse(const AnalyticsQueryRow& row,
+                                                                         AnalyticsActionKey reports);
+PublishQRChartResponse mapToPublishQRChartResponse(const AnalyticsQueryRow& row, AnalyticsActionKey reports);
+GetFilterValuesResponse mapToGetFilterValuesResponse(const AnalyticsQueryRow& row, AnalyticsActionKey reports);
+UpdateQRChartDateRangeResponse mapToUpdateQRChartDateRangeResponse(const AnalyticsQueryRow& row,
+                                                                   AnalyticsActionKey reports);
+}  // namespace detail
+
 }  // namespace velk

@@ -23,4 +23,6 @@ VELK_RECORD(AnalyticsQueryRow, required("project_id", &AnalyticsQueryRow::projec
 
 VELK_RECORD_WITH_FIELDS(AnalyticsRawWidgetAction, detail::rawWidgetActionFields<AnalyticsRawWidgetAction>())
 
+VELK_KEY_LIST(AnalyticsQueryRow)
+
 }  // namespace velk

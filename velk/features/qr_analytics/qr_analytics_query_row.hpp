@@ -8,6 +8,7 @@
 #include <string>
 
 #include <velk/core/json.hpp>
+#include <velk/core/key_list.hpp>
 #include <velk/envelope/param_tree.hpp>
 #include <velk/features/qr/qr_query_row.hpp>
 #include <velk/features/qr_analytics/param_nodes.hpp>
@@ -39,6 +40,7 @@ struct AnalyticsQueryRow {
   std::optional<std::string> widgetActionsJson;
 };
 VELK_CODABLE(AnalyticsQueryRow);
+VELK_DECLARE_KEY_LIST(AnalyticsQueryRow);
 
 // One widget action as stored. An "action_type" that is missing, null, not
 // a string or none of "CORE" and "FOLLOW_UP" reads as absent (the builder

@@ -1,10 +1,13 @@
 #include <velk/features/scan_code/scan_code_local_queries.hpp>
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
+#include <velk/envelope/local_road_table.hpp>
 
 namespace velk {
 
@@ -71,11 +74,6 @@ LEFT JOIN widget_state wst ON true;)SQL");
   return text;
 }
 
-template <auto Mapper>
-ScanCodeMappedResponse mapInto(const ScanCodeQueryRow& row) {
-  return ScanCodeMappedResponse(Mapper(row));
-}
-
 }  // namespace
 
 namespace detail {
@@ -100,29 +98,52 @@ const std::string& ScanNewCodeQuery::sql() { return queryText(ScanCodeWidgetStat
 const std::string& StoreScannedCodeQuery::sql() { return queryText(ScanCodeWidgetState::codeResult); }
 const std::string& ExportCodeQuery::sql() { return queryText(ScanCodeWidgetState::codeResult); }
 
+namespace {
+
+using RoadState = ScanCodeWidgetState;
+using RoadAction = ScanCodeActionKey;
+using Entry = LocalRoadEntry<RoadState, RoadAction, ScanCodeQueryRow, ScanCodeMappedResponse>;
+
+// The local road: every (state, action) pair with a local answer, keyed by
+// the state the action leads to.
+constexpr std::array<Entry, 4> kRoad{{
+    {RoadState::previewScanner, RoadAction::initiateScanCode, "InitiateScanCodeQuery::sql()",
+     &InitiateScanCodeQuery::sql, "mapToInitiateScanCodeResponse",
+     &mappedBy<ScanCodeMappedResponse, &detail::mapToInitiateScanCodeResponse>, RoadAction::initiateScanCode},
+    {RoadState::previewScanner, RoadAction::scanNewCode, "ScanNewCodeQuery::sql()", &ScanNewCodeQuery::sql,
+     "mapToScanNewCodeResponse", &mappedBy<ScanCodeMappedResponse, &detail::mapToScanNewCodeResponse>,
+     RoadAction::scanNewCode},
+    {RoadState::codeResult, RoadAction::storeScannedCode, "StoreScannedCodeQuery::sql()", &StoreScannedCodeQuery::sql,
+     "mapToStoreScannedCodeResponse", &mappedBy<ScanCodeMappedResponse, &detail::mapToStoreScannedCodeResponse>,
+     RoadAction::storeScannedCode},
+    {RoadState::codeResult, RoadAction::exportCode, "ExportCodeQuery::sql()", &ExportCodeQuery::sql,
+     "mapToExportCodeResponse", &mappedBy<ScanCodeMappedResponse, &detail::mapToExportCodeResponse>,
+     RoadAction::exportCode},
+}};
+static_assert(detail::distinctLocalRoadPairs(kRoad));
+
+}  // namespace
+
+LocalRoadDescription detail::scanCodeLocalRoad() {
+  return describeLocalRoad("scan_code", "ScanCodeQueryRow", kRoad, true);
+}
+
+namespace {
+
+// The bindings by composite key, one per entry of the local road table: the
+// raw value of the widget state after the action, "-", and the action key's
+// raw value. Built once, on first use; private to the dispatch below.
 const std::unordered_map<std::string, ScanCodeSQLBinding>& scanCodeSQLBindings() {
-  static const std::unordered_map<std::string, ScanCodeSQLBinding> bindings = [] {
-    using S = ScanCodeWidgetState;
-    using A = ScanCodeActionKey;
-    std::unordered_map<std::string, ScanCodeSQLBinding> table;
-    table.emplace(detail::compositeKey(S::previewScanner, A::initiateScanCode),
-                  ScanCodeSQLBinding{InitiateScanCodeQuery::sql(), &mapInto<mapToInitiateScanCodeResponse>});
-    table.emplace(detail::compositeKey(S::previewScanner, A::scanNewCode),
-                  ScanCodeSQLBinding{ScanNewCodeQuery::sql(), &mapInto<mapToScanNewCodeResponse>});
-    table.emplace(detail::compositeKey(S::codeResult, A::storeScannedCode),
-                  ScanCodeSQLBinding{StoreScannedCodeQuery::sql(), &mapInto<mapToStoreScannedCodeResponse>});
-    table.emplace(detail::compositeKey(S::codeResult, A::exportCode),
-                  ScanCodeSQLBinding{ExportCodeQuery::sql(), &mapInto<mapToExportCodeResponse>});
-    return table;
-  }();
+  static const auto bindings = detail::localRoadBindings<ScanCodeSQLBinding, kRoad>();
   return bindings;
 }
 
+}  // namespace
+
 const ScanCodeSQLBinding& getScanCodeSQLQueryAndMapper(ScanCodeWidgetState widgetState, ScanCodeActionKey actionKey) {
-  const std::string key = detail::compositeKey(widgetState, actionKey);
-  const auto& bindings = scanCodeSQLBindings();
-  if (auto found = bindings.find(key); found != bindings.end()) return found->second;
-  throw ScanCodeMapperError::missingRequiredField("Unsupported composite key: " + key);
+  return detail::localRoadBindingOf(scanCodeSQLBindings(), widgetState, actionKey, [](std::string key) {
+    return ScanCodeMapperError::missingRequiredField("Unsupported composite key: " + key);
+  });
 }
 
 }  // namespace velk

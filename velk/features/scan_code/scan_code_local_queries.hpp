@@ -12,9 +12,9 @@
 //   std::string json = velk::encode(response);
 
 #include <string>
-#include <unordered_map>
 #include <variant>
 
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/scan_code/scan_code_mappers.hpp>
 
 namespace velk {
@@ -53,11 +53,6 @@ struct ScanCodeSQLBinding {
   ScanCodeMapper mapper = nullptr;
 };
 
-// The four bindings by composite key: the raw value of the widget state
-// after the action, "-", and the action key's raw value. Built once, on
-// first use.
-const std::unordered_map<std::string, ScanCodeSQLBinding>& scanCodeSQLBindings();
-
 // The binding for a widget state and an action key: initiate and scan new
 // code in "preview_scanner", store and export in "code_result". Throws
 // ScanCodeMapperError::missingRequiredField ("Unsupported composite key:
@@ -68,6 +63,10 @@ namespace detail {
 // The query text whose filter fixes `state`. Only the closed state
 // enumeration can reach the text.
 std::string buildScanCodeQuerySQL(ScanCodeWidgetState state);
+
+// The local road table in plain text: its pairs, texts, mappers and reported
+// keys, and the row record's columns.
+LocalRoadDescription scanCodeLocalRoad();
 }  // namespace detail
 
 }  // namespace velk

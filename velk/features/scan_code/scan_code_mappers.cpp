@@ -43,17 +43,33 @@ Response mapScanCodeRow(const ScanCodeQueryRow& row, State expected, bool requir
 
 }  // namespace
 
+namespace detail {
+
+InitiateScanCodeResponse mapToInitiateScanCodeResponse(const ScanCodeQueryRow& row, ScanCodeActionKey reports) {
+  return mapScanCodeRow<InitiateScanCodeResponse>(row, State::previewScanner, false, reports);
+}
+ScanNewCodeResponse mapToScanNewCodeResponse(const ScanCodeQueryRow& row, ScanCodeActionKey reports) {
+  return mapScanCodeRow<ScanNewCodeResponse>(row, State::previewScanner, false, reports);
+}
+StoreScannedCodeResponse mapToStoreScannedCodeResponse(const ScanCodeQueryRow& row, ScanCodeActionKey reports) {
+  return mapScanCodeRow<StoreScannedCodeResponse>(row, State::codeResult, true, reports);
+}
+ExportCodeResponse mapToExportCodeResponse(const ScanCodeQueryRow& row, ScanCodeActionKey reports) {
+  return mapScanCodeRow<ExportCodeResponse>(row, State::codeResult, true, reports);
+}
+}  // namespace detail
+
 InitiateScanCodeResponse mapToInitiateScanCodeResponse(const ScanCodeQueryRow& row) {
-  return mapScanCodeRow<InitiateScanCodeResponse>(row, State::previewScanner, false, Key::initiateScanCode);
+  return detail::mapToInitiateScanCodeResponse(row, ScanCodeActionKey::initiateScanCode);
 }
 ScanNewCodeResponse mapToScanNewCodeResponse(const ScanCodeQueryRow& row) {
-  return mapScanCodeRow<ScanNewCodeResponse>(row, State::previewScanner, false, Key::scanNewCode);
+  return detail::mapToScanNewCodeResponse(row, ScanCodeActionKey::scanNewCode);
 }
 StoreScannedCodeResponse mapToStoreScannedCodeResponse(const ScanCodeQueryRow& row) {
-  return mapScanCodeRow<StoreScannedCodeResponse>(row, State::codeResult, true, Key::storeScannedCode);
+  return detail::mapToStoreScannedCodeResponse(row, ScanCodeActionKey::storeScannedCode);
 }
 ExportCodeResponse mapToExportCodeResponse(const ScanCodeQueryRow& row) {
-  return mapScanCodeRow<ExportCodeResponse>(row, State::codeResult, true, Key::exportCode);
+  return detail::mapToExportCodeResponse(row, ScanCodeActionKey::exportCode);
 }
 
 }  // namespace velk

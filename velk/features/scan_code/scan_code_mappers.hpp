@@ -26,4 +26,13 @@ ScanNewCodeResponse mapToScanNewCodeResponse(const ScanCodeQueryRow& row);
 StoreScannedCodeResponse mapToStoreScannedCodeResponse(const ScanCodeQueryRow& row);
 ExportCodeResponse mapToExportCodeResponse(const ScanCodeQueryRow& row);
 
+namespace detail {
+// The mapper families the local road table names: each is the mapper of its
+// name, answering for the action key it is given.
+InitiateScanCodeResponse mapToInitiateScanCodeResponse(const ScanCodeQueryRow& row, ScanCodeActionKey reports);
+ScanNewCodeResponse mapToScanNewCodeResponse(const ScanCodeQueryRow& row, ScanCodeActionKey reports);
+StoreScannedCodeResponse mapToStoreScannedCodeResponse(const ScanCodeQueryRow& row, ScanCodeActionKey reports);
+ExportCodeResponse mapToExportCodeResponse(const ScanCodeQueryRow& row, ScanCodeActionKey reports);
+}  // namespace detail
+
 }  // namespace velk

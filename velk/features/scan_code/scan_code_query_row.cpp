@@ -26,4 +26,6 @@ VELK_RECORD(ScanCodeQueryRow, required("project_id", &ScanCodeQueryRow::projectI
 
 VELK_RECORD_WITH_FIELDS(ScanCodeRawWidgetAction, detail::rawWidgetActionFields<ScanCodeRawWidgetAction>())
 
+VELK_KEY_LIST(ScanCodeQueryRow)
+
 }  // namespace velk

@@ -7,6 +7,7 @@
 #include <optional>
 #include <string>
 
+#include <velk/core/key_list.hpp>
 #include <velk/core/record.hpp>
 #include <velk/envelope/param_tree.hpp>
 #include <velk/features/qr/qr_query_row.hpp>
@@ -45,6 +46,7 @@ struct ScanCodeQueryRow {
   bool operator==(const ScanCodeQueryRow&) const = default;
 };
 VELK_CODABLE(ScanCodeQueryRow);
+VELK_DECLARE_KEY_LIST(ScanCodeQueryRow);
 
 // One widget action as the query lists it, over the QR feature's action
 // type. An "action_type" that is missing, null, not a string or none of

@@ -1,10 +1,13 @@
 #include <velk/features/speech_compose/speech_compose_local_queries.hpp>
 
+#include <array>
 #include <string>
 #include <string_view>
 
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
+#include <velk/envelope/local_road_table.hpp>
+#include <velk/features/speech_compose/speech_compose_mappers.hpp>
 
 namespace velk {
 
@@ -165,6 +168,50 @@ const std::string& SpeechComposeExportAudioQuery::sql() { return resultSQL(); }
 const std::string& SpeechGetVoiceFilterValuesQuery::sql() {
   static const std::string text = detail::buildSpeechComposeQuerySQL(State::result, true);
   return text;
+}
+
+namespace {
+
+using S = SpeechComposeWidgetState;
+using A = SpeechComposeActionKey;
+using Entry = LocalRoadEntry<S, A, SpeechComposeQueryRow, std::string>;
+
+// The texts select "widget_key", which the row does not read, never select
+// "snapshot_b64" (read as absent), and give the columns in an order of their
+// own; only the voice-filter text adds the catalogue's two columns.
+constexpr std::string_view kNotRead[] = {"widget_key"};
+constexpr std::string_view kNotSelected[] = {"snapshot_b64", "filter_key", "filter_values_json"};
+constexpr LocalRoadColumns kColumns{kNotSelected, kNotRead, true};
+constexpr LocalRoadColumns kCatalogColumns{std::span(kNotSelected).first(1), kNotRead, true};
+
+// The local road: every (state, action) pair with a local answer, keyed by
+// the state the widget shows after the action.
+constexpr std::array<Entry, 6> kRoad{{
+    {S::previewNoContent, A::speechInitiateCompose, "SpeechInitiateComposeQuery::sql()",
+     &SpeechInitiateComposeQuery::sql, "mapToSpeechInitiateComposeResponse",
+     &encodedBy<&detail::mapToSpeechInitiateComposeResponse>, A::speechInitiateCompose, kColumns},
+    {S::result, A::speechComposeListen, "SpeechComposeListenQuery::sql()", &SpeechComposeListenQuery::sql,
+     "mapToSpeechComposeListenResponse", &encodedBy<&detail::mapToSpeechComposeListenResponse>, A::speechComposeListen,
+     kColumns},
+    {S::result, A::speechExitEditMode, "SpeechExitEditModeQuery::sql()", &SpeechExitEditModeQuery::sql,
+     "mapToSpeechExitEditModeResponse", &encodedBy<&detail::mapToSpeechExitEditModeResponse>, A::speechExitEditMode,
+     kColumns},
+    {S::result, A::speechUpdateVoice, "SpeechUpdateVoiceQuery::sql()", &SpeechUpdateVoiceQuery::sql,
+     "mapToSpeechUpdateVoiceResponse", &encodedBy<&detail::mapToSpeechUpdateVoiceResponse>, A::speechUpdateVoice,
+     kColumns},
+    {S::result, A::speechExportAudio, "SpeechComposeExportAudioQuery::sql()", &SpeechComposeExportAudioQuery::sql,
+     "mapToSpeechExportAudioResponse", &encodedBy<&detail::mapToSpeechExportAudioResponse>, A::speechExportAudio,
+     kColumns},
+    {S::result, A::speechGetVoiceFilterValues, "SpeechGetVoiceFilterValuesQuery::sql()",
+     &SpeechGetVoiceFilterValuesQuery::sql, "mapToSpeechGetVoiceFilterValuesResponse",
+     &encodedBy<&detail::mapToSpeechGetVoiceFilterValuesResponse>, A::speechGetVoiceFilterValues, kCatalogColumns},
+}};
+static_assert(detail::distinctLocalRoadPairs(kRoad));
+
+}  // namespace
+
+LocalRoadDescription detail::speechComposeLocalRoad() {
+  return describeLocalRoad("speech_compose", "SpeechComposeQueryRow", kRoad, false);
 }
 
 }  // namespace velk

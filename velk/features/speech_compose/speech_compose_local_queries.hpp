@@ -19,6 +19,7 @@
 
 #include <string>
 
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/speech_compose/speech_compose_vocabulary.hpp>
 
 namespace velk {
@@ -49,6 +50,11 @@ namespace detail {
 // (its "filter_catalog" step and the "filter_key" and "filter_values_json"
 // columns). Only the closed enumeration's raw value is spliced in.
 std::string buildSpeechComposeQuerySQL(SpeechComposeWidgetState state, bool withFilterCatalog);
+
+// The local road table in plain text: its pairs, texts, mappers and reported
+// keys, and the row record's columns. The feature has no dispatch; the table
+// is what the host picks from by hand.
+LocalRoadDescription speechComposeLocalRoad();
 }  // namespace detail
 
 }  // namespace velk

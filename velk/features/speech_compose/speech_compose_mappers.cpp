@@ -75,7 +75,10 @@ ActionResponse<SpeechResultContent, Widget<SpeechComposeResultCoreActions, Follo
 
 }  // namespace
 
-SpeechInitiateComposeResponse mapToSpeechInitiateComposeResponse(const SpeechComposeQueryRow& row) {
+namespace detail {
+
+SpeechInitiateComposeResponse mapToSpeechInitiateComposeResponse(const SpeechComposeQueryRow& row,
+                                                                 SpeechComposeActionKey reports) {
   requireState(row, State::previewNoContent);
   if (row.aiWriterMessageId.empty()) {
     throw SpeechComposeMapperError::missingRequiredField(
@@ -83,39 +86,39 @@ SpeechInitiateComposeResponse mapToSpeechInitiateComposeResponse(const SpeechCom
   }
   if (row.selectedModel.empty()) throw SpeechComposeMapperError::missingRequiredField("selected_model");
   AiWriterInitiateComposeContent content = buildSpeechInitiateComposeContent(row);
-  const std::optional<std::string> excluded{std::string(rawValue(Key::speechInitiateCompose))};
+  const std::optional<std::string> excluded{std::string(rawValue(reports))};
   const auto actions = buildSpeechComposeWidgetActionsFromRow(row, excluded);
   if (!actions || !actions->core) {
-    throw SpeechComposeMapperError::missingRequiredField(
-        "speech_initiate_compose requires core widget actions but none were found");
+    throw SpeechComposeMapperError::missingRequiredField(std::string(rawValue(reports)) +
+                                                         " requires core widget actions but none were found");
   }
   requireActions(*actions->core, SpeechComposeConstants::previewNoContentRequiredCoreActionKeys,
                  "speech_preview_no_content", "core");
   auto widget = buildSpeechComposeTypedWidget<SpeechComposePreviewNoContentCoreActions, EmptyCodable>(row, actions);
-  return assemble(row, Key::speechInitiateCompose, std::move(content), std::move(widget));
+  return assemble(row, reports, std::move(content), std::move(widget));
 }
-
-SpeechComposeListenResponse mapToSpeechComposeListenResponse(const SpeechComposeQueryRow& row) {
+SpeechComposeListenResponse mapToSpeechComposeListenResponse(const SpeechComposeQueryRow& row,
+                                                             SpeechComposeActionKey reports) {
   return resultContentResponse<SpeechComposeResultListenFollowUpActions>(
-      row, Key::speechComposeListen, SpeechComposeConstants::resultRequiredListenFollowUpActionKeys);
+      row, reports, SpeechComposeConstants::resultRequiredListenFollowUpActionKeys);
 }
-
-SpeechComposeListenResponse mapToSpeechExportAudioResponse(const SpeechComposeQueryRow& row) {
+SpeechComposeListenResponse mapToSpeechExportAudioResponse(const SpeechComposeQueryRow& row,
+                                                           SpeechComposeActionKey reports) {
   return resultContentResponse<SpeechComposeResultListenFollowUpActions>(
-      row, Key::speechExportAudio, SpeechComposeConstants::resultRequiredListenFollowUpActionKeys);
+      row, reports, SpeechComposeConstants::resultRequiredListenFollowUpActionKeys);
 }
-
-SpeechUpdateVoiceResponse mapToSpeechUpdateVoiceResponse(const SpeechComposeQueryRow& row) {
+SpeechUpdateVoiceResponse mapToSpeechUpdateVoiceResponse(const SpeechComposeQueryRow& row,
+                                                         SpeechComposeActionKey reports) {
   return resultContentResponse<SpeechComposeResultFollowUpActions>(
-      row, Key::speechUpdateVoice, SpeechComposeConstants::resultRequiredListenFollowUpActionKeys);
+      row, reports, SpeechComposeConstants::resultRequiredListenFollowUpActionKeys);
 }
-
-SpeechExitEditModeResponse mapToSpeechExitEditModeResponse(const SpeechComposeQueryRow& row) {
+SpeechExitEditModeResponse mapToSpeechExitEditModeResponse(const SpeechComposeQueryRow& row,
+                                                           SpeechComposeActionKey reports) {
   return resultContentResponse<SpeechComposeResultExitEditFollowUpActions>(
-      row, Key::speechExitEditMode, SpeechComposeConstants::resultRequiredExitEditFollowUpActionKeys);
+      row, reports, SpeechComposeConstants::resultRequiredExitEditFollowUpActionKeys);
 }
-
-SpeechVoiceFilterValuesResponse mapToSpeechGetVoiceFilterValuesResponse(const SpeechComposeQueryRow& row) {
+SpeechVoiceFilterValuesResponse mapToSpeechGetVoiceFilterValuesResponse(const SpeechComposeQueryRow& row,
+                                                                        SpeechComposeActionKey reports) {
   requireState(row, State::result);
   if (!row.filterKey) {
     throw SpeechComposeMapperError::missingRequiredField(
@@ -139,8 +142,27 @@ SpeechVoiceFilterValuesResponse mapToSpeechGetVoiceFilterValuesResponse(const Sp
       .selected = buildSpeechSelectedOptions(row),
   };
   return resultResponse<SpeechComposeResultListenFollowUpActions>(
-      row, Key::speechGetVoiceFilterValues, std::move(content),
-      SpeechComposeConstants::resultRequiredListenFollowUpActionKeys);
+      row, reports, std::move(content), SpeechComposeConstants::resultRequiredListenFollowUpActionKeys);
+}
+}  // namespace detail
+
+SpeechInitiateComposeResponse mapToSpeechInitiateComposeResponse(const SpeechComposeQueryRow& row) {
+  return detail::mapToSpeechInitiateComposeResponse(row, SpeechComposeActionKey::speechInitiateCompose);
+}
+SpeechComposeListenResponse mapToSpeechComposeListenResponse(const SpeechComposeQueryRow& row) {
+  return detail::mapToSpeechComposeListenResponse(row, SpeechComposeActionKey::speechComposeListen);
+}
+SpeechComposeListenResponse mapToSpeechExportAudioResponse(const SpeechComposeQueryRow& row) {
+  return detail::mapToSpeechExportAudioResponse(row, SpeechComposeActionKey::speechExportAudio);
+}
+SpeechUpdateVoiceResponse mapToSpeechUpdateVoiceResponse(const SpeechComposeQueryRow& row) {
+  return detail::mapToSpeechUpdateVoiceResponse(row, SpeechComposeActionKey::speechUpdateVoice);
+}
+SpeechExitEditModeResponse mapToSpeechExitEditModeResponse(const SpeechComposeQueryRow& row) {
+  return detail::mapToSpeechExitEditModeResponse(row, SpeechComposeActionKey::speechExitEditMode);
+}
+SpeechVoiceFilterValuesResponse mapToSpeechGetVoiceFilterValuesResponse(const SpeechComposeQueryRow& row) {
+  return detail::mapToSpeechGetVoiceFilterValuesResponse(row, SpeechComposeActionKey::speechGetVoiceFilterValues);
 }
 
 }  // namespace velk

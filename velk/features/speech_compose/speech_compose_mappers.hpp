@@ -32,4 +32,21 @@ SpeechExitEditModeResponse mapToSpeechExitEditModeResponse(const SpeechComposeQu
 // not a list of filter values).
 SpeechVoiceFilterValuesResponse mapToSpeechGetVoiceFilterValuesResponse(const SpeechComposeQueryRow& row);
 
+namespace detail {
+// The mapper families the local road table names: each is the mapper of its
+// name, answering for the action key it is given.
+SpeechInitiateComposeResponse mapToSpeechInitiateComposeResponse(const SpeechComposeQueryRow& row,
+                                                                 SpeechComposeActionKey reports);
+SpeechComposeListenResponse mapToSpeechComposeListenResponse(const SpeechComposeQueryRow& row,
+                                                             SpeechComposeActionKey reports);
+SpeechComposeListenResponse mapToSpeechExportAudioResponse(const SpeechComposeQueryRow& row,
+                                                           SpeechComposeActionKey reports);
+SpeechUpdateVoiceResponse mapToSpeechUpdateVoiceResponse(const SpeechComposeQueryRow& row,
+                                                         SpeechComposeActionKey reports);
+SpeechExitEditModeResponse mapToSpeechExitEditModeResponse(const SpeechComposeQueryRow& row,
+                                                           SpeechComposeActionKey reports);
+SpeechVoiceFilterValuesResponse mapToSpeechGetVoiceFilterValuesResponse(const SpeechComposeQueryRow& row,
+                                                                        SpeechComposeActionKey reports);
+}  // namespace detail
+
 }  // namespace velk

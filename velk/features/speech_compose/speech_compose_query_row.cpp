@@ -26,4 +26,6 @@ VELK_RECORD(SpeechComposeQueryRow, required("project_id", &SpeechComposeQueryRow
             optional("filter_key", &SpeechComposeQueryRow::filterKey),
             optional("filter_values_json", &SpeechComposeQueryRow::filterValuesJson))
 
+VELK_KEY_LIST(SpeechComposeQueryRow)
+
 }  // namespace velk

@@ -13,6 +13,7 @@
 #include <optional>
 #include <string>
 
+#include <velk/core/key_list.hpp>
 #include <velk/core/record.hpp>
 #include <velk/features/speech_compose/speech_compose_options.hpp>
 #include <velk/features/speech_compose/speech_compose_vocabulary.hpp>
@@ -46,5 +47,6 @@ struct SpeechComposeQueryRow {
   bool operator==(const SpeechComposeQueryRow&) const = default;
 };
 VELK_CODABLE(SpeechComposeQueryRow);
+VELK_DECLARE_KEY_LIST(SpeechComposeQueryRow);
 
 }  // namespace velk

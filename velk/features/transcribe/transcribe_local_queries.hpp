@@ -16,6 +16,7 @@
 #include <optional>
 #include <string>
 
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/transcribe/transcribe_vocabulary.hpp>
 
 namespace velk {
@@ -63,6 +64,11 @@ namespace detail {
 // stored state when there is none. Only the closed state enumeration can
 // reach the text.
 std::string buildTranscribeQuerySQL(std::optional<TranscribeWidgetState> state);
+
+// The local road table in plain text: its pairs, texts, mappers and reported
+// keys, and the row record's columns. The feature has no dispatch; the table
+// is what the host picks from by hand.
+LocalRoadDescription transcribeLocalRoad();
 }  // namespace detail
 
 }  // namespace velk

@@ -106,46 +106,96 @@ Response mapTranscribeRow(const TranscribeQueryRow& row, Family family, Key acti
 
 }  // namespace
 
-TranscribeInitiateResponse mapToTranscribeInitiateResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribeInitiateResponse>(row, Family::initiate, Key::transcribeInitiate);
-}
+namespace detail {
 
+TranscribeInitiateResponse mapToTranscribeInitiateResponse(const TranscribeQueryRow& row, TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribeInitiateResponse>(row, Family::initiate, reports);
+}
+TranscribeStartRecordingResponse mapToStartRecordingResponse(const TranscribeQueryRow& row,
+                                                             TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribeStartRecordingResponse>(row, Family::recording, reports);
+}
+TranscribePauseRecordingResponse mapToPauseRecordingResponse(const TranscribeQueryRow& row,
+                                                             TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribePauseRecordingResponse>(row, Family::recording, reports);
+}
+TranscribeResumeRecordingResponse mapToResumeRecordingResponse(const TranscribeQueryRow& row,
+                                                               TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribeResumeRecordingResponse>(row, Family::recording, reports);
+}
+TranscribeTakeNoteRecordingResponse mapToTakeNoteRecordingResponse(const TranscribeQueryRow& row,
+                                                                   TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribeTakeNoteRecordingResponse>(row, Family::recording, reports);
+}
+TranscribeBookmarkRecordingResponse mapToBookmarkRecordingResponse(const TranscribeQueryRow& row,
+                                                                   TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribeBookmarkRecordingResponse>(row, Family::recording, reports);
+}
+TranscribeStopRecordingResponse mapToStopRecordingResponse(const TranscribeQueryRow& row, TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribeStopRecordingResponse>(row, Family::result, reports);
+}
+TranscribeTakeNoteResultResponse mapToTakeNoteResultResponse(const TranscribeQueryRow& row,
+                                                             TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribeTakeNoteResultResponse>(row, Family::result, reports);
+}
+TranscribeBookmarkResultResponse mapToBookmarkResultResponse(const TranscribeQueryRow& row,
+                                                             TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribeBookmarkResultResponse>(row, Family::result, reports);
+}
+TranscribeEditSummaryResponse mapToEditSummaryResponse(const TranscribeQueryRow& row, TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribeEditSummaryResponse>(row, Family::result, reports);
+}
+TranscribeExportTextResponse mapToExportTextResponse(const TranscribeQueryRow& row, TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribeExportTextResponse>(row, Family::result, reports);
+}
+TranscribeUploadFileResultResponse mapToUploadFileResultResponse(const TranscribeQueryRow& row,
+                                                                 TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribeUploadFileResultResponse>(row, Family::result, reports);
+}
+TranscribeUploadUrlResultResponse mapToUploadUrlResultResponse(const TranscribeQueryRow& row,
+                                                               TranscribeActionKey reports) {
+  return mapTranscribeRow<TranscribeUploadUrlResultResponse>(row, Family::result, reports);
+}
+}  // namespace detail
+
+TranscribeInitiateResponse mapToTranscribeInitiateResponse(const TranscribeQueryRow& row) {
+  return detail::mapToTranscribeInitiateResponse(row, TranscribeActionKey::transcribeInitiate);
+}
 TranscribeStartRecordingResponse mapToStartRecordingResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribeStartRecordingResponse>(row, Family::recording, Key::transcribeStartRecording);
+  return detail::mapToStartRecordingResponse(row, TranscribeActionKey::transcribeStartRecording);
 }
 TranscribePauseRecordingResponse mapToPauseRecordingResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribePauseRecordingResponse>(row, Family::recording, Key::transcribePauseRecording);
+  return detail::mapToPauseRecordingResponse(row, TranscribeActionKey::transcribePauseRecording);
 }
 TranscribeResumeRecordingResponse mapToResumeRecordingResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribeResumeRecordingResponse>(row, Family::recording, Key::transcribeResumeRecording);
+  return detail::mapToResumeRecordingResponse(row, TranscribeActionKey::transcribeResumeRecording);
 }
 TranscribeTakeNoteRecordingResponse mapToTakeNoteRecordingResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribeTakeNoteRecordingResponse>(row, Family::recording, Key::transcribeTakeNote);
+  return detail::mapToTakeNoteRecordingResponse(row, TranscribeActionKey::transcribeTakeNote);
 }
 TranscribeBookmarkRecordingResponse mapToBookmarkRecordingResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribeBookmarkRecordingResponse>(row, Family::recording, Key::transcribeBookmark);
+  return detail::mapToBookmarkRecordingResponse(row, TranscribeActionKey::transcribeBookmark);
 }
-
 TranscribeStopRecordingResponse mapToStopRecordingResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribeStopRecordingResponse>(row, Family::result, Key::transcribeStopRecording);
+  return detail::mapToStopRecordingResponse(row, TranscribeActionKey::transcribeStopRecording);
 }
 TranscribeTakeNoteResultResponse mapToTakeNoteResultResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribeTakeNoteResultResponse>(row, Family::result, Key::transcribeTakeNote);
+  return detail::mapToTakeNoteResultResponse(row, TranscribeActionKey::transcribeTakeNote);
 }
 TranscribeBookmarkResultResponse mapToBookmarkResultResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribeBookmarkResultResponse>(row, Family::result, Key::transcribeBookmark);
+  return detail::mapToBookmarkResultResponse(row, TranscribeActionKey::transcribeBookmark);
 }
 TranscribeEditSummaryResponse mapToEditSummaryResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribeEditSummaryResponse>(row, Family::result, Key::transcribeEditSummary);
+  return detail::mapToEditSummaryResponse(row, TranscribeActionKey::transcribeEditSummary);
 }
 TranscribeExportTextResponse mapToExportTextResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribeExportTextResponse>(row, Family::result, Key::transcribeExportText);
+  return detail::mapToExportTextResponse(row, TranscribeActionKey::transcribeExportText);
 }
 TranscribeUploadFileResultResponse mapToUploadFileResultResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribeUploadFileResultResponse>(row, Family::result, Key::transcribeUploadFile);
+  return detail::mapToUploadFileResultResponse(row, TranscribeActionKey::transcribeUploadFile);
 }
 TranscribeUploadUrlResultResponse mapToUploadUrlResultResponse(const TranscribeQueryRow& row) {
-  return mapTranscribeRow<TranscribeUploadUrlResultResponse>(row, Family::result, Key::transcribeUploadUrl);
+  return detail::mapToUploadUrlResultResponse(row, TranscribeActionKey::transcribeUploadUrl);
 }
 
 }  // namespace velk

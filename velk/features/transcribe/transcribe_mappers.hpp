@@ -38,4 +38,31 @@ TranscribeExportTextResponse mapToExportTextResponse(const TranscribeQueryRow& r
 TranscribeUploadFileResultResponse mapToUploadFileResultResponse(const TranscribeQueryRow& row);
 TranscribeUploadUrlResultResponse mapToUploadUrlResultResponse(const TranscribeQueryRow& row);
 
+namespace detail {
+// The mapper families the local road table names: each is the mapper of its
+// name, answering for the action key it is given.
+TranscribeInitiateResponse mapToTranscribeInitiateResponse(const TranscribeQueryRow& row, TranscribeActionKey reports);
+TranscribeStartRecordingResponse mapToStartRecordingResponse(const TranscribeQueryRow& row,
+                                                             TranscribeActionKey reports);
+TranscribePauseRecordingResponse mapToPauseRecordingResponse(const TranscribeQueryRow& row,
+                                                             TranscribeActionKey reports);
+TranscribeResumeRecordingResponse mapToResumeRecordingResponse(const TranscribeQueryRow& row,
+                                                               TranscribeActionKey reports);
+TranscribeTakeNoteRecordingResponse mapToTakeNoteRecordingResponse(const TranscribeQueryRow& row,
+                                                                   TranscribeActionKey reports);
+TranscribeBookmarkRecordingResponse mapToBookmarkRecordingResponse(const TranscribeQueryRow& row,
+                                                                   TranscribeActionKey reports);
+TranscribeStopRecordingResponse mapToStopRecordingResponse(const TranscribeQueryRow& row, TranscribeActionKey reports);
+TranscribeTakeNoteResultResponse mapToTakeNoteResultResponse(const TranscribeQueryRow& row,
+                                                             TranscribeActionKey reports);
+TranscribeBookmarkResultResponse mapToBookmarkResultResponse(const TranscribeQueryRow& row,
+                                                             TranscribeActionKey reports);
+TranscribeEditSummaryResponse mapToEditSummaryResponse(const TranscribeQueryRow& row, TranscribeActionKey reports);
+TranscribeExportTextResponse mapToExportTextResponse(const TranscribeQueryRow& row, TranscribeActionKey reports);
+TranscribeUploadFileResultResponse mapToUploadFileResultResponse(const TranscribeQueryRow& row,
+                                                                 TranscribeActionKey reports);
+TranscribeUploadUrlResultResponse mapToUploadUrlResultResponse(const TranscribeQueryRow& row,
+                                                               TranscribeActionKey reports);
+}  // namespace detail
+
 }  // namespace velk

@@ -22,4 +22,6 @@ VELK_RECORD(TranscribeQueryRow, required("project_id", &TranscribeQueryRow::proj
 
 VELK_RECORD_WITH_FIELDS(TranscribeRawWidgetAction, detail::rawWidgetActionFields<TranscribeRawWidgetAction>())
 
+VELK_KEY_LIST(TranscribeQueryRow)
+
 }  // namespace velk

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include <velk/core/enum.hpp>
+#include <velk/core/key_list.hpp>
 #include <velk/core/record.hpp>
 #include <velk/features/transcribe/param_nodes.hpp>
 #include <velk/features/transcribe/transcribe_vocabulary.hpp>
@@ -39,6 +40,7 @@ struct TranscribeQueryRow {
   bool operator==(const TranscribeQueryRow&) const = default;
 };
 VELK_CODABLE(TranscribeQueryRow);
+VELK_DECLARE_KEY_LIST(TranscribeQueryRow);
 
 // Whether a widget action is a core or a follow-up action.
 enum class TranscribeActionType { core, followUp };

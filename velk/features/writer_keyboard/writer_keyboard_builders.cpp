@@ -95,9 +95,7 @@ std::vector<WidgetOptionValue> buildWriterKeyboardChildOptions(const std::vector
   for (const FlatParamNode& n : nodes) {
     if (n.parentId == root->id) children.push_back(&n);
   }
-  std::stable_sort(children.begin(), children.end(), [](const FlatParamNode* a, const FlatParamNode* b) {
-    return detail::fieldOrderPrecedes(a->fieldOrder, b->fieldOrder);
-  });
+  sortSiblings(children.begin(), children.end(), [](const FlatParamNode* n) { return n->fieldOrder; });
   std::vector<WidgetOptionValue> options;
   options.reserve(children.size());
   for (const FlatParamNode* child : children) {

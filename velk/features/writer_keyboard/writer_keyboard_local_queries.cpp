@@ -1,7 +1,11 @@
 #include <velk/features/writer_keyboard/writer_keyboard_local_queries.hpp>
 
+#include <array>
+#include <string>
+
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
+#include <velk/envelope/local_road_table.hpp>
 
 namespace velk {
 
@@ -155,39 +159,45 @@ std::string WriterKeyboardTextRegenerateQuery::sql() {
 
 namespace {
 
-template <auto Mapper>
-WriterKeyboardMappedResponse mapInto(const WriterKeyboardQueryRow& row) {
-  return WriterKeyboardMappedResponse(Mapper(row));
-}
+using S = WriterKeyboardWidgetState;
+using A = WriterKeyboardActionKey;
+using Entry = LocalRoadEntry<S, A, WriterKeyboardQueryRow, WriterKeyboardMappedResponse, std::string (*)()>;
+
+// The local road: every (state, action) pair with a local answer, keyed by
+// the widget state of the answer. The texts are built anew on every call.
+constexpr std::array<Entry, 5> kRoad{{
+    {S::writerKeyboardOnboarding, A::writerKeyboardOnboarding, "WriterKeyboardOnboardingQuery::sql()",
+     &WriterKeyboardOnboardingQuery::sql, "mapToWriterKeyboardOnboardingResponse",
+     &mappedBy<WriterKeyboardMappedResponse, &detail::mapToWriterKeyboardOnboardingResponse>,
+     A::writerKeyboardOnboarding},
+    {S::writerKeyboardSettings, A::writerKeyboardLoadSettings, "WriterKeyboardLoadSettingsQuery::sql()",
+     &WriterKeyboardLoadSettingsQuery::sql, "mapToWriterKeyboardLoadSettingsResponse",
+     &mappedBy<WriterKeyboardMappedResponse, &detail::mapToWriterKeyboardSettingsResponse>,
+     A::writerKeyboardLoadSettings},
+    {S::writerKeyboardSettings, A::writerKeyboardSettingUpdate, "WriterKeyboardSettingUpdateQuery::sql()",
+     &WriterKeyboardSettingUpdateQuery::sql, "mapToWriterKeyboardSettingUpdateResponse",
+     &mappedBy<WriterKeyboardMappedResponse, &detail::mapToWriterKeyboardSettingsResponse>,
+     A::writerKeyboardSettingUpdate},
+    {S::writerKeyboardCompose, A::writerKeyboardInitiate, "WriterKeyboardInitiateQuery::sql()",
+     &WriterKeyboardInitiateQuery::sql, "mapToWriterKeyboardInitiateResponse",
+     &mappedBy<WriterKeyboardMappedResponse, &detail::mapToWriterKeyboardInitiateResponse>, A::writerKeyboardInitiate},
+    {S::writerKeyboardCompose, A::writerKeyboardTextRegenerate, "WriterKeyboardTextRegenerateQuery::sql()",
+     &WriterKeyboardTextRegenerateQuery::sql, "mapToWriterKeyboardTextRegenerateResponse",
+     &mappedBy<WriterKeyboardMappedResponse, &detail::mapToWriterKeyboardTextRegenerateResponse>,
+     A::writerKeyboardTextRegenerate},
+}};
+static_assert(detail::distinctLocalRoadPairs(kRoad));
 
 }  // namespace
 
+LocalRoadDescription detail::writerKeyboardLocalRoad() {
+  return describeLocalRoad("writer_keyboard", "WriterKeyboardQueryRow", kRoad, true);
+}
+
 WriterKeyboardSQLBinding getWriterKeyboardSQLQueryAndMapper(WriterKeyboardWidgetState widgetState,
                                                             WriterKeyboardActionKey actionKey) {
-  using S = WriterKeyboardWidgetState;
-  using A = WriterKeyboardActionKey;
-  switch (widgetState) {
-    case S::writerKeyboardOnboarding:
-      if (actionKey == A::writerKeyboardOnboarding) {
-        return {WriterKeyboardOnboardingQuery::sql(), &mapInto<mapToWriterKeyboardOnboardingResponse>};
-      }
-      break;
-    case S::writerKeyboardSettings:
-      if (actionKey == A::writerKeyboardLoadSettings) {
-        return {WriterKeyboardLoadSettingsQuery::sql(), &mapInto<mapToWriterKeyboardLoadSettingsResponse>};
-      }
-      if (actionKey == A::writerKeyboardSettingUpdate) {
-        return {WriterKeyboardSettingUpdateQuery::sql(), &mapInto<mapToWriterKeyboardSettingUpdateResponse>};
-      }
-      break;
-    case S::writerKeyboardCompose:
-      if (actionKey == A::writerKeyboardInitiate) {
-        return {WriterKeyboardInitiateQuery::sql(), &mapInto<mapToWriterKeyboardInitiateResponse>};
-      }
-      if (actionKey == A::writerKeyboardTextRegenerate) {
-        return {WriterKeyboardTextRegenerateQuery::sql(), &mapInto<mapToWriterKeyboardTextRegenerateResponse>};
-      }
-      break;
+  if (const auto entry = detail::localRoadEntryOf(kRoad, widgetState, actionKey)) {
+    return detail::localRoadBinding<WriterKeyboardSQLBinding, kRoad>(*entry);
   }
   throw WriterKeyboardSQLBindingError::unsupportedAction("Unsupported combination: widgetState " +
                                                          std::string(rawValue(widgetState)) + ", actionKey " +

@@ -18,6 +18,7 @@
 #include <string_view>
 #include <variant>
 
+#include <velk/envelope/local_road_table.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_constants.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_mappers.hpp>
 
@@ -112,5 +113,11 @@ class WriterKeyboardSQLBindingError : public detail::WriterKeyboardErrorText {
 // widgetState <state>, actionKey <action>").
 WriterKeyboardSQLBinding getWriterKeyboardSQLQueryAndMapper(WriterKeyboardWidgetState widgetState,
                                                             WriterKeyboardActionKey actionKey);
+
+namespace detail {
+// The local road table in plain text: its pairs, texts, mappers and reported
+// keys, and the row record's columns.
+LocalRoadDescription writerKeyboardLocalRoad();
+}  // namespace detail
 
 }  // namespace velk

@@ -58,7 +58,10 @@ std::string firstValueOf(const std::vector<FlatParamNode>& nodes, std::string_vi
 
 }  // namespace
 
-WriterKeyboardOnboardingResponse mapToWriterKeyboardOnboardingResponse(const WriterKeyboardQueryRow& row) {
+namespace detail {
+
+WriterKeyboardOnboardingResponse mapToWriterKeyboardOnboardingResponse(const WriterKeyboardQueryRow& row,
+                                                                       WriterKeyboardActionKey reports) {
   checkRow(row, WriterKeyboardWidgetState::writerKeyboardOnboarding);
   if (!row.paramTreeJson) throw WriterKeyboardMapperError::missingParamTree("param_tree_json is missing or null");
   const auto nodes = parseWriterKeyboardFlatParamNodes(row.paramTreeJson);
@@ -72,26 +75,60 @@ WriterKeyboardOnboardingResponse mapToWriterKeyboardOnboardingResponse(const Wri
         "One or more required onboarding asset file IDs are missing or empty");
   }
   const auto languages = parseWriterKeyboardLanguages(row.languagesJson);
-  return respond(row, WriterKeyboardActionKey::writerKeyboardOnboarding,
-                 WriterKeyboardWidgetState::writerKeyboardOnboarding, std::move(content),
+  return respond(row, reports, WriterKeyboardWidgetState::writerKeyboardOnboarding, std::move(content),
                  WriterKeyboardOnboardingCoreActions{.writerKeyboardLoadSettings = keyboardAction(
                                                          buildKeyboardSettingsWidgetParameters(nodes, languages))});
 }
 
-WriterKeyboardSettingsResponse buildWriterKeyboardSettingsResponse(const WriterKeyboardQueryRow& row,
-                                                                   WriterKeyboardSettingsResponseAction action) {
+WriterKeyboardSettingsResponse mapToWriterKeyboardSettingsResponse(const WriterKeyboardQueryRow& row,
+                                                                   WriterKeyboardActionKey reports) {
   checkRow(row, WriterKeyboardWidgetState::writerKeyboardSettings);
   const auto nodes = parseWriterKeyboardFlatParamNodes(row.paramTreeJson);
   const auto languages = parseWriterKeyboardLanguages(row.languagesJson);
   const auto settings = parseWriterKeyboardSettingsParameters(row.parametersJson);
   auto content = buildWriterKeyboardSettingsContent(nodes, settings);
   auto parameters = buildKeyboardSettingsWidgetParameters(nodes, languages);
-  const auto performed = action == WriterKeyboardSettingsResponseAction::loadSettings
-                             ? WriterKeyboardActionKey::writerKeyboardLoadSettings
-                             : WriterKeyboardActionKey::writerKeyboardSettingUpdate;
   return respond(
-      row, performed, WriterKeyboardWidgetState::writerKeyboardSettings, std::move(content),
+      row, reports, WriterKeyboardWidgetState::writerKeyboardSettings, std::move(content),
       WriterKeyboardSettingsCoreActions{.writerKeyboardSettingUpdate = keyboardAction(std::move(parameters))});
+}
+
+WriterKeyboardInitiateResponse mapToWriterKeyboardInitiateResponse(const WriterKeyboardQueryRow& row,
+                                                                   WriterKeyboardActionKey reports) {
+  checkRow(row, WriterKeyboardWidgetState::writerKeyboardCompose);
+  const auto nodes = parseWriterKeyboardFlatParamNodes(row.paramTreeJson);
+  const auto settings = parseWriterKeyboardSettingsParameters(row.parametersJson);
+  auto content = buildWriterKeyboardSettingsContent(nodes, settings);
+  auto parameters = buildKeyboardComposeWidgetParameters(nodes);
+  return respond(
+      row, reports, WriterKeyboardWidgetState::writerKeyboardCompose, std::move(content),
+      WriterKeyboardComposeCoreActions{.writerKeyboardTextRegenerate = keyboardAction(std::move(parameters))});
+}
+
+WriterKeyboardTextRegenerateResponse mapToWriterKeyboardTextRegenerateResponse(const WriterKeyboardQueryRow& row,
+                                                                               WriterKeyboardActionKey reports) {
+  checkRow(row, WriterKeyboardWidgetState::writerKeyboardCompose);
+  const auto nodes = parseWriterKeyboardFlatParamNodes(row.paramTreeJson);
+  auto content = parseWriterKeyboardTextRegenerateContent(row.parametersJson);
+  auto parameters = buildKeyboardComposeWidgetParameters(nodes);
+  return respond(
+      row, reports, WriterKeyboardWidgetState::writerKeyboardCompose, std::move(content),
+      WriterKeyboardComposeCoreActions{.writerKeyboardTextRegenerate = keyboardAction(std::move(parameters))});
+}
+
+}  // namespace detail
+
+using Key = WriterKeyboardActionKey;
+
+WriterKeyboardOnboardingResponse mapToWriterKeyboardOnboardingResponse(const WriterKeyboardQueryRow& row) {
+  return detail::mapToWriterKeyboardOnboardingResponse(row, Key::writerKeyboardOnboarding);
+}
+
+WriterKeyboardSettingsResponse buildWriterKeyboardSettingsResponse(const WriterKeyboardQueryRow& row,
+                                                                   WriterKeyboardSettingsResponseAction action) {
+  return detail::mapToWriterKeyboardSettingsResponse(row, action == WriterKeyboardSettingsResponseAction::loadSettings
+                                                              ? Key::writerKeyboardLoadSettings
+                                                              : Key::writerKeyboardSettingUpdate);
 }
 
 WriterKeyboardSettingsResponse mapToWriterKeyboardLoadSettingsResponse(const WriterKeyboardQueryRow& row) {
@@ -103,26 +140,11 @@ WriterKeyboardSettingsResponse mapToWriterKeyboardSettingUpdateResponse(const Wr
 }
 
 WriterKeyboardInitiateResponse mapToWriterKeyboardInitiateResponse(const WriterKeyboardQueryRow& row) {
-  checkRow(row, WriterKeyboardWidgetState::writerKeyboardCompose);
-  const auto nodes = parseWriterKeyboardFlatParamNodes(row.paramTreeJson);
-  const auto settings = parseWriterKeyboardSettingsParameters(row.parametersJson);
-  auto content = buildWriterKeyboardSettingsContent(nodes, settings);
-  auto parameters = buildKeyboardComposeWidgetParameters(nodes);
-  return respond(
-      row, WriterKeyboardActionKey::writerKeyboardInitiate, WriterKeyboardWidgetState::writerKeyboardCompose,
-      std::move(content),
-      WriterKeyboardComposeCoreActions{.writerKeyboardTextRegenerate = keyboardAction(std::move(parameters))});
+  return detail::mapToWriterKeyboardInitiateResponse(row, Key::writerKeyboardInitiate);
 }
 
 WriterKeyboardTextRegenerateResponse mapToWriterKeyboardTextRegenerateResponse(const WriterKeyboardQueryRow& row) {
-  checkRow(row, WriterKeyboardWidgetState::writerKeyboardCompose);
-  const auto nodes = parseWriterKeyboardFlatParamNodes(row.paramTreeJson);
-  auto content = detail::parseWriterKeyboardTextRegenerateContent(row.parametersJson);
-  auto parameters = buildKeyboardComposeWidgetParameters(nodes);
-  return respond(
-      row, WriterKeyboardActionKey::writerKeyboardTextRegenerate, WriterKeyboardWidgetState::writerKeyboardCompose,
-      std::move(content),
-      WriterKeyboardComposeCoreActions{.writerKeyboardTextRegenerate = keyboardAction(std::move(parameters))});
+  return detail::mapToWriterKeyboardTextRegenerateResponse(row, Key::writerKeyboardTextRegenerate);
 }
 
 }  // namespace velk

@@ -36,4 +36,18 @@ WriterKeyboardInitiateResponse mapToWriterKeyboardInitiateResponse(const WriterK
 // text-regenerate action.
 WriterKeyboardTextRegenerateResponse mapToWriterKeyboardTextRegenerateResponse(const WriterKeyboardQueryRow& row);
 
+namespace detail {
+// The mapper families the local road table names: the onboarding, settings,
+// initiate and text-regenerate answers, each answering for the action key it
+// is given.
+WriterKeyboardOnboardingResponse mapToWriterKeyboardOnboardingResponse(const WriterKeyboardQueryRow& row,
+                                                                       WriterKeyboardActionKey reports);
+WriterKeyboardSettingsResponse mapToWriterKeyboardSettingsResponse(const WriterKeyboardQueryRow& row,
+                                                                   WriterKeyboardActionKey reports);
+WriterKeyboardInitiateResponse mapToWriterKeyboardInitiateResponse(const WriterKeyboardQueryRow& row,
+                                                                   WriterKeyboardActionKey reports);
+WriterKeyboardTextRegenerateResponse mapToWriterKeyboardTextRegenerateResponse(const WriterKeyboardQueryRow& row,
+                                                                               WriterKeyboardActionKey reports);
+}  // namespace detail
+
 }  // namespace velk

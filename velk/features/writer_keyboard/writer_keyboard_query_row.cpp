@@ -58,4 +58,6 @@ std::map<std::string, std::string> parseWriterKeyboardSettingsParameters(
   return std::move(*map);
 }
 
+VELK_KEY_LIST(WriterKeyboardQueryRow)
+
 }  // namespace velk

@@ -12,6 +12,7 @@
 #include <vector>
 
 #include <velk/core/json.hpp>
+#include <velk/core/key_list.hpp>
 #include <velk/features/qr/param_nodes.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_constants.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_vocabulary.hpp>
@@ -42,6 +43,7 @@ struct WriterKeyboardQueryRow {
   bool operator==(const WriterKeyboardQueryRow&) const = default;
 };
 VELK_DECODABLE(WriterKeyboardQueryRow);
+VELK_DECLARE_KEY_LIST(WriterKeyboardQueryRow);
 
 // One language the keyboard supports, an element of "languages_json".
 struct RawKeyboardSupportedLanguage {

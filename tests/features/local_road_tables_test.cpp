@@ -1,0 +1,206 @@
+// Checks over every feature's local road table: each text's final select
+// gives its row record's columns in key-list order, and for the features with
+// a dispatch, every pair of the table resolves to its text while every other
+// (state, action) pair fails with the feature's dispatch error.
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <string>
+#include <vector>
+
+#include <velk/velk.hpp>
+
+#include "support/sqlite_host.hpp"
+
+namespace velk {
+namespace {
+
+std::vector<LocalRoadDescription> everyRoad() {
+  return {detail::aiWriterLocalRoad(),
+          detail::homeworkHelperLocalRoad(),
+          detail::linkShortenerLocalRoad(),
+          detail::promptBarLocalRoad(),
+          detail::qrLocalRoad(),
+          detail::analyticsLocalRoad(),
+          detail::scanCodeLocalRoad(),
+          detail::speechComposeLocalRoad(),
+          detail::transcribeLocalRoad(),
+          detail::writerKeyboardLocalRoad()};
+}
+
+// The result columns of a text's final select, as SQLite names them.
+std::vector<std::string> resultColumns(sqlite3* db, const std::string& sql) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+    ADD_FAILURE() << "does not prepare: " << sqlite3_errmsg(db);
+    return {};
+  }
+  std::vector<std::string> columns;
+  for (int i = 0; i < sqlite3_column_count(statement); ++i) columns.emplace_back(sqlite3_column_name(statement, i));
+  sqlite3_finalize(statement);
+  return columns;
+}
+
+// How a text's result columns differ from its row record's key list beyond
+// what the table declares, the first difference named by text and column;
+// empty when they agree.
+std::string columnDifference(const std::string& textName, const std::vector<std::string>& selected,
+                             const std::string& rowName, const std::vector<std::string_view>& keys,
+                             const LocalRoadColumns& declared = {}) {
+  auto has = [](const auto& list, std::string_view column) {
+    return std::find(list.begin(), list.end(), column) != list.end();
+  };
+  const std::string text = textName + ": the final select ";
+  std::vector<std::string_view> expected;  // the keys the text gives, in key-list order
+  for (std::string_view key : keys) {
+    if (has(declared.notSelected, key)) {
+      if (has(selected, key)) return text + "gives \"" + std::string(key) + "\", which the table says it does not";
+      continue;
+    }
+    if (!has(selected, key)) return text + "gives no column \"" + std::string(key) + "\" of " + rowName;
+    expected.push_back(key);
+  }
+  std::vector<std::string_view> given;  // the selected columns the row reads
+  for (const std::string& column : selected) {
+    if (has(declared.notRead, column)) continue;
+    if (!has(keys, column)) return text + "gives \"" + column + "\", which " + rowName + " does not list";
+    given.push_back(column);
+  }
+  for (std::string_view column : declared.notRead) {
+    if (!has(selected, column)) return text + "gives no column \"" + std::string(column) + "\", as the table says";
+  }
+  if (given.size() != expected.size()) return text + "repeats a column of " + rowName;
+  if (declared.ownOrder) return "";
+  for (std::size_t i = 0; i < given.size(); ++i) {
+    if (given[i] != expected[i]) {
+      return text + "gives \"" + std::string(given[i]) + "\" where " + rowName + " lists \"" +
+             std::string(expected[i]) + "\"";
+    }
+  }
+  return "";
+}
+
+TEST(LocalRoadTables, EachFinalSelectGivesItsRowColumnsInKeyListOrder) {
+  testing::TestDatabase db;
+  std::size_t texts = 0;
+  for (const LocalRoadDescription& road : everyRoad()) {
+    ASSERT_FALSE(road.pairs.empty()) << road.feature;
+    for (const LocalRoadPair& pair : road.pairs) {
+      SCOPED_TRACE(std::string(road.feature) + " " + std::string(pair.textName));
+      const std::string textName(pair.textName);
+      EXPECT_EQ(columnDifference(textName, resultColumns(db.handle(), pair.text), std::string(pair.rowName),
+                                 *pair.rowColumns, pair.columns),
+                "");
+      ++texts;
+    }
+  }
+  EXPECT_GT(texts, 0u);
+}
+
+TEST(LocalRoadTables, AColumnLeftOutOnEitherSideIsNamed) {
+  const std::vector<std::string_view> keys = {"project_id", "message_id", "widget_state_key"};
+  const std::string_view absent[] = {"message_id"};
+  const std::string_view extra[] = {"widget_key"};
+  const struct {
+    std::vector<std::string> selected;
+    LocalRoadColumns declared;
+    const char* difference;
+  } cases[] = {
+      {{"project_id", "message_id", "widget_state_key"}, {}, ""},
+      {{"project_id", "widget_state_key"}, {}, "T::sql(): the final select gives no column \"message_id\" of Row"},
+      {{"project_id", "message_id", "widget_state_key", "extra"},
+       {},
+       "T::sql(): the final select gives \"extra\", which Row does not list"},
+      {{"message_id", "project_id", "widget_state_key"},
+       {},
+       "T::sql(): the final select gives \"message_id\" where Row lists \"project_id\""},
+      {{"project_id", "message_id", "widget_state_key", "message_id"},
+       {},
+       "T::sql(): the final select repeats a column of Row"},
+      // What the table declares, and only that, is allowed.
+      {{"project_id", "widget_state_key"}, {absent, {}, false}, ""},
+      {{"project_id", "message_id", "widget_state_key"},
+       {absent, {}, false},
+       "T::sql(): the final select gives \"message_id\", which the table says it does not"},
+      {{"widget_key", "project_id", "message_id", "widget_state_key"}, {{}, extra, false}, ""},
+      {{"project_id", "message_id", "widget_state_key"},
+       {{}, extra, false},
+       "T::sql(): the final select gives no column \"widget_key\", as the table says"},
+      {{"message_id", "project_id", "widget_state_key"}, {{}, {}, true}, ""},
+      {{"message_id", "widget_state_key"},
+       {{}, {}, true},
+       "T::sql(): the final select gives no column \"project_id\" of Row"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(columnDifference("T::sql()", c.selected, "Row", keys, c.declared), c.difference);
+  }
+}
+
+// Every (state, action) pair of the enumerations through the feature's
+// dispatch: the table's pairs give their text and a mapper, every other
+// pair throws `Error` with the text `expected` gives.
+template <class State, class Action, class Error, class Dispatch>
+void checkDispatch(const LocalRoadDescription& road, Dispatch&& dispatch,
+                   const std::function<std::string(std::string_view, std::string_view)>& expected) {
+  ASSERT_TRUE(road.hasDispatch) << road.feature;
+  std::size_t resolved = 0;
+  for (State state : allCases<State>()) {
+    for (Action action : allCases<Action>()) {
+      SCOPED_TRACE(std::string(rawValue(state)) + " " + std::string(rawValue(action)));
+      const auto pair = std::find_if(road.pairs.begin(), road.pairs.end(), [&](const LocalRoadPair& p) {
+        return p.state == rawValue(state) && p.action == rawValue(action);
+      });
+      if (pair != road.pairs.end()) {
+        const auto binding = dispatch(state, action);
+        EXPECT_EQ(binding.query, pair->text);
+        EXPECT_NE(binding.mapper, nullptr);
+        ++resolved;
+        continue;
+      }
+      try {
+        dispatch(state, action);
+        ADD_FAILURE() << "resolves without a table entry";
+      } catch (const Error& error) {
+        EXPECT_STREQ(error.what(), expected(rawValue(state), rawValue(action)).c_str());
+      }
+    }
+  }
+  EXPECT_EQ(resolved, road.pairs.size());
+}
+
+std::string compositeKeyText(std::string_view prefix, std::string_view state, std::string_view action) {
+  return std::string(prefix) + ": missingRequiredField (Unsupported composite key: " + std::string(state) + "-" +
+         std::string(action) + ")";
+}
+
+TEST(LocalRoadTables, EveryPairResolvesAndEveryOtherPairFails) {
+  checkDispatch<QRCodeWidgetState, QRActionKey, MapperError>(
+      detail::qrLocalRoad(), [](auto s, auto a) { return getSQLQueryAndMapper(s, a); },
+      [](auto s, auto a) { return compositeKeyText("MapperError", s, a); });
+  checkDispatch<ScanCodeWidgetState, ScanCodeActionKey, ScanCodeMapperError>(
+      detail::scanCodeLocalRoad(), [](auto s, auto a) { return getScanCodeSQLQueryAndMapper(s, a); },
+      [](auto s, auto a) { return compositeKeyText("ScanCodeMapperError", s, a); });
+  checkDispatch<LinkShortenerWidgetState, LinkShortenerActionKey, LinkShortenerMapperError>(
+      detail::linkShortenerLocalRoad(), [](auto s, auto a) { return getLinkShortenerSQLQueryAndMapper(s, a); },
+      [](auto s, auto a) { return compositeKeyText("MapperError", s, a); });
+  checkDispatch<AnalyticsWidgetState, AnalyticsActionKey, AnalyticsMapperError>(
+      detail::analyticsLocalRoad(), [](auto s, auto a) { return getAnalyticsSQLQueryAndMapper(s, a); },
+      [](auto s, auto a) { return compositeKeyText("AnalyticsMapperError", s, a); });
+  checkDispatch<AiWriterWidgetState, AiWriterActionKey, AiWriterMapperError>(
+      detail::aiWriterLocalRoad(), [](auto s, auto a) { return getAiWriterSQLQueryAndMapper(s, a); },
+      [](auto s, auto a) {
+        return "AiWriterMapperError: unsupportedAction (" + std::string(s) + "-" + std::string(a) + ")";
+      });
+  checkDispatch<WriterKeyboardWidgetState, WriterKeyboardActionKey, WriterKeyboardSQLBindingError>(
+      detail::writerKeyboardLocalRoad(), [](auto s, auto a) { return getWriterKeyboardSQLQueryAndMapper(s, a); },
+      [](auto s, auto a) {
+        return "Unsupported combination: widgetState " + std::string(s) + ", actionKey " + std::string(a);
+      });
+}
+
+}  // namespace
+}  // namespace velk
