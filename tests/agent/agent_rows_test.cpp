@@ -111,8 +111,10 @@ TEST(AgentPartJsonValue, EachJsonKindToItsCase) {
   EXPECT_EQ(c.at("o"), V::object({{"f", V::bool_(false)}}));
   EXPECT_EQ(c.at("e"), V::array({}));
   EXPECT_EQ(c.at("m"), V::object({}));
+  // The content is a free JSON value: its members have no order.
   expectSameJson(encode(row.content),
-                 R"({"n":1.0,"b":true,"s":"1","z":null,"a":[1.0,"x"],"o":{"f":false},"e":[],"m":{}})");
+                 R"({"n":1.0,"b":true,"s":"1","z":null,"a":[1.0,"x"],"o":{"f":false},"e":[],"m":{}})",
+                 JsonOrder::unordered);
   EXPECT_EQ(encode(V::number(1)), "1.0");
 
   // Beyond 2^53 an integer comes back as the nearest double.

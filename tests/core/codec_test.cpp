@@ -276,6 +276,33 @@ TEST(CodingPaths, WhatIsOneLineWithKindPathAndDescription) {
   EXPECT_EQ(e.pathString(), "line\nbreak.id");
   EXPECT_EQ(std::string(e.what()).find('\n'), std::string::npos) << e.what();
   EXPECT_NE(std::string(e.what()).find("line\\nbreak.id"), std::string::npos) << e.what();
+
+  // Every control character, DEL among them, is escaped, in the path and in
+  // the description alike; other text, UTF-8 included, stays as it is.
+  const struct {
+    std::string text;
+    std::string written;
+  } escapes[] = {
+      {"a\nb", "a\\nb"},
+      {"a\rb", "a\\rb"},
+      {"a\tb", "a\\tb"},
+      {"a\x7f"
+       "b",
+       "a\\u007fb"},
+      {"a\x01"
+       "b",
+       "a\\u0001b"},
+      {std::string("a\0b", 3), "a\\u0000b"},
+      {"a\x1f"
+       "b",
+       "a\\u001fb"},
+      {"a~b \xc3\xa9", "a~b \xc3\xa9"},
+  };
+  for (const auto& c : escapes) {
+    SCOPED_TRACE(c.written);
+    const velk::DecodingError error(Kind::dataCorrupted, {velk::CodingKey::key(c.text)}, c.text);
+    EXPECT_EQ(std::string(error.what()), "dataCorrupted at " + c.written + ": " + c.written);
+  }
 }
 
 TEST(KeyOrder, FirstFailingKeyInKeyListOrder) {

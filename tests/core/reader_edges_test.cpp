@@ -185,8 +185,21 @@ TEST(ParserMemory, AThreadKeepsAtMostTheLimitAndGivesItBack) {
   }
 }
 
+// The limit in force before, restored however a test ends, so that no later
+// test reads under a limit this one set.
+class SavedParserMemoryLimit {
+ public:
+  SavedParserMemoryLimit() : saved_(velk::parserMemoryLimit()) {}
+  ~SavedParserMemoryLimit() { velk::setParserMemoryLimit(saved_); }
+  SavedParserMemoryLimit(const SavedParserMemoryLimit&) = delete;
+  SavedParserMemoryLimit& operator=(const SavedParserMemoryLimit&) = delete;
+
+ private:
+  std::size_t saved_;
+};
+
 TEST(ParserMemory, CountsWhatTheParsesWroteAcrossNestingLevels) {
-  const std::size_t saved = velk::parserMemoryLimit();
+  const SavedParserMemoryLimit saved;
   velk::setParserMemoryLimit(std::size_t(1) << 40);
   const std::string text = velk::encode(std::string(1u << 20, 'x'));
   velk::releaseParserMemory();  // the writer buffer that encode kept
@@ -218,7 +231,6 @@ TEST(ParserMemory, CountsWhatTheParsesWroteAcrossNestingLevels) {
 #if defined(__linux__)
   EXPECT_GT(velk::keptParserMemory(), text.size());
 #endif
-  velk::setParserMemoryLimit(saved);
   velk::releaseParserMemory();
   EXPECT_EQ(velk::keptParserMemory(), 0u);
 }
@@ -228,7 +240,7 @@ TEST(ParserMemory, ReadsAlikeOnceItsPagesWereGivenBack) {
   // write: each decode ends by giving pages back from the buffers the next
   // one uses. A text the reader refuses, and one of another shape, come in
   // between.
-  const std::size_t saved = velk::parserMemoryLimit();
+  const SavedParserMemoryLimit saved;
   auto rows = [](const std::string& key, int count) {
     std::vector<Keyed> out;
     for (int i = 0; i < count; ++i) out.push_back({key + std::to_string(i), i + 0.5});
@@ -253,7 +265,6 @@ TEST(ParserMemory, ReadsAlikeOnceItsPagesWereGivenBack) {
     EXPECT_EQ(velk::decode<std::vector<Keyed>>(secondText), second);
     EXPECT_LE(velk::keptParserMemory(), velk::parserMemoryLimit());
   }
-  velk::setParserMemoryLimit(saved);
   velk::releaseParserMemory();
 }
 
@@ -265,7 +276,7 @@ struct Embedded {
 void velkEncode(velk::Encoder& e, const Embedded& value) { e.raw(velk::encode(value.text)); }
 
 TEST(ParserMemory, TheWriterBufferCountsTowardTheLimit) {
-  const std::size_t saved = velk::parserMemoryLimit();
+  const SavedParserMemoryLimit saved;
   velk::releaseParserMemory();
   velk::setParserMemoryLimit(std::size_t(1) << 40);
   const std::string text(std::size_t(1) << 20, 'w');
@@ -293,7 +304,6 @@ TEST(ParserMemory, TheWriterBufferCountsTowardTheLimit) {
   (void)velk::encode(text);
   velk::releaseParserMemory();
   EXPECT_EQ(velk::keptParserMemory(), 0u);
-  velk::setParserMemoryLimit(saved);
 }
 
 }  // namespace

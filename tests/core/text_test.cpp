@@ -9,6 +9,8 @@
 #include <velk/core/clock.hpp>
 #include <velk/core/text.hpp>
 
+#include "support/clock_testing.hpp"
+
 namespace {
 
 using velk::LinkQueryItem;
@@ -155,6 +157,28 @@ TEST(Clock, CanBeFixedAndReleased) {
   }
   const auto now = velk::Clock::now();
   EXPECT_LT(std::chrono::abs(now - system_clock::now()), minutes{1});
+}
+
+velk::Clock::TimePoint sourceTime() { return velk::Clock::TimePoint(std::chrono::hours(24 * 365 * 40)); }
+
+// A source wins over a fixed time, whichever was set first; reset() clears
+// both, and the system time is back.
+TEST(Clock, SourceTakesPrecedenceAndResetClearsIt) {
+  using namespace std::chrono;
+  const velk::Clock::TimePoint fixed = sys_days{year{2030} / 1 / 1};
+  {
+    velk::ScopedFixedClock clock(fixed);
+    velk::testing::ScopedClockSource source(sourceTime);
+    EXPECT_EQ(velk::Clock::now(), sourceTime());
+    velk::Clock::setFixed(fixed + hours{1});
+    EXPECT_EQ(velk::Clock::now(), sourceTime());
+    velk::Clock::reset();
+    EXPECT_FALSE(velk::Clock::fixedTime());
+    EXPECT_LT(abs(velk::Clock::now() - system_clock::now()), minutes{1});
+  }
+  { velk::testing::ScopedClockSource source(sourceTime); }
+  EXPECT_FALSE(velk::Clock::fixedTime());
+  EXPECT_LT(abs(velk::Clock::now() - system_clock::now()), minutes{1});
 }
 
 TEST(Clock, ScopesNestAndRestoreTheOuterTime) {

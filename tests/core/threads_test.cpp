@@ -124,10 +124,12 @@ TEST(Threads, WhatAThreadKeepsIsFreedWhenItEnds) {
   (void)readAndWriteOnAThread();
   const std::size_t before = *allocatedBytes();
   const Seen seen = readAndWriteOnAThread();
-  // The thread kept its reader (about 15 bytes per byte of text) and its
-  // writer buffer past its decode and encode, and they went with it.
-  EXPECT_GT(seen.kept, 13 * text.size());
-  EXPECT_GT(seen.allocated, before + 13 * text.size());
+  // The thread kept its reader (what the parse wrote: its copy of the text,
+  // the string it read and the tape, about three bytes per byte of this
+  // text) and its writer buffer past its decode and encode, and they went
+  // with it.
+  EXPECT_GT(seen.kept, 2 * text.size());
+  EXPECT_GT(seen.allocated, before + 2 * text.size());
   EXPECT_LT(*allocatedBytes(), before + text.size() / 4);
 }
 

@@ -6,11 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <exception>
 #include <functional>
 #include <optional>
 #include <string>
 
+#include <velk/core/clock.hpp>
 #include <velk/envelope/json_value.hpp>
 #include <velk/features/ai_writer/ai_writer_local_queries.hpp>
 #include <velk/features/ai_writer/ai_writer_mappers.hpp>
@@ -85,6 +87,9 @@ const std::string& aiWriterInitiateSQL() {
 }
 
 TEST(NullTextColumns, ReadLikeTheEmptyTextAndMissingColumnsStillFail) {
+  // The QR answers carry the current time; the twins are answered a moment
+  // apart, so the clock stands still.
+  ScopedFixedClock clock(Clock::TimePoint(std::chrono::seconds(1772366400)));
   const NullColumnCase cases[] = {
       {"QR codes", "qr", "UPDATE kiv_velk_core_messages SET widget_key = NULL WHERE id = 'msg-new'",
        InitiateQrCodeQuery::sql, "msg-new", "widget_key", answer<QrCodeQueryRow, mapToInitiateQRCodeResponse>()},

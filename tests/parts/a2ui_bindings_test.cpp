@@ -134,9 +134,12 @@ TEST(A2uiChildrenActionsIcons, RoundTripsAndFailures) {
   const auto option = roundTrip<A2uiChoiceOption>();
   runCases({
       ok("ids", children, R"(["a","b"])", R"(["a","b"])"),
-      ok("a template", children, R"({"componentId":"t","path":"/items","x":1})",
+      // Records write their keys in key-list order, whatever the order read,
+      // and report the first missing key in that order.
+      ok("a template", children, R"({"path":"/items","x":1,"componentId":"t"})",
          R"({"componentId":"t","path":"/items"})"),
       fails("a template without its path", children, R"({"componentId":"t"})", Kind::keyNotFound, "path"),
+      fails("a template without either key", children, "{}", Kind::keyNotFound, "componentId"),
       fails("ids holding a number report the template try", children, R"(["a",1])", Kind::typeMismatch, ""),
       ok("an event with its name only", action, R"({"event":{"name":"go","userMessage":null}})",
          R"({"event":{"name":"go"}})"),
@@ -147,7 +150,7 @@ TEST(A2uiChildrenActionsIcons, RoundTripsAndFailures) {
       fails("a bad event reports the call try", action, R"({"event":{}})", Kind::keyNotFound, "functionCall"),
       fails("a call spelt without @", action, R"({"functionCall":{"call":"f"}})", Kind::keyNotFound,
             "functionCall.@call"),
-      ok("an event with everything", event, R"({"name":"n","userMessage":"hi","context":{}})",
+      ok("an event with everything", event, R"({"context":{},"userMessage":"hi","name":"n"})",
          R"({"name":"n","userMessage":"hi","context":{}})"),
       fails("a user message that is a number", event, R"({"name":"n","userMessage":5})", Kind::typeMismatch,
             "userMessage"),
@@ -157,13 +160,15 @@ TEST(A2uiChildrenActionsIcons, RoundTripsAndFailures) {
       ok("a data path icon", icon, R"({"@path":"/i"})", R"({"@path":"/i"})"),
       fails("a bad SVG path reports the data path try", icon, R"({"svgPath":5})", Kind::keyNotFound, "@path"),
       fails("a number icon", icon, "5", Kind::typeMismatch, ""),
-      ok("a tab with a bound title", tab, R"({"title":{"@path":"/t"},"child":"c"})",
+      ok("a tab with a bound title", tab, R"({"child":"c","title":{"@path":"/t"}})",
          R"({"title":{"@path":"/t"},"child":"c"})"),
       fails("a tab without its child", tab, R"({"title":"T"})", Kind::keyNotFound, "child"),
+      fails("a tab without either key", tab, "{}", Kind::keyNotFound, "title"),
       fails("a tab title that fits no form", tab, R"({"title":{"@path":1},"child":"c"})", Kind::keyNotFound,
             "title.@call"),
-      ok("an option", option, R"({"label":"Red","value":"red"})", R"({"label":"Red","value":"red"})"),
+      ok("an option", option, R"({"value":"red","label":"Red"})", R"({"label":"Red","value":"red"})"),
       fails("an option without its value", option, R"({"label":"Red"})", Kind::keyNotFound, "value"),
+      fails("an option without either key", option, "{}", Kind::keyNotFound, "label"),
       fails("an option value is text only", option, R"({"label":"One","value":1})", Kind::typeMismatch, "value"),
   });
 }

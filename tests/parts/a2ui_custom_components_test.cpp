@@ -49,7 +49,7 @@ const KindCase<Custom> kEveryKind[] = {
     {Custom::Kind::dataTable, "DataTable",
      R"({"id":"dt1","component":"DataTable","columns":[{"key":"name","label":"Name","align":"start"},)"
      R"({"key":"price","label":"Price","align":"end","format":{"kind":"currency","decimals":2,"currency":"EUR"}}],)"
-     R"("rows":[{"name":"Tea","price":2.5,"organic":true,"code":"2"},{}],"title":"Menu","sortable":true,)"
+     R"("rows":[{"code":"2","name":"Tea","organic":true,"price":2.5},{}],"title":"Menu","sortable":true,)"
      R"("searchable":false,"pageSize":20})"},
     {Custom::Kind::approvalCard, "ApprovalCard",
      R"({"id":"a1","component":"ApprovalCard","title":"Deploy?","actions":["approve","reject"],)"

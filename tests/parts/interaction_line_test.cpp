@@ -43,7 +43,7 @@ TEST(A2UIComponent, DynamicMembersStandBesideTheFixedOnes) {
   EXPECT_EQ(c.extra.at("weight").kind(), A2UIJSON::Kind::number);
   EXPECT_EQ(std::get<double>(c.extra.at("weight").value), 2.0);
   expectSameJson(encode(c),
-                 R"({"id":"t1","component":"Text","text":"Bye","weight":2.0,"style":{"bold":true,"sizes":[1,2.5]}})");
+                 R"({"id":"t1","component":"Text","style":{"bold":true,"sizes":[1.0,2.5]},"text":"Bye","weight":2.0})");
 
   // Entries named like the fixed keys are not written a second time.
   A2UIComponent built{.id = "a", .component = "Row", .extra = {}};

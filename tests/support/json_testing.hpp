@@ -1,8 +1,9 @@
 #pragma once
 
-// Assertions shared by the codec tests: structural JSON comparison, exact
-// round trips, and tables of expected decoding failures (kind, coding path
-// and, where the library fixes it, the description).
+// Assertions shared by the codec tests: JSON comparison (member order
+// included unless a call says otherwise), exact round trips, and tables of
+// expected decoding failures (kind, coding path and, where the library fixes
+// it, the description).
 
 #include <gtest/gtest.h>
 
@@ -10,6 +11,7 @@
 #include <functional>
 #include <initializer_list>
 #include <optional>
+#include <source_location>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -18,12 +20,22 @@
 #include <velk/core/json.hpp>
 #include <velk/envelope/json_value.hpp>
 
+#include "support/json_order.hpp"
+
 namespace velk::testing {
 
-// Two JSON texts hold the same value, whatever the order of object members.
-inline void expectSameJson(std::string_view actual, std::string_view expected) {
-  EXPECT_EQ(decode<AnyCodableValue>(actual), decode<AnyCodableValue>(expected))
-      << "actual:   " << actual << "\nexpected: " << expected;
+// Two JSON texts hold the same value, white space aside. Records write their
+// keys in key-list order, so by default object members must come in the same
+// order too; JsonOrder::unordered, named at the call, is for JSON maps that
+// declare no order among their members.
+// A failure is reported at the call.
+inline void expectSameJson(std::string_view actual, std::string_view expected, JsonOrder order = JsonOrder::exact,
+                           std::source_location at = std::source_location::current()) {
+  const std::string difference = jsonDifference(actual, expected, order);
+  if (!difference.empty()) {
+    ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+        << difference << "\nactual:   " << actual << "\nexpected: " << expected;
+  }
 }
 
 // The error that decoding `json` as T raises; records a test failure when it
@@ -141,10 +153,17 @@ struct CodecCase {
   std::optional<std::string> output;
   DecodingError::Kind kind = DecodingError::Kind::dataCorrupted;
   std::string path = {};
+  JsonOrder order = JsonOrder::exact;
 };
 
 inline CodecCase ok(const char* what, RoundTrip codec, std::string input, std::string output) {
   return CodecCase{what, std::move(codec), withUuids(std::move(input)), withUuids(std::move(output))};
+}
+// As ok(), for an output whose objects are JSON maps without an order.
+inline CodecCase okInAnyOrder(const char* what, RoundTrip codec, std::string input, std::string output) {
+  CodecCase c = ok(what, std::move(codec), std::move(input), std::move(output));
+  c.order = JsonOrder::unordered;
+  return c;
 }
 inline CodecCase fails(const char* what, RoundTrip codec, std::string input, DecodingError::Kind kind,
                        std::string path) {
@@ -157,7 +176,7 @@ inline void runCases(const std::vector<CodecCase>& cases) {
     if (c.output) {
       std::string encoded;
       ASSERT_NO_THROW(encoded = c.codec(c.input));
-      expectSameJson(encoded, *c.output);
+      expectSameJson(encoded, *c.output, c.order);
     } else {
       try {
         c.codec(c.input);

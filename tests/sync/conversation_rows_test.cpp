@@ -20,13 +20,16 @@ TEST(ConversationRows, DecodingTable) {
   const auto projects = roundTrip<ProjectsTable>();
   const auto members = roundTrip<ProjectUsersTable>();
   const std::string msg = R"("id":"@u","thread_id":"abc","created_at":"c","updated_at":"u")";
-  const std::string msgOut = R"("id":"@U","thread_id":"abc","created_at":"c","updated_at":"u")";
+  // As written: the times come last.
+  auto msgOut = [](const std::string& fields) {
+    return R"({"id":"@U","thread_id":"abc",)" + fields + R"(,"created_at":"c","updated_at":"u"})";
+  };
   runCases({
       ok("older message keeps a non-UUID thread id and drops the newer columns", messages,
          "{" + msg +
              R"(,"last_feature_action_key":"default","widget_state_key":"default","widget_key":"w",
                 "msg_specific_id":"m","last_feature_action_id":"a","widget_id":"x"})",
-         "{" + msgOut + R"(,"last_feature_action_key":"default","widget_state_key":"default"})"),
+         msgOut(R"("last_feature_action_key":"default","widget_state_key":"default")")),
       fails("older message needs last_feature_action_key", messages, "{" + msg + R"(,"widget_state_key":"default"})",
             Kind::keyNotFound, "last_feature_action_key"),
       fails("the one action key is default", messages,
@@ -43,12 +46,11 @@ TEST(ConversationRows, DecodingTable) {
          "{" + msg +
              R"(,"widget_state_key":"default","last_feature_action_id":null,"widget_key":null,
                 "last_feature_action_key":"ignored"})",
-         "{" + msgOut + R"(,"widget_state_key":"default"})"),
+         msgOut(R"("widget_state_key":"default")")),
       ok("newer message with every column", messagesV2,
          "{" + msg +
              R"(,"last_feature_action_id":"a","widget_key":"w","widget_state_key":"default","msg_specific_id":"m"})",
-         "{" + msgOut +
-             R"(,"last_feature_action_id":"a","widget_key":"w","widget_state_key":"default","msg_specific_id":"m"})"),
+         msgOut(R"("last_feature_action_id":"a","widget_key":"w","widget_state_key":"default","msg_specific_id":"m")")),
       fails("a message id must be a UUID", messagesV2,
             R"({"id":"abc","thread_id":"t","widget_state_key":"default","created_at":"c","updated_at":"u"})",
             Kind::dataCorrupted, "id"),

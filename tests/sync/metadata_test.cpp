@@ -24,9 +24,13 @@ TEST(MetadataRows, DecodingTable) {
   const auto links = roundTrip<ActionParametersTable>();
   const auto linksV2 = roundTrip<ActionParametersTableV2>();
   const std::string param = R"("id":"@u","key":"k","type":"t","value":"v","display_name":"d",)" + kTimes;
-  const std::string paramOut = R"("id":"@U","key":"k","type":"t","value":"v","display_name":"d",)" + kTimes;
+  // As written: "required" before "display_name", the times last.
+  const std::string paramOut =
+      R"({"id":"@U","key":"k","type":"t","value":"v","required":false,"display_name":"d",)" + kTimes + "}";
   const std::string link = R"("id":"@u","feature_action_id":"@u","parameter_id":"@u",)" + kTimes;
-  const std::string linkOut = R"("id":"@U","feature_action_id":"@U","parameter_id":"@U",)" + kTimes;
+  auto linkOut = [](const std::string& flags) {
+    return R"({"id":"@U","feature_action_id":"@U","parameter_id":"@U",)" + flags + kTimes + "}";
+  };
   runCases({
       ok("transition without a current state", transitions,
          R"({"id":"@u","action_key":"a","next_state_key":"n","current_state_key":null,"action_id":"x",)" + kTimes + "}",
@@ -47,20 +51,18 @@ TEST(MetadataRows, DecodingTable) {
             R"({"id":"@u","feature_action_id":"@u-","action_type":"CORE",)" + kTimes + "}", Kind::dataCorrupted,
             "feature_action_id"),
       ok("parameter with a JSON Boolean, extra columns dropped", parameters,
-         "{" + param + R"(,"required":false,"parent_id":"p","field_order":1})",
-         "{" + paramOut + R"(,"required":false})"),
+         "{" + param + R"(,"required":false,"parent_id":"p","field_order":1})", paramOut),
       fails("1 is no Boolean", parameters, "{" + param + R"(,"required":1})", Kind::typeMismatch, "required"),
       fails("\"true\" is no Boolean", parameters, "{" + param + R"(,"required":"true"})", Kind::typeMismatch,
             "required"),
       fails("required may not be null", parameters, "{" + param + R"(,"required":null})", Kind::valueNotFound,
             "required"),
       ok("older link drops the newer columns", links,
-         "{" + link + R"(,"default_value":"d","is_default":true,"is_required":true,"is_active":1})",
-         "{" + linkOut + "}"),
-      ok("newer link with only the older keys", linksV2, "{" + link + "}", "{" + linkOut + "}"),
+         "{" + link + R"(,"default_value":"d","is_default":true,"is_required":true,"is_active":1})", linkOut("")),
+      ok("newer link with only the older keys", linksV2, "{" + link + "}", linkOut("")),
       ok("newer link with its flags", linksV2,
          "{" + link + R"(,"default_value":"","is_default":false,"is_required":null})",
-         "{" + linkOut + R"(,"default_value":"","is_default":false})"),
+         linkOut(R"("default_value":"","is_default":false,)")),
       fails("0 is no Boolean for is_required", linksV2, "{" + link + R"(,"is_required":0})", Kind::typeMismatch,
             "is_required"),
   });

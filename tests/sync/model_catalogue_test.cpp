@@ -15,9 +15,11 @@ const std::string kTimes = R"("created_at":"c","updated_at":"u")";
 const std::string kEngine =
     R"("id":"@u","provider_id":"@u","name":"n","display_name":"d","is_recommended":true,"marketing_label":"m",)" +
     kTimes;
-const std::string kEngineOut =
-    R"("id":"@U","provider_id":"@U","name":"n","display_name":"d","is_recommended":true,"marketing_label":"m",)" +
-    kTimes;
+// An engine row as written: the given columns, then the times.
+std::string engineOut(const std::string& columns = "") {
+  return R"({"id":"@U","provider_id":"@U","name":"n","display_name":"d","is_recommended":true,"marketing_label":"m")" +
+         columns + "," + kTimes + "}";
+}
 
 TEST(ModelCatalogueRows, DecodingTable) {
   const auto engine = roundTrip<FeatureEngineTable>();
@@ -28,31 +30,32 @@ TEST(ModelCatalogueRows, DecodingTable) {
   const auto userEngine = roundTrip<UserEnginesTable>();
   const auto userEngineV2 = roundTrip<UserEnginesTableV2>();
   const std::string v2 = kEngine + R"(,"supports_web_search":false,"reasoning_options":[])";
-  const std::string v2Out = kEngineOut + R"(,"supports_web_search":false,"reasoning_options":[])";
+  const std::string v2Out = R"(,"supports_web_search":false,"reasoning_options":[])";
   const std::string effortKeys = R"("id":"@u","display_name":"d","marketing_label":"m",)" + kTimes;
   std::string withoutLabel = kEngine;
   const std::string label = R"("marketing_label":"m",)";
   withoutLabel.erase(withoutLabel.find(label), label.size());
   runCases({
-      ok("engine description null reads as absent", engine, "{" + kEngine + R"(,"description":null})",
-         "{" + kEngineOut + "}"),
+      ok("engine description null reads as absent", engine, "{" + kEngine + R"(,"description":null})", engineOut()),
       ok("engine description kept", engine, "{" + kEngine + R"(,"description":"x","is_active":true})",
-         "{" + kEngineOut + R"(,"description":"x"})"),
+         R"({"id":"@U","provider_id":"@U","name":"n","display_name":"d","description":"x","is_recommended":true,)"
+         R"("marketing_label":"m",)" +
+             kTimes + "}"),
       fails("engine without marketing_label", engine, "{" + withoutLabel + "}", Kind::keyNotFound, "marketing_label"),
       fails("engine provider id must be a UUID", engine,
             R"({"id":"@u","provider_id":"p","name":"n","display_name":"d","is_recommended":true,)"
             R"("marketing_label":"m",)" +
                 kTimes + "}",
             Kind::dataCorrupted, "provider_id"),
-      ok("newer engine with an empty reasoning list and no capabilities", engineV2, "{" + v2 + "}", "{" + v2Out + "}"),
+      ok("newer engine with an empty reasoning list and no capabilities", engineV2, "{" + v2 + "}", engineOut(v2Out)),
       ok("empty capability lists stay empty", engineV2,
          "{" + v2 + R"(,"input_capabilities":[],"output_capabilities":null})",
-         "{" + v2Out + R"(,"input_capabilities":[]})"),
+         engineOut(R"(,"input_capabilities":[])" + v2Out)),
       ok("reasoning options keep their values in order", engineV2,
          "{" + kEngine +
              R"(,"supports_web_search":true,"reasoning_options":[{"type":"effort","values":["low","high","mid"]}]})",
-         "{" + kEngineOut +
-             R"(,"supports_web_search":true,"reasoning_options":[{"type":"effort","values":["low","high","mid"]}]})"),
+         engineOut(
+             R"(,"supports_web_search":true,"reasoning_options":[{"type":"effort","values":["low","high","mid"]}])")),
       fails("reasoning options are required", engineV2, "{" + kEngine + R"(,"supports_web_search":true})",
             Kind::keyNotFound, "reasoning_options"),
       fails("reasoning options may not be null", engineV2,
@@ -174,9 +177,9 @@ TEST(ModelSelection, ResponseDecodingTable) {
   const std::string oneEngine =
       R"({"upserted":[{)" + kEngine +
       R"(,"supports_web_search":true,"reasoning_options":[]}],"deleted":[{"id":"gone","deleted_at":"t"}]})";
-  const std::string oneEngineOut =
-      R"({"upserted":[{)" + kEngineOut +
-      R"(,"supports_web_search":true,"reasoning_options":[]}],"deleted":[{"id":"gone","deleted_at":"t"}]})";
+  const std::string oneEngineOut = R"({"upserted":[)" +
+                                   engineOut(R"(,"supports_web_search":true,"reasoning_options":[])") +
+                                   R"(],"deleted":[{"id":"gone","deleted_at":"t"}]})";
   runCases({
       ok("three empty tables", response, answer(empty, empty, empty, "false"), answer(empty, empty, empty, "false")),
       ok("rows and deletions", response, answer(empty, empty, oneEngine, "true"),

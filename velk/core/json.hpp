@@ -440,6 +440,29 @@ namespace detail {
 // Encoder::kKeyTextPadding readable bytes after each key.
 struct PreparedKeys {
   static void write(Encoder& e, std::string_view quotedKeyAndColon) { e.paddedKeyText(quotedKeyAndColon); }
+  // A prepared key and its string value: a short key and a short plain
+  // ASCII text (the common member) are written with one check for room;
+  // anything else as write() and Encoder::string would.
+  static void writeString(Encoder& e, std::string_view quotedKeyAndColon, std::string_view text) {
+    const std::size_t n = text.size();
+    if (!e.checks_ && quotedKeyAndColon.size() <= Encoder::kKeyTextPadding && n <= Encoder::kInlineText) {
+      char* p = e.room(Encoder::kKeyTextPadding + n + 4);
+      *p = ',';
+      p += e.needComma_;
+      std::memcpy(p, quotedKeyAndColon.data(), Encoder::kKeyTextPadding);
+      p += quotedKeyAndColon.size();
+      *p++ = '"';
+      if (copyPlain(text.data(), p, n)) {
+        p += n;
+        *p++ = '"';
+        e.pos_ = p;
+        e.needComma_ = true;
+        return;
+      }
+    }
+    write(e, quotedKeyAndColon);
+    e.string(text);
+  }
 };
 
 // Appends a key as the JSON text that Encoder::key writes for it: the quoted,

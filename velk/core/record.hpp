@@ -33,6 +33,8 @@
 
 #include <array>
 #include <cstddef>
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <tuple>
@@ -112,11 +114,10 @@ void assignFallback(typename F::Member& target, const F& field) {
   }
 }
 
-template <class R, class F>
-void decodeField(const Decoder& d, R& out, const F& field, const MemberSlot& slot) {
+template <class F>
+void decodeValue(const Decoder& d, typename F::Member& target, const F& field, const MemberSlot& slot) {
   using M = typename F::Member;
   using keys::Presence;
-  M& target = out.*(field.member);
   if constexpr (F::presence == Presence::required) {
     if (!slot.present) d.failMissingKey(field.key);
     Codec<M>::decode(d.child(slot, field.key), target);
@@ -170,6 +171,34 @@ void decodeField(const Decoder& d, R& out, const F& field, const MemberSlot& slo
   }
 }
 
+// What decodeValue reads of a field without a fallback value: its key.
+template <class M, keys::Presence P>
+struct MemberRule {
+  using Member = M;
+  static constexpr keys::Presence presence = P;
+  std::string_view key;
+  std::monostate fallback{};
+};
+
+template <class M, keys::Presence P>
+[[gnu::noinline]] void decodeMember(const Decoder& d, M& target, const MemberSlot& slot, std::string_view key) {
+  decodeValue(d, target, MemberRule<M, P>{key}, slot);
+}
+
+// One field of a record: fields with a fallback value of their own keep
+// their reading inline, the rest call the shared reader of their type.
+template <class R, class F>
+void decodeField(const Decoder& d, R& out, const F& field, const MemberSlot& slot) {
+  using M = typename F::Member;
+  if constexpr (std::is_same_v<std::remove_cvref_t<decltype(field.fallback)>, std::monostate>) {
+    // Optional and written-as-null fields read alike.
+    constexpr auto rule = F::presence == keys::Presence::optionalOrNull ? keys::Presence::optional : F::presence;
+    decodeMember<M, rule>(d, out.*(field.member), slot, field.key);
+  } else {
+    decodeValue(d, out.*(field.member), field, slot);
+  }
+}
+
 // The keys of one key table as the JSON text the encoder writes for them
 // (`"key":`), built once per table type: records write them as ready-made
 // bytes instead of checking and quoting each name on every write.
@@ -210,33 +239,101 @@ KeyTexts<sizeof...(F)> makeKeyTexts(const std::tuple<F...>& fields) {
   return texts;
 }
 
-template <class F>
-void writeKey(Encoder& e, const F& field, std::string_view keyText) {
-  if (keyText.empty())
-    e.key(field.key);
+// A key without its prepared text (a table whose names are not the ones
+// its texts were prepared from), out of the way of the common path.
+[[gnu::cold, gnu::noinline]] inline void writeKeyByName(Encoder& e, std::string_view key) { e.key(key); }
+
+inline void writeMemberKey(Encoder& e, std::string_view key, std::string_view keyText) {
+  if (keyText.empty()) [[unlikely]]
+    writeKeyByName(e, key);
   else
     PreparedKeys::write(e, keyText);
+}
+
+template <class F>
+void writeKey(Encoder& e, const F& field, std::string_view keyText) {
+  writeMemberKey(e, field.key, keyText);
+}
+
+// A string member: its key and text together where the key is prepared.
+inline void writeStringMember(Encoder& e, const std::string& value, std::string_view key, std::string_view keyText) {
+  if (keyText.empty()) [[unlikely]] {
+    writeKeyByName(e, key);
+    e.string(value);
+  } else {
+    PreparedKeys::writeString(e, keyText, value);
+  }
+}
+
+// How a member is written: always, only when it holds a value, or as null
+// when it holds none.
+enum class WriteRule { always, ifPresent, presentOrNull };
+
+template <class M, keys::Presence P>
+constexpr WriteRule writeRuleOf() {
+  using keys::Presence;
+  if constexpr (IsOptional<M>::value && P != Presence::required && P != Presence::defaulted &&
+                P != Presence::nullAsEmpty) {
+    return P == Presence::optionalOrNull ? WriteRule::presentOrNull : WriteRule::ifPresent;
+  } else {
+    return WriteRule::always;
+  }
+}
+
+// Writes one member of a record: the work for a member type and write rule,
+// kept out of line so that every field of that type and rule shares one copy
+// (the same in every file, so the linker keeps one), and a record's encoder
+// is a row of calls instead of each field's writing spelled out again.
+template <class M, WriteRule W>
+[[gnu::noinline]] void encodeMember(Encoder& e, const M& value, std::string_view key, std::string_view keyText) {
+  if constexpr (std::is_same_v<M, std::string> && W == WriteRule::always) {
+    writeStringMember(e, value, key, keyText);
+  } else if constexpr (std::is_same_v<M, std::optional<std::string>> && W != WriteRule::always) {
+    if (value) {
+      writeStringMember(e, *value, key, keyText);
+    } else if constexpr (W == WriteRule::presentOrNull) {
+      writeMemberKey(e, key, keyText);
+      e.null();
+    }
+  } else if constexpr (W == WriteRule::always) {
+    writeMemberKey(e, key, keyText);
+    Codec<M>::encode(e, value);
+  } else if (value) {
+    writeMemberKey(e, key, keyText);
+    Codec<typename M::value_type>::encode(e, *value);
+  } else if constexpr (W == WriteRule::presentOrNull) {
+    writeMemberKey(e, key, keyText);
+    e.null();
+  }
 }
 
 template <class R, class F>
 void encodeField(Encoder& e, const R& v, const F& field, std::string_view keyText = {}) {
   using M = typename F::Member;
-  using keys::Presence;
-  const M& value = v.*(field.member);
-  if constexpr (IsOptional<M>::value && F::presence != Presence::required && F::presence != Presence::defaulted &&
-                F::presence != Presence::nullAsEmpty) {
-    if (value) {
-      writeKey(e, field, keyText);
-      Codec<typename M::value_type>::encode(e, *value);
-    } else if constexpr (F::presence == Presence::optionalOrNull) {
-      writeKey(e, field, keyText);
-      e.null();
-    }
-  } else {
-    writeKey(e, field, keyText);
-    Codec<M>::encode(e, value);
-  }
+  encodeMember<M, writeRuleOf<M, F::presence>()>(e, v.*(field.member), field.key, keyText);
 }
+
+// The members of the plain types (strings, Booleans, integers, doubles and
+// their optionals) are read and written by one copy compiled with the codec
+// core (record.cpp), whatever the optimisation of the file that holds the
+// record.
+#define VELK_PLAIN_RECORD_MEMBERS_OF(prefix, T)                                                                    \
+  prefix void decodeMember<T, keys::Presence::required>(const Decoder&, T&, const MemberSlot&, std::string_view);  \
+  prefix void decodeMember<T, keys::Presence::defaulted>(const Decoder&, T&, const MemberSlot&, std::string_view); \
+  prefix void decodeMember<std::optional<T>, keys::Presence::optional>(const Decoder&, std::optional<T>&,          \
+                                                                       const MemberSlot&, std::string_view);       \
+  prefix void encodeMember<T, WriteRule::always>(Encoder&, const T&, std::string_view, std::string_view);          \
+  prefix void encodeMember<std::optional<T>, WriteRule::ifPresent>(Encoder&, const std::optional<T>&,              \
+                                                                   std::string_view, std::string_view);            \
+  prefix void encodeMember<std::optional<T>, WriteRule::presentOrNull>(Encoder&, const std::optional<T>&,          \
+                                                                       std::string_view, std::string_view);
+#define VELK_PLAIN_RECORD_MEMBERS(prefix)            \
+  VELK_PLAIN_RECORD_MEMBERS_OF(prefix, std::string)  \
+  VELK_PLAIN_RECORD_MEMBERS_OF(prefix, bool)         \
+  VELK_PLAIN_RECORD_MEMBERS_OF(prefix, std::int64_t) \
+  VELK_PLAIN_RECORD_MEMBERS_OF(prefix, double)
+
+VELK_PLAIN_RECORD_MEMBERS(extern template)
 
 template <class R, class... F, std::size_t... I>
 void decodeRecordImpl(const Decoder& d, R& out, const std::tuple<F...>& fields, std::index_sequence<I...>) {
@@ -262,12 +359,13 @@ template <class R, class... F>
 void encodeRecordMembers(Encoder& e, const R& v, const std::tuple<F...>& fields) {
   if constexpr (sizeof...(F) > 0) {
     static const KeyTexts<sizeof...(F)> texts = makeKeyTexts(fields);
-    if (texts.describes(fields)) {
-      [&]<std::size_t... I>(std::index_sequence<I...>) { (encodeField(e, v, std::get<I>(fields), texts.at(I)), ...); }
-      (std::index_sequence_for<F...>{});
-      return;
+    // A table of the same type with other names (rare) writes its keys
+    // through Encoder::key; one expansion of the fields serves both.
+    const bool prepared = texts.describes(fields);
+    [&]<std::size_t... I>(std::index_sequence<I...>) {
+      (encodeField(e, v, std::get<I>(fields), prepared ? texts.at(I) : std::string_view{}), ...);
     }
-    std::apply([&](const auto&... field) { (encodeField(e, v, field), ...); }, fields);
+    (std::index_sequence_for<F...>{});
   }
 }
 

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string>
 
 #include <velk/features/ai_writer/ai_writer_builders.hpp>
+#include <velk/features/ai_writer/ai_writer_mappers.hpp>
 #include <velk/features/ai_writer/ai_writer_responses.hpp>
 #include <velk/features/ai_writer/ai_writer_widget_actions.hpp>
 
@@ -84,13 +86,16 @@ TEST(AiWriterWidgetActionsFromRow, FilingAndFallbacks) {
   EXPECT_EQ(result->core->at("writer_rewrite").featureKey, "ai_writer");  // the later one
   EXPECT_EQ(result->followUp->size(), 2u);
   EXPECT_TRUE(result->followUp->at("some_other_action").parameters.empty());
+  // The assembled parameters are free JSON maps: their members have no order.
   testing::expectSameJson(
       encodedParameters(result, "writer_update_text"),
       R"({"doc":{"type":"object","display_name":"CRDT payload","required":true,)"
       R"("properties":{"updates_b64":{"type":"array","required":true}}},)"
-      R"("since_seq":{"key":"since_seq","type":"number","value":null,"display_name":"Client last seq","required":true}})");
+      R"("since_seq":{"key":"since_seq","type":"number","value":null,"display_name":"Client last seq","required":true}})",
+      testing::JsonOrder::unordered);
   testing::expectSameJson(encodedParameters(result, "writer_rewrite"),
-                          R"({"selection":{"block_id":"","range_start":0,"range_length":0,"text":""}})");
+                          R"({"selection":{"block_id":"","range_start":0,"range_length":0,"text":""}})",
+                          testing::JsonOrder::unordered);
   EXPECT_EQ(encodedParameters(result, "writer_rewrite_all"), "{}");
 
   // Excluding the only core action leaves the follow-ups.
@@ -117,13 +122,16 @@ TEST(AiWriterParameterBuilders, DescriptorsFromNodes) {
   EXPECT_EQ(findAiWriterParameterNode(roots, "user_prompt"), std::nullopt);
   testing::expectSameJson(encode(transformAiWriterParameterTree(roots, "writer_generate_reply")),
                           R"({"user_prompt":{"key":"user_prompt","type":"text","display_name":"User prompt",)"
-                          R"("required":false,"value":null}})");
+                          R"("required":false,"value":null}})",
+                          testing::JsonOrder::unordered);
   testing::expectSameJson(encode(transformAiWriterParameterTree({}, "writer_proofread")),
                           R"({"user_prompt":{"key":"user_prompt","type":"text","display_name":"User prompt",)"
-                          R"("required":true,"value":null}})");
+                          R"("required":true,"value":null}})",
+                          testing::JsonOrder::unordered);
   testing::expectSameJson(encode(buildAiWriterFieldParameter(node("user_prompt"))),
                           R"({"key":"user_prompt","type":"text","display_name":"user_prompt","required":false,)"
-                          R"("value":null})");
+                          R"("value":null})",
+                          testing::JsonOrder::unordered);
   // The document keeps its children as properties but "updates_b64" is
   // always the required array.
   testing::expectSameJson(
@@ -132,14 +140,16 @@ TEST(AiWriterParameterBuilders, DescriptorsFromNodes) {
                std::vector{node("updates_b64", std::nullopt, std::nullopt, false, std::nullopt, std::nullopt, "string"),
                            node("lang")}))),
       R"({"type":"object","display_name":"doc","required":true,"properties":{)"
-      R"("updates_b64":{"type":"array","required":true},"lang":{"type":"text","required":false}}})");
+      R"("updates_b64":{"type":"array","required":true},"lang":{"type":"text","required":false}}})",
+      testing::JsonOrder::unordered);
   testing::expectSameJson(
       encode(buildAiWriterSelectOptions(
           node("tone_key", std::nullopt, "Tone", true,
                std::vector{node("a", std::nullopt, std::nullopt, true, std::nullopt, "ic", "select"),
                            node("b", "bee", "Bee")}))),
       R"({"values":[{"key":"a","type":"option","value":"","display_name":"a","required":true,"icon":"ic"},)"
-      R"({"key":"b","type":"option","value":"bee","display_name":"Bee","required":false}]})");
+      R"({"key":"b","type":"option","value":"bee","display_name":"Bee","required":false}]})",
+      testing::JsonOrder::unordered);
   EXPECT_EQ(encode(buildAiWriterSelectOptions(node("tone_key"))), R"({"values":[]})");
   for (const char* key :
        {"writer_initiate_compose", "writer_exit_edit_mode", "writer_create_new_text", "Writer_rewrite", "anything"}) {
@@ -191,6 +201,40 @@ TEST(AiWriterBuilders, ContentsProjectAndWidgetKey) {
   } catch (const DecodingError& e) {
     EXPECT_EQ(e.kind(), Kind::keyNotFound);
     EXPECT_EQ(e.pathString(), "actions.core.writer_export_text");
+  }
+}
+
+// Initiate compose and create new text leave their own action out of the
+// widget's actions, so as the only core action it leaves none; proofread
+// leaves nothing out, and its own action stays for the typed set to judge.
+TEST(AiWriterMappers, InitiateAndCreateNewTextLeaveTheirOwnActionOut) {
+  const std::string noContent = R"(,"widget_state_key":"writer_preview_no_content")";
+  auto onlyCore = [](const char* key, const std::string& state) {
+    return rowWith("[" + rawAction(key, R"("CORE")") + "]", "[]", state);
+  };
+  const std::string missing = " requires core widget actions but none were found)";
+  const struct {
+    const char* key;
+    std::function<void(const AiWriterQueryRow&)> map;
+  } leaving[] = {
+      {"writer_initiate_compose", [](const AiWriterQueryRow& r) { mapToInitiateComposeResponse(r); }},
+      {"writer_create_new_text", [](const AiWriterQueryRow& r) { mapToCreateNewTextResponse(r); }},
+  };
+  for (const auto& c : leaving) {
+    SCOPED_TRACE(c.key);
+    try {
+      c.map(onlyCore(c.key, noContent));
+      ADD_FAILURE() << "mapped";
+    } catch (const AiWriterMapperError& e) {
+      EXPECT_EQ(std::string(e.what()), std::string("AiWriterMapperError: missingRequiredField (") + c.key + missing);
+    }
+  }
+  try {
+    mapToProofreadResponse(onlyCore("writer_proofread", ""));
+  } catch (const AiWriterMapperError& e) {
+    ADD_FAILURE() << e.what();
+  } catch (const DecodingError&) {
+    // The typed set wants more actions than this one.
   }
 }
 

@@ -101,9 +101,11 @@ TEST_F(LinkShortenerLocalRoad, AnswersAsTheBackEndWould) {
   // Values converted by type, children in field order, the extra root and
   // the extra core action dropped, no follow-up set, the default-filled
   // content; the destination text is carried as it is.
-  testing::expectSameJson(answer("msg-new"), expectedResponse("msg-new", false));
+  // The expected answer is assembled as a JSON value, which keeps no member
+  // order; the records' key order is checked where they are coded.
+  testing::expectSameJson(answer("msg-new"), expectedResponse("msg-new", false), testing::JsonOrder::unordered);
   // A widget that also offers a follow-up action gets an empty follow-up set.
-  testing::expectSameJson(answer("msg-share"), expectedResponse("msg-share", true));
+  testing::expectSameJson(answer("msg-share"), expectedResponse("msg-share", true), testing::JsonOrder::unordered);
 
   const auto typed = std::get<LinkShortenerInitiateResponse>(binding().mapper(row("msg-new")));
   EXPECT_EQ(typed, mapToLinkShortenerInitiateResponse(row("msg-new")));
@@ -112,7 +114,7 @@ TEST_F(LinkShortenerLocalRoad, AnswersAsTheBackEndWould) {
   // The row's own widget key may be empty; the message still carries the
   // feature's key.
   db.exec("UPDATE kiv_velk_core_messages SET widget_key = '' WHERE id = 'msg-new'");
-  testing::expectSameJson(answer("msg-new"), expectedResponse("msg-new", false));
+  testing::expectSameJson(answer("msg-new"), expectedResponse("msg-new", false), testing::JsonOrder::unordered);
 }
 
 TEST_F(LinkShortenerLocalRoad, RowsOnlyWithEveryJoinedPart) {

@@ -156,7 +156,10 @@ class PromptBarLocalRoadCase : public PromptBarLocalRoad, public ::testing::With
 
 TEST_P(PromptBarLocalRoadCase, AnswersLikeTheBackEnd) {
   const RoadCase& c = GetParam();
-  expectSameJson(c.mapper(row(c.sql(), c.messageId)), c.expected);
+  // The expected answers are assembled from pieces, the untyped widgets' free
+  // JSON values among them, so member order is not what these checks see; the
+  // records' key order is checked where they are coded.
+  expectSameJson(c.mapper(row(c.sql(), c.messageId)), c.expected, testing::JsonOrder::unordered);
 }
 
 const std::string kAiProject = project("msg-ai", "prompt_bar", "10", kAiContent);
@@ -318,13 +321,15 @@ TEST_F(PromptBarLocalRoad, TheUserTextRoadAnswersWithoutWidgets) {
                                   R"({"timeline":{"user_prompt":"Summarise this","attached_action_key":)"
                                   R"("ai_chat_export","attached_action_text":"Export","attached_action_parameter":)"
                                   R"("pdf","attached_file_ids":["file-c","file-a","file-b"]}})"),
-                          "{}"));
+                          "{}"),
+                 testing::JsonOrder::unordered);
   // Without an agent user message the body is empty, whatever the state.
   const auto answer = db.queryRow<PromptBarUserTextRow>(PromptBarUserTextQuery::sql(), "msg-ai");
   EXPECT_EQ(answer.attachedFileIdsJson, "[]");
   expectSameJson(
       encode(mapToPromptBarUserTextResponse(answer)),
-      response("prompt_bar_user_message", "prompt_bar", project("msg-ai", "prompt_bar", "10", kEmptyContent), "{}"));
+      response("prompt_bar_user_message", "prompt_bar", project("msg-ai", "prompt_bar", "10", kEmptyContent), "{}"),
+      testing::JsonOrder::unordered);
 }
 
 // --- what the texts compute -------------------------------------------------

@@ -77,6 +77,34 @@ TEST(PromptBarMapperChecks, StateAndCoreInEachMappersOrder) {
       "PromptBarMapper: missingRequiredField (prompt_bar_update_model action not found in widget_actions)");
 }
 
+// Initiate, stop and select option leave their own action out of the
+// widget's actions; when it is the only core action, no core actions are
+// left. Export and play leave nothing out, nor does stop on an AI message,
+// and user message leaves out its key after aliasing, under which a stored
+// "prompt_bar_user_message" is filed as "ai_agent": their action stays, and
+// the typed set judges it.
+TEST(PromptBarMapperChecks, EachLeavesOutItsOwnAction) {
+  auto onlyCore = [](const char* state, const char* key) {
+    return promptBarRow({set("widget_state_key", state), set("widget_actions_json", list({core(key)}))});
+  };
+  const char* user = "prompt_bar_user_message";
+  const char* ai = "prompt_bar_ai_message";
+  expectPromptBarError([&] { mapToAiChatInitiateResponse(onlyCore(user, "ai_chat_initiate")); },
+                       K::missingRequiredField,
+                       "PromptBarMapper: missingRequiredField (ai_chat_initiate" + kMissingCore);
+  expectPromptBarError([&] { mapToPromptBarStopResponse(onlyCore(user, "prompt_bar_stop")); }, K::missingRequiredField,
+                       "PromptBarMapper: missingRequiredField (prompt_bar_stop" + kMissingCore);
+  // The select-option widget is a free JSON value: its members have no order.
+  const auto selected = mapToPromptBarSelectOptionResponse(onlyCore(ai, "prompt_bar_select_option"));
+  expectSameJson(encode(selected.widgets.at("prompt_bar")),
+                 R"({"state":"prompt_bar_ai_message","message_id":"message_id-v","actions":{}})", JsonOrder::unordered);
+  // Kept: the AI-message set then misses its other required actions.
+  EXPECT_THROW(mapToAiChatExportResponse(onlyCore(ai, "ai_chat_export")), DecodingError);
+  EXPECT_THROW(mapToAiChatPlayResponse(onlyCore(ai, "ai_chat_play")), DecodingError);
+  EXPECT_THROW(mapToPromptBarStopResponse(onlyCore(ai, "prompt_bar_stop")), DecodingError);
+  EXPECT_THROW(mapToPromptBarUserMessageResponse(onlyCore(ai, "prompt_bar_user_message")), DecodingError);
+}
+
 TEST(PromptBarMapperChecks, TypedWidgetsFailWithTheReadersError) {
   // The AI-message set requires ai_chat_copy among others.
   const auto noCopy =
@@ -105,7 +133,7 @@ TEST(PromptBarMapperChecks, SelectOptionNeverChecks) {
   const auto response = mapToPromptBarSelectOptionResponse(promptBarRow({null("widget_key")}));
   ASSERT_EQ(response.widgets.size(), 1u);
   expectSameJson(encode(response.widgets.at("")),
-                 R"({"state":"prompt_bar_ai_message","message_id":"message_id-v","actions":{}})");
+                 R"({"state":"prompt_bar_ai_message","message_id":"message_id-v","actions":{}})", JsonOrder::unordered);
   EXPECT_EQ(response.project.thread->messages.at(0).widgetKey, "prompt_bar");
 }
 
@@ -130,10 +158,10 @@ TEST(PromptBarUpdateModel, EnginesEngineKeyAndWidgetKey) {
                                    set("widget_actions_json", list({core("prompt_bar_update_model")})),
                                    set("widget_state_key", "prompt_bar_user_message"), set("widget_key", "")});
     expectSameJson(encode(mapToPromptBarUpdateModelResponse(row).widgets),
-                   R"({"prompt_bar":{"state":"prompt_bar_wild_card_feature_state","message_id":"message_id-v",)"
-                   R"("actions":{"core":{"prompt_bar_update_model":{"feature_key":"f","parameters":{"engine_key":)"
+                   R"({"prompt_bar":{"state":"prompt_bar_wild_card_feature_state",)"
+                   R"("actions":{"core":{"prompt_bar_update_model":{"parameters":{"engine_key":)"
                    R"({"values":)" +
-                       c.values + R"(,"display_name":""}}}}}}})");
+                       c.values + R"(,"display_name":""}},"feature_key":"f"}}},"message_id":"message_id-v"}})");
   }
   auto contentOf = [](std::string parameters) {
     const auto response = mapToPromptBarUpdateModelResponse(

@@ -124,10 +124,10 @@ TEST(PromptBarProjectFromRow, AnEmptyWidgetKeyIsThePromptBars) {
   const auto project = buildPromptBarProjectFromRow(promptBarRow(), {});
   expectSameJson(
       encode(project),
-      R"({"id":"project_id-v","created_at":"project_created_at-v","updated_at":"project_updated_at-v",)"
-      R"("thread":{"id":"thread_id-v","created_at":"thread_created_at-v","updated_at":"thread_updated_at-v",)"
-      R"("messages":[{"id":"message_id-v","widget_key":"prompt_bar","created_at":"message_created_at-v",)"
-      R"("updated_at":"message_updated_at-v","content":{}}]}})");
+      R"({"id":"project_id-v","thread":{"id":"thread_id-v","messages":[{"id":"message_id-v","content":{},)"
+      R"("widget_key":"prompt_bar","created_at":"message_created_at-v","updated_at":"message_updated_at-v"}],)"
+      R"("created_at":"thread_created_at-v","updated_at":"thread_updated_at-v"},)"
+      R"("created_at":"project_created_at-v","updated_at":"project_updated_at-v"})");
 }
 
 TEST(PromptBarMapperErrorTest, DescribesItsCaseAndDetail) {

@@ -44,9 +44,9 @@ TEST(PromptBarUserText, AttachedFileIdsWithoutNulls) {
 TEST(PromptBarUserText, TheStateAndTheAgentMessagePlayNoPart) {
   const std::string expected =
       R"({"action_performed":{"key":"prompt_bar_user_message","feature_key":"prompt_bar"},)"
-      R"("project":{"id":"p","created_at":"pc","updated_at":"pu","thread":{"id":"t","created_at":"tc",)"
-      R"("updated_at":"tu","messages":[{"id":"m","widget_key":"","created_at":"mc","updated_at":"mu",)"
-      R"("content":{"timeline":{}}}]}},"widgets":{}})";
+      R"("project":{"id":"p","thread":{"id":"t","messages":[{"id":"m","content":{"timeline":{}},"widget_key":"",)"
+      R"("created_at":"mc","updated_at":"mu"}],"created_at":"tc","updated_at":"tu"},"created_at":"pc",)"
+      R"("updated_at":"pu"},"widgets":{}})";
   for (const char* state : {"prompt_bar_user_message", "prompt_bar_ai_message", "prompt_bar_ai_options",
                             "prompt_bar_wild_card_feature_state"}) {
     SCOPED_TRACE(state);

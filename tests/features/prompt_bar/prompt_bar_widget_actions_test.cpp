@@ -61,13 +61,16 @@ TEST(PromptBarWidgetActions, AliasExclusionTypesAndLaterWins) {
                            R"("PROMPT_BAR_USER_MESSAGE":{"feature_key":"prompt_bar","parameters":{}})";
   const std::string followUp = R"("follow_up":{"prompt_bar_stop":{"feature_key":"prompt_bar","parameters":{}}})";
 
+  // The assembled parameters are free JSON maps: their members have no order.
   expectSameJson(mapsJson(build({set("widget_actions_json", actions)})),
-                 R"({"state":"s","actions":{"core":{)" + aliased + "," + rest + "}," + followUp + "}}");
+                 R"({"state":"s","actions":{"core":{)" + aliased + "," + rest + "}," + followUp + "}}",
+                 JsonOrder::unordered);
   // The exclusion compares the client's key.
   expectSameJson(mapsJson(build({set("widget_actions_json", actions)}, "prompt_bar_user_message")),
-                 R"({"state":"s","actions":{"core":{)" + aliased + "," + rest + "}," + followUp + "}}");
+                 R"({"state":"s","actions":{"core":{)" + aliased + "," + rest + "}," + followUp + "}}",
+                 JsonOrder::unordered);
   expectSameJson(mapsJson(build({set("widget_actions_json", actions)}, "ai_agent")),
-                 R"({"state":"s","actions":{"core":{)" + rest + "}," + followUp + "}}");
+                 R"({"state":"s","actions":{"core":{)" + rest + "}," + followUp + "}}", JsonOrder::unordered);
 }
 
 TEST(PromptBarWidgetActions, ParametersFollowTheStoredKey) {
@@ -96,15 +99,16 @@ TEST(PromptBarWidgetActions, ParametersFollowTheStoredKey) {
                  // A title without a value is ""; an option without a name or value
                  // shows its key.
                  R"("prompt_bar_select_option":{"feature_key":"prompt_bar","parameters":{"title":"",)"
-                 R"("options":[{"label":"First","value":"1"},{"label":"second","value":"second"}]}}}}})");
+                 R"("options":[{"label":"First","value":"1"},{"label":"second","value":"second"}]}}}}})",
+                 JsonOrder::unordered);
 
   // Unreadable nodes: the parameters of an empty tree.
-  expectSameJson(
-      mapsJson(build({set("widget_actions_json", actions), set("param_tree_json", "x")})),
-      R"({"state":"s","actions":{"core":{"ai_agent":{"feature_key":"ai_agent","parameters":{}},)"
-      R"("ai_chat_copy":{"feature_key":"ai_chat_standard","parameters":{}},)"
-      R"("ai_chat_play":{"feature_key":"ai_chat_standard","parameters":{}},)"
-      R"("prompt_bar_select_option":{"feature_key":"prompt_bar","parameters":{"title":"","options":[]}}}}})");
+  expectSameJson(mapsJson(build({set("widget_actions_json", actions), set("param_tree_json", "x")})),
+                 R"({"state":"s","actions":{"core":{"ai_agent":{"feature_key":"ai_agent","parameters":{}},)"
+                 R"("ai_chat_copy":{"feature_key":"ai_chat_standard","parameters":{}},)"
+                 R"("ai_chat_play":{"feature_key":"ai_chat_standard","parameters":{}},)"
+                 R"("prompt_bar_select_option":{"feature_key":"prompt_bar","parameters":{"title":"","options":[]}}}}})",
+                 JsonOrder::unordered);
 }
 
 TEST(PromptBarWidgetActions, ExportFormatsFollowTheContentType) {
@@ -127,11 +131,14 @@ TEST(PromptBarWidgetActions, ExportFormatsFollowTheContentType) {
   };
   expectSameJson(formats("image"),
                  expected(R"({"key":"p","type":"option","value":"png","display_name":"","required":false,"icon":"i"},)"
-                          R"({"key":"j","type":"option","value":"jpg","display_name":"JPG","required":false})"));
+                          R"({"key":"j","type":"option","value":"jpg","display_name":"JPG","required":false})"),
+                 JsonOrder::unordered);
   expectSameJson(formats("video"),
-                 expected(R"({"key":"m","type":"option","value":"mp4","display_name":"","required":false})"));
+                 expected(R"({"key":"m","type":"option","value":"mp4","display_name":"","required":false})"),
+                 JsonOrder::unordered);
   expectSameJson(formats("text"),
-                 expected(R"({"key":"t","type":"option","value":"text","display_name":"","required":false})"));
+                 expected(R"({"key":"t","type":"option","value":"text","display_name":"","required":false})"),
+                 JsonOrder::unordered);
 }
 
 TEST(PromptBarWidgetActions, StoredFollowUpsBecomeTheFollowUpAction) {
@@ -142,7 +149,8 @@ TEST(PromptBarWidgetActions, StoredFollowUpsBecomeTheFollowUpAction) {
   expectSameJson(mapsJson(build({set("followups_json", followups)})),
                  R"({"state":"s","actions":{"follow_up":{"prompt_bar_followup":{"feature_key":"prompt_bar",)"
                  R"("parameters":)" +
-                     suggestions + "}}}}");
+                     suggestions + "}}}}",
+                 JsonOrder::unordered);
   EXPECT_FALSE(build({set("followups_json", followups)}, "prompt_bar_followup")->followUp.has_value());
   EXPECT_FALSE(build({set("followups_json", "[{}]")})->followUp.has_value());
   // A stored follow-up action of that key keeps its own feature key and
@@ -151,7 +159,8 @@ TEST(PromptBarWidgetActions, StoredFollowUpsBecomeTheFollowUpAction) {
       mapsJson(build({set("followups_json", followups),
                       set("widget_actions_json", "[" + action("prompt_bar_followup", R"("FOLLOW_UP")", "own") + "]")})),
       R"({"state":"s","actions":{"follow_up":{"prompt_bar_followup":{"feature_key":"own","parameters":)" + suggestions +
-          "}}}}");
+          "}}}}",
+      JsonOrder::unordered);
 }
 
 TEST(PromptBarWidgetActions, UpdateModelEnginesComeFromTheNodesChildren) {
@@ -164,7 +173,8 @@ TEST(PromptBarWidgetActions, UpdateModelEnginesComeFromTheNodesChildren) {
                "[" + action("prompt_bar_update_model", R"("CORE")", "prompt_bar", "[" + link("e") + "]") + "]")})),
       R"({"state":"s","actions":{"core":{"prompt_bar_update_model":{"feature_key":"prompt_bar","parameters":)"
       R"({"engine_key":{"values":[{"engine_key":"fast","display_name":"","file_id":"icon"}],)"
-      R"("display_name":"Model"}}}}}})");
+      R"("display_name":"Model"}}}}}})",
+      JsonOrder::unordered);
 }
 
 TEST(PromptBarMessageParameter, TheFirstEntryOfTheKeyDecides) {

@@ -86,10 +86,9 @@ TEST(BuildProject, SetsEveryTimestampFromTheRow) {
   const QrCodeQueryRow row = baseRow();
   const QRCodeContent content = buildQRCodeContent(row, {});
   const auto project = buildProject(row, QRCodeWidgetKey::qrCreateCode, content);
-  expectSameJson(encode(project), R"({"id":"p","created_at":"p1","updated_at":"p2","thread":{"id":"t",
-      "created_at":"t1","updated_at":"t2","messages":[{"id":"m","widget_key":"qr_create_code","created_at":"m1",
-      "updated_at":"m2","content":)" + encode(content) +
-                                      "}]}}");
+  expectSameJson(encode(project), R"({"id":"p","thread":{"id":"t","messages":[{"id":"m","content":)" + encode(content) +
+                                      R"(,"widget_key":"qr_create_code","created_at":"m1","updated_at":"m2"}],
+      "created_at":"t1","updated_at":"t2"},"created_at":"p1","updated_at":"p2"})");
 }
 
 TEST(BuildTypedWidget, WritesTheAssembledActionsAsWidgetJson) {

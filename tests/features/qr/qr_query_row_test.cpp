@@ -30,7 +30,11 @@ TEST(QrCodeQueryRow, OptionalColumnsMayBeNullAndAreNotWritten) {
   EXPECT_FALSE(row.widgetActionsJson);
   EXPECT_EQ(row.generationStatus, QRGenerationStatus::ready);
   EXPECT_EQ(row.widgetStateKey, QRCodeWidgetState::qrCodeResult);
-  expectSameJson(encode(row), rowJson(R"(,"thumbnail_file_id":"th")"));
+  // The thumbnail is written in its place among the columns.
+  expectSameJson(encode(row), R"({"project_id":"p","project_created_at":"1","project_updated_at":"2","thread_id":"t",
+    "thread_created_at":"3","thread_updated_at":"4","message_id":"m","message_created_at":"5",
+    "message_updated_at":"6","widget_key":"qr_create_code","qr_code_message_id":"q","generation_status":"READY",
+    "thumbnail_file_id":"th","widget_state_key":"qr_code_result"})");
 }
 
 TEST(QrCodeQueryRow, RequiredColumnsAndEnumerationsFailTheRow) {

@@ -170,6 +170,7 @@ std::string transformed(std::initializer_list<const char*> ids, std::string_view
 
 TEST(TransformParameterTree, ContentMapDecodesAsContentParameters) {
   const std::string map = transformed({"cct", "utm", "stray"}, "update_qr_content");
+  // The assembled parameters are free JSON maps: their members have no order.
   expectSameJson(map, R"({
     "code_content_type": {"values": [
       {"key": "url", "icon": "i-url", "type": "option", "display_name": "url", "required": false, "values": [
@@ -179,12 +180,13 @@ TEST(TransformParameterTree, ContentMapDecodesAsContentParameters) {
       {"key": "file", "type": "option", "display_name": "File", "required": false}]},
     "custom_analytics": {"values": [
       {"key": "utm_source", "icon": "i-src", "type": "array_item", "display_name": "utm_source", "required": false}]}
-  })");
+  })",
+                 testing::JsonOrder::unordered);
   // The map is exactly what the action's parameter record reads.
   const auto parameters = decode<ContentParameters>(map);
   ASSERT_TRUE(parameters.codeContentType);
   EXPECT_EQ(parameters.codeContentType->values.size(), 2u);
-  expectSameJson(encode(parameters), map);
+  expectSameJson(encode(parameters), map, testing::JsonOrder::unordered);
   EXPECT_EQ(transformed({"cct"}, "edit_qr_content"), transformed({"cct"}, "update_qr_content"));
 }
 
@@ -210,8 +212,9 @@ TEST(TransformParameterTree, StyleMapDecodesAsStyleParameters) {
       "ai": {"values": [
         {"key": "mood", "type": "string", "value": "calm", "display_name": "Mood", "required": false}]}
     }}
-  })");
-  expectSameJson(encode(decode<StyleParameters>(map)), map);
+  })",
+                 testing::JsonOrder::unordered);
+  expectSameJson(encode(decode<StyleParameters>(map)), map, testing::JsonOrder::unordered);
   EXPECT_EQ(transformed({"tpl", "st"}, "edit_qr_style"), map);
 }
 
@@ -220,8 +223,9 @@ TEST(TransformParameterTree, ExportMapDecodesAsExportParameters) {
   // Export entries carry neither "icon" nor "required"; a group without
   // children is left out.
   expectSameJson(map, R"({"export_format": {"values": [
-      {"key": "png", "display_name": "png", "type": "array_item", "value": "png"}]}})");
-  expectSameJson(encode(decode<ExportParameters>(map)), map);
+      {"key": "png", "display_name": "png", "type": "array_item", "value": "png"}]}})",
+                 testing::JsonOrder::unordered);
+  expectSameJson(encode(decode<ExportParameters>(map)), map, testing::JsonOrder::unordered);
 }
 
 TEST(TransformParameterTree, OtherKeysAndOtherRootsGiveNothing) {

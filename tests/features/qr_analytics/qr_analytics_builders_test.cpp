@@ -13,6 +13,7 @@
 #include <velk/features/qr_analytics/qr_analytics_responses.hpp>
 
 #include "features/qr_analytics/qr_analytics_testing.hpp"
+#include "support/clock_testing.hpp"
 #include "support/json_testing.hpp"
 
 namespace velk {
@@ -65,10 +66,10 @@ Clock::TimePoint advancingClock() {
 }
 
 TEST(QrAnalyticsMappedDataClock, OneReadingServesBothDefaultDates) {
-  Clock::setSource(advancingClock);
+  // Scoped, so that a failing mapping leaves no source behind.
+  testing::ScopedClockSource clock(advancingClock);
   const auto data = buildAnalyticsMappedData(testing::bareAnalyticsRow());
   const auto later = buildAnalyticsMappedData(testing::bareAnalyticsRow());
-  Clock::reset();
   const auto& chart = data.content.chartParameters;
   EXPECT_EQ(chart.startDate, data.content.analytics.dateRange.start);
   EXPECT_EQ(chart.endDate, data.content.analytics.dateRange.end);

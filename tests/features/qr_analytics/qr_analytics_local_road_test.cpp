@@ -132,7 +132,10 @@ TEST_F(QrAnalyticsLocalRoad, EveryBindingAnswersAsTheBackEndWould) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(detail::compositeKey(c.state, c.key));
-    testing::expectSameJson(answer(c.state, c.key, c.messageId), expectedResponse(rawValue(c.key), c.messageId));
+    // The expected answer is assembled as a JSON value, which keeps no member
+    // order; the records' key order is checked where they are coded.
+    testing::expectSameJson(answer(c.state, c.key, c.messageId), expectedResponse(rawValue(c.key), c.messageId),
+                            testing::JsonOrder::unordered);
   }
   EXPECT_EQ(analyticsSQLBindings().size(), std::size(cases));
 
@@ -150,9 +153,10 @@ TEST_F(QrAnalyticsLocalRoad, AResultWithoutFollowUpsAnswersExceptPublish) {
   std::get<Object>(std::get<Object>(widget.value).at("actions").value).erase("follow_up");
 
   testing::expectSameJson(encode(mapToGetFilterValuesResponse(r)),
-                          expectedResponse("get_filter_values", "msg-result", widget));
+                          expectedResponse("get_filter_values", "msg-result", widget), testing::JsonOrder::unordered);
   testing::expectSameJson(encode(mapToUpdateQRChartDateRangeResponse(r)),
-                          expectedResponse("update_qr_chart_date_range", "msg-result", widget));
+                          expectedResponse("update_qr_chart_date_range", "msg-result", widget),
+                          testing::JsonOrder::unordered);
   expectError<Error>([&] { (void)mapToPublishQRChartResponse(r); },
                      "AnalyticsMapperError: missingRequiredField (publish_qr_chart requires follow_up widget actions "
                      "(create_qr_chart) but none were found)");

@@ -75,11 +75,13 @@ TEST(QrAnalyticsWidgetActions, ParametersByAction) {
   testing::expectSameJson(
       encode(transformAnalyticsParameterTree({root("granularity", "week")}, "refresh_chart_data", chart())),
       R"({"granularity":"week"})");
+  // The assembled parameters are free JSON maps: their members have no order.
   testing::expectSameJson(
       encode(transformAnalyticsParameterTree({root("start_date"), root("end_date")}, "update_qr_chart_date_range",
                                              chart())),
       R"({"granularity":"week","window_value":"4","window_unit":"weeks","start_date":"a","end_date":"b",)"
-      R"("timezone":"UTC"})");
+      R"("timezone":"UTC"})",
+      testing::JsonOrder::unordered);
   EXPECT_TRUE(transformAnalyticsParameterTree({root("start_date")}, "refresh_chart_data", std::nullopt).empty());
 
   for (const char* action : {"publish_qr_chart", "create_qr_chart", "preview_qr_chart_with_filters",

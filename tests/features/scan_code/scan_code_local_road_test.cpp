@@ -85,22 +85,29 @@ class ScanCodeLocalRoad : public ::testing::Test {
 
 TEST_F(ScanCodeLocalRoad, EveryBindingAnswersAsTheBackEndWould) {
   // A scanner preview without a stored code: the content is empty.
+  // The expected answer is assembled as a JSON value, which keeps no member
+  // order; the records' key order is checked where they are coded.
   expectSameJson(answer(S::previewScanner, A::initiateScanCode, kPreview.id),
-                 expectedResponse("initiate_scan_code", kPreview, "{}", "preview_scanner", kPreviewActions));
+                 expectedResponse("initiate_scan_code", kPreview, "{}", "preview_scanner", kPreviewActions),
+                 testing::JsonOrder::unordered);
   expectSameJson(answer(S::previewScanner, A::scanNewCode, kPreview.id),
-                 expectedResponse("scan_new_code", kPreview, "{}", "preview_scanner", kPreviewActions));
+                 expectedResponse("scan_new_code", kPreview, "{}", "preview_scanner", kPreviewActions),
+                 testing::JsonOrder::unordered);
   // A stored code with its status and its own short link.
   expectSameJson(answer(S::codeResult, A::storeScannedCode, kResult.id),
-                 expectedResponse("store_scanned_code", kResult, kStoredCode, "code_result", kResultActions));
+                 expectedResponse("store_scanned_code", kResult, kStoredCode, "code_result", kResultActions),
+                 testing::JsonOrder::unordered);
   expectSameJson(answer(S::codeResult, A::exportCode, kResult.id),
-                 expectedResponse("export_code", kResult, kStoredCode, "code_result", kResultActions));
+                 expectedResponse("export_code", kResult, kStoredCode, "code_result", kResultActions),
+                 testing::JsonOrder::unordered);
 }
 
 // A road table entry that reuses a mapper family for another action answers
 // with that action's key: the family is told the key, it does not name one.
 TEST_F(ScanCodeLocalRoad, AMapperFamilyAnswersForTheKeyItIsGiven) {
   expectSameJson(encode(detail::mapToExportCodeResponse(row(ExportCodeQuery::sql(), kResult.id), A::revealCodeContent)),
-                 expectedResponse("reveal_code_content", kResult, kStoredCode, "code_result", kResultActions));
+                 expectedResponse("reveal_code_content", kResult, kStoredCode, "code_result", kResultActions),
+                 testing::JsonOrder::unordered);
 }
 
 TEST_F(ScanCodeLocalRoad, TwoStoredCodesGiveTwoRowsEachWithItsOwnShortCode) {
@@ -116,12 +123,14 @@ TEST_F(ScanCodeLocalRoad, TwoStoredCodesGiveTwoRowsEachWithItsOwnShortCode) {
                  expectedResponse("store_scanned_code", kTwo,
                                   R"({"id":"qr-2a","code_payload":{"type":"qr","generation_status":"done",)"
                                   R"("short_url_id":"su-2","short_url":"xyz789","file_id":"file-2a"}})",
-                                  "code_result", kResultActions));
+                                  "code_result", kResultActions),
+                 testing::JsonOrder::unordered);
   expectSameJson(encode(mapToExportCodeResponse(rows.at(1))),
                  expectedResponse("export_code", kTwo,
                                   R"({"id":"qr-2b","code_payload":{"type":"qr","generation_status":"PENDING",)"
                                   R"("thumbnail_file_id":"thumb-2b"}})",
-                                  "code_result", kResultActions));
+                                  "code_result", kResultActions),
+                 testing::JsonOrder::unordered);
 
   // Two records sharing one link are still two rows, with the same code.
   db.exec("UPDATE qr_code_messages SET shortened_url_id = 'su-2' WHERE id = 'qr-2b'");

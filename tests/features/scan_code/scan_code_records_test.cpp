@@ -80,7 +80,7 @@ TEST(ScanCodeVocabulary, MapperErrorsDescribeThemselves) {
 }
 
 TEST(ScanCodeRecords, ActionSetsContentAndParameters) {
-  const std::string store = R"({"feature_key":"scan_code","parameters":{}})";
+  const std::string store = R"({"parameters":{},"feature_key":"scan_code"})";
   runCases({
       // Action sets: every member required, others ignored.
       ok("result core", roundTrip<ScanCodeResultCoreActions>(),
@@ -182,7 +182,7 @@ TEST(ScanCodeExchange, ResponsesReadTheirWidgetTypes) {
   const std::string performed = R"("action_performed":{"key":"initiate_scan_code","feature_key":"scan_code"})";
   const std::string project = R"("project":{"id":"p"})";
   const std::string storeAction =
-      R"({"store_scanned_code":{"feature_key":"scan_code","parameters":{"scanned_items":[]}}})";
+      R"({"store_scanned_code":{"parameters":{"scanned_items":[]},"feature_key":"scan_code"}})";
   runCases({
       ok("no widgets, no thread", roundTrip<InitiateScanCodeResponse>(),
          "{" + performed + "," + project + R"(,"widgets":{}})", "{" + project + R"(,"widgets":{},)" + performed + "}"),

@@ -68,7 +68,8 @@ TEST(ScanCodeParameters, EachActionShapesItsTree) {
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.actionKey);
-    expectSameJson(parametersJson(*c.tree, c.actionKey), c.expected);
+    // The assembled parameters are free JSON maps: their members have no order.
+    expectSameJson(parametersJson(*c.tree, c.actionKey), c.expected, testing::JsonOrder::unordered);
   }
 }
 
@@ -183,7 +184,7 @@ TEST(ScanCodeTypedWidget, WrittenAndReadBackAsTheWidgetType) {
   const ScanCodeQueryRow row = scanCodeRow("code_result");
   // No actions: an empty "actions", both sets absent.
   const auto bare = buildScanCodeTypedWidget<ScanCodeResultCoreActions, ScanCodeResultFollowUpActions>(row, {});
-  expectSameJson(encode(bare), R"({"state":"code_result","message_id":"m","actions":{}})");
+  expectSameJson(encode(bare), R"({"state":"code_result","actions":{},"message_id":"m"})");
 
   // Follow-up actions only.
   ScanCodeWidgetActionsResult followUpOnly;
@@ -191,8 +192,8 @@ TEST(ScanCodeTypedWidget, WrittenAndReadBackAsTheWidgetType) {
       std::map<std::string, ScanCodeAssembledAction>{{"export_code", ScanCodeAssembledAction{"scan_code", {}}}};
   const auto widget =
       buildScanCodeTypedWidget<ScanCodeResultCoreActions, ScanCodeResultFollowUpActions>(row, followUpOnly);
-  expectSameJson(encode(widget), R"({"state":"code_result","message_id":"m","actions":{"follow_up":{"export_code":)"
-                                 R"({"feature_key":"scan_code","parameters":{}}}}})");
+  expectSameJson(encode(widget), R"({"state":"code_result","actions":{"follow_up":{"export_code":)"
+                                 R"({"parameters":{},"feature_key":"scan_code"}}},"message_id":"m"})");
 }
 
 }  // namespace

@@ -129,11 +129,13 @@ TEST(SpeechComposeWidgetActions, SpeechActionsGetTheDescriptorsTheirRecordsRead)
   ASSERT_TRUE(result && result->core && result->followUp);
   const auto& core = *result->core;
 
+  // The assembled parameters are free JSON maps: their members have no order.
   expectSameJson(
       encode(core.at("speech_player_update").parameters),
       R"({"speed":{"values":[{"key":"fast","type":"option","value":"1.15","display_name":"Fast","required":false}]},)"
       R"("player_action":{"values":[]},)"
-      R"("delta_seconds":{"key":"delta_seconds","type":"number","display_name":"delta_seconds","required":false,"value":null}})");
+      R"("delta_seconds":{"key":"delta_seconds","type":"number","display_name":"delta_seconds","required":false,"value":null}})",
+      testing::JsonOrder::unordered);
   const std::string voice = encode(core.at("speech_update_voice").parameters);
   expectSameJson(
       encode(decode<AnyCodableValue>(voice)),
@@ -144,15 +146,16 @@ TEST(SpeechComposeWidgetActions, SpeechActionsGetTheDescriptorsTheirRecordsRead)
       R"("country":{"key":"country","type":"text","display_name":"country","required":false,"value":null},)"
       R"("age":{"key":"age","type":"text","display_name":"age","required":false,"value":null},)"
       R"("gender":{"key":"gender","type":"text","display_name":"gender","required":false,"value":null},)"
-      R"("scenario":{"key":"scenario","type":"text","display_name":"scenario","required":false,"value":null}})");
+      R"("scenario":{"key":"scenario","type":"text","display_name":"scenario","required":false,"value":null}})",
+      testing::JsonOrder::unordered);
   expectSameJson(encode(core.at("speech_get_voice_filter_values").parameters), R"({"filter_key":{"values":[]}})");
   expectSameJson(encode(result->followUp->at("speech_export_audio").parameters), R"({"audio_format":{"values":[]}})");
   EXPECT_TRUE(core.at("speech_compose_listen").parameters.empty());
   EXPECT_TRUE(core.at("speech_exit_edit_mode").parameters.empty());
   // A writer action without its node gets the writer's fallback.
-  expectSameJson(
-      encode(core.at("writer_upload_file").parameters),
-      R"({"file_id":{"key":"file_id","type":"text","display_name":"File id","required":true,"value":null}})");
+  expectSameJson(encode(core.at("writer_upload_file").parameters),
+                 R"({"file_id":{"key":"file_id","type":"text","display_name":"File id","required":true,"value":null}})",
+                 testing::JsonOrder::unordered);
 
   // The typed widget decodes these maps: null values read as absent.
   const std::string full = "[" + raw("speech_player_update", "CORE") + "," + raw("speech_update_voice", "CORE") + "," +

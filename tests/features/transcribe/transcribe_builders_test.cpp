@@ -70,9 +70,9 @@ TEST(TranscribeMappedData, ChecksTheContentIsJsonThenTheWidgetKey) {
 TEST(TranscribeProject, CopiesTheRowsIdsAndTimes) {
   const auto project = buildTranscribeProject(baseRow(), "transcribe", TranscribeRecordingContent{});
   expectSameJson(encode(project),
-                 R"({"id":"p","created_at":"p1","updated_at":"p2","thread":{"id":"t","created_at":"t1",)"
-                 R"("updated_at":"t2","messages":[{"id":"m","widget_key":"transcribe","created_at":"m1",)"
-                 R"("updated_at":"m2","content":{}}]}})");
+                 R"({"id":"p","thread":{"id":"t","messages":[{"id":"m","content":{},"widget_key":"transcribe",)"
+                 R"("created_at":"m1","updated_at":"m2"}],"created_at":"t1","updated_at":"t2"},"created_at":"p1",)"
+                 R"("updated_at":"p2"})");
 }
 
 TEST(TranscribeWidgetActions, ColumnsAreReadOnlyAsFarAsNeeded) {

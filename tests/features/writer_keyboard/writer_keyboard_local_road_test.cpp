@@ -57,8 +57,10 @@ TEST_F(WriterKeyboardLocalRoad, EveryBindingAnswersAsTheBackEnd) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.expected);
+    // The expected answer is assembled as a JSON value, which keeps no member
+    // order; the records' key order is checked where they are coded.
     expectSameJson(answer(c.state, c.action, c.messageId),
-                   testing::readFixture(std::string("writer_keyboard/") + c.expected));
+                   testing::readFixture(std::string("writer_keyboard/") + c.expected), testing::JsonOrder::unordered);
   }
 }
 

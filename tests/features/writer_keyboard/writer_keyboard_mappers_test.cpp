@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <iterator>
 #include <optional>
 #include <string>
 #include <vector>
@@ -100,10 +101,6 @@ TEST(WriterKeyboardMappers, FailInTheOrderOfTheirSteps) {
        "param_tree_json is missing or null"},
       {"onboarding with an empty tree text", onboarding, row(O, ""), ErrorKind::jsonParseError,
        "Failed to parse param_tree_json"},
-      {"an empty asset id", onboarding,
-       row(O, tree({node("a", "add_keyboard_video_file_id", "f1"), node("s", "select_keyboard_video_file_id", ""),
-                    node("i", "allow_full_access_image_file_id", "f3")})),
-       ErrorKind::missingRequiredAssetIds, assetText},
       {"only the first node with a key counts", onboarding,
        row(O, tree({node("a", "add_keyboard_video_file_id", "f1"),
                     node("s", "select_keyboard_video_file_id", std::nullopt),
@@ -141,7 +138,23 @@ TEST(WriterKeyboardMappers, FailInTheOrderOfTheirSteps) {
       {"regenerate parameters before types", regenerate, row(C, "[]", "nope"), ErrorKind::jsonParseError,
        "Failed to parse parameters_json"},
   };
-  for (const auto& c : cases) {
+  std::vector<Case> all(std::begin(cases), std::end(cases));
+  // The onboarding check covers each of its three asset ids, whether its
+  // node holds the empty text or is not there.
+  const char* assetKeys[] = {"add_keyboard_video_file_id", "select_keyboard_video_file_id",
+                             "allow_full_access_image_file_id"};
+  for (const char* empty : assetKeys) {
+    std::string withEmpty = "[";
+    std::string without = "[";
+    for (const char* key : assetKeys) {
+      const std::string n = node(key, key, key == empty ? "" : "f");
+      withEmpty += (withEmpty.size() > 1 ? "," : "") + n;
+      if (key != empty) without += (without.size() > 1 ? "," : "") + n;
+    }
+    all.push_back({empty, onboarding, row(O, withEmpty + "]"), ErrorKind::missingRequiredAssetIds, assetText});
+    all.push_back({empty, onboarding, row(O, without + "]"), ErrorKind::missingRequiredAssetIds, assetText});
+  }
+  for (const auto& c : all) {
     SCOPED_TRACE(c.what);
     try {
       c.mapper(c.row);
