@@ -8,7 +8,8 @@
 // The builder must end and give the same trees twice; below the top level
 // nothing is required; and where no two different rows share an id, a top
 // node's tree holds each row at most once, so the trees hold no more nodes
-// than rows times top-level nodes. Trees are copied and destroyed too.
+// than rows times top-level nodes. The index that a feature's actions share
+// gives the same trees. Trees are copied and destroyed too.
 #include <cstddef>
 #include <cstdint>
 #include <optional>
@@ -92,6 +93,14 @@ bool checkParamTree(std::string_view input) {
   }
   if (distinct.size() == ids.size() && c.nodes > distinct.size() * trees.size()) {
     throw std::logic_error("more nodes than rows times top-level nodes: " + std::to_string(c.nodes));
+  }
+
+  // The index a feature's widget actions share gives the same trees, again
+  // when it is used once more.
+  detail::ParameterTrees index(rows);
+  const std::optional<std::vector<ActionParamLink>> optionalLinks = links;
+  for (int i = 0; i < 2; ++i) {
+    if (!(index.build(optionalLinks) == trees)) throw std::logic_error("the shared index gave other trees");
   }
 
   std::vector<ParameterNode> copy = trees;

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <initializer_list>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -106,6 +108,64 @@ TEST(DeepValues, EveryRecursiveValueAtTheReadersLimitOnASmallStack) {
       EXPECT_EQ(e.kind(), Kind::dataCorrupted);
     }
   }
+}
+
+// `levels` containers (arrays and objects by turns) built by the host
+// around `leaf`, without copying a level.
+template <class V>
+V hostBuilt(int levels, V leaf) {
+  using Object = typename decltype(V::value)::Object;
+  using Array = typename decltype(V::value)::Array;
+  V v = std::move(leaf);
+  for (int i = 0; i < levels; ++i) {
+    if (i % 2 == 0) {
+      Array a;
+      a.push_back(std::move(v));
+      v = V{std::move(a)};
+    } else {
+      Object o;
+      o.emplace("k", std::move(v));
+      v = V{std::move(o)};
+    }
+  }
+  return v;
+}
+
+// Equality at 100 000 levels on a small stack, with the results of the
+// level-by-level rules: the same case and equal payloads all the way down.
+template <class V>
+void deepEquality(V one, V other, V nan) {
+  constexpr int kLevels = 100000;
+  testing::runOnStack(testing::kSmallStack, [&] {
+    const V a = hostBuilt(kLevels, one);
+    EXPECT_TRUE(a == hostBuilt(kLevels, one));
+    EXPECT_FALSE(a == hostBuilt(kLevels, other));       // another leaf
+    EXPECT_FALSE(a == hostBuilt(kLevels - 1, one));     // another depth
+    EXPECT_FALSE(a == hostBuilt(kLevels, V{nullptr}));  // another case at the leaf
+    const V deepNan = hostBuilt(kLevels, nan);
+    EXPECT_FALSE(deepNan == deepNan);
+  });
+}
+
+TEST(DeepValues, EqualityOfHostBuiltValuesOnASmallStack) {
+  const double nan = std::numeric_limits<double>::quiet_NaN();
+  deepEquality(AnyCodableValue::int_(1), AnyCodableValue::double_(1.0), AnyCodableValue::double_(nan));
+  deepEquality(PromptBarAnyCodable::int_(1), PromptBarAnyCodable::double_(1.0), PromptBarAnyCodable::double_(nan));
+  deepEquality(AgentAiMessagePartJsonValue::number(0.0), AgentAiMessagePartJsonValue::string("0"),
+               AgentAiMessagePartJsonValue::number(nan));
+
+  // Objects compare by their members whatever the order they were made in;
+  // a missing or renamed member, or another value under one, differs.
+  const auto object = [](std::initializer_list<std::pair<const char*, std::int64_t>> members) {
+    AnyCodableValue::Object o;
+    for (const auto& [k, v] : members) o.emplace(k, AnyCodableValue::int_(v));
+    return AnyCodableValue::object(std::move(o));
+  };
+  EXPECT_EQ(object({{"a", 1}, {"b", 2}}), object({{"b", 2}, {"a", 1}}));
+  EXPECT_NE(object({{"a", 1}, {"b", 2}}), object({{"a", 1}}));
+  EXPECT_NE(object({{"a", 1}, {"b", 2}}), object({{"a", 1}, {"c", 2}}));
+  EXPECT_NE(object({{"a", 1}, {"b", 2}}), object({{"a", 1}, {"b", 3}}));
+  EXPECT_EQ(AnyCodableValue::double_(0.0), AnyCodableValue::double_(-0.0));
 }
 
 TEST(DeepValues, JsonValueTypesReportTheirOwnFailureForTheValueAsked) {

@@ -7,6 +7,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <type_traits>
 #include <vector>
@@ -111,6 +112,47 @@ TEST(DeepRecords, NestedRecordsAtTheReadersLimitOnASmallStack) {
       EXPECT_FALSE(c.fits) << e.what();
     }
   }
+}
+
+// A chain of `levels` records, each the only child of the one before, built
+// by the host; `make(i, child)` makes level i around its child's list.
+template <class T, class Make>
+T hostChain(int levels, Make make) {
+  std::optional<NestedList<T>> below;
+  for (int i = levels - 1; i > 0; --i) {
+    NestedList<T> list;
+    list.push_back(make(i, std::move(below)));
+    below = std::move(list);
+  }
+  return make(0, std::move(below));
+}
+
+TEST(DeepRecords, EqualityOfHostBuiltChainsOnASmallStack) {
+  constexpr int kLevels = 100000;
+  using Values = std::optional<NestedList<ContentTypeOption>>;
+  const auto option = [](const char* leafKey) {
+    return [leafKey](int i, Values values) {
+      return ContentTypeOption{
+          i == kLevels - 1 ? leafKey : "k", std::nullopt, "t", std::nullopt, "d", false, std::move(values)};
+    };
+  };
+  using Nodes = std::optional<NestedList<LinkShortenerParamNode>>;
+  const auto node = [](bool leafValue) {
+    return [leafValue](int i, Nodes values) {
+      if (i % 2 == 1) return LinkShortenerParamNode::object({"o", "object", "d", false, std::move(values)});
+      return LinkShortenerParamNode::boolean(
+          {"b", "boolean", i == kLevels - 2 ? leafValue : true, "d", false, std::move(values)});
+    };
+  };
+  testing::runOnStack(testing::kSmallStack, [&] {
+    const auto a = hostChain<ContentTypeOption>(kLevels, option("leaf"));
+    EXPECT_TRUE(a == hostChain<ContentTypeOption>(kLevels, option("leaf")));
+    EXPECT_FALSE(a == hostChain<ContentTypeOption>(kLevels, option("other")));
+    EXPECT_FALSE(a == hostChain<ContentTypeOption>(kLevels - 1, option("leaf")));
+    const auto n = hostChain<LinkShortenerParamNode>(kLevels, node(true));
+    EXPECT_TRUE(n == hostChain<LinkShortenerParamNode>(kLevels, node(true)));
+    EXPECT_FALSE(n == hostChain<LinkShortenerParamNode>(kLevels, node(false)));
+  });
 }
 
 std::string repeated(const std::string& step, int times, const std::string& last) {

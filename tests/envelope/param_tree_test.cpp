@@ -168,6 +168,10 @@ TEST(BuildParameterTree, Table) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     EXPECT_EQ(shape(buildQrParameterTree(c.rows, c.links)), c.expected);
+    // The index a feature's actions share gives the same, each time.
+    detail::ParameterTrees trees(c.rows);
+    EXPECT_EQ(shape(trees.build(c.links)), c.expected);
+    EXPECT_EQ(shape(trees.build(c.links)), c.expected);
   }
 }
 
@@ -327,6 +331,60 @@ TEST(BuildParameterTree, DeepCycleEnds) {
   ASSERT_EQ(tree.size(), 1u);
   EXPECT_EQ(tree[0].key, "k_n50000");
   EXPECT_EQ(depthOf(tree[0]), kDeep);
+}
+
+// The work of building from one index: the rows are indexed once, and
+// every action's trees cost in proportion to its links and the nodes built,
+// also where rows share ids (even in a cycle).
+TEST(BuildParameterTree, WorkGrowsWithRowsLinksAndNodes) {
+  struct Shape {
+    const char* name;
+    std::vector<FlatParamNode> rows;
+    std::vector<std::vector<ActionParamLink>> actions;
+  };
+  const auto shapes = [](std::size_t n) {
+    std::vector<Shape> out;
+    const auto id = [](const char* prefix, std::size_t i) { return prefix + std::to_string(i); };
+    Shape many{"an action per top-level row", {}, {}};
+    for (std::size_t i = 0; i < n; ++i) {
+      many.rows.push_back(row(id("p", i), std::nullopt, static_cast<std::int64_t>(n - i)));
+      many.rows.push_back(row(id("c", i), id("p", i)));
+      many.actions.push_back({link(id("p", i), true)});
+    }
+    out.push_back(std::move(many));
+    // n rows "a" below "b" and n rows "b" below "a", differing in their keys.
+    Shape cycle{"rows sharing two ids in a cycle", {}, {{link("a")}}};
+    for (std::size_t i = 0; i < n; ++i) {
+      cycle.rows.push_back(withKey(row("a", "b"), id("a", i)));
+      cycle.rows.push_back(withKey(row("b", "a"), id("b", i)));
+    }
+    out.push_back(std::move(cycle));
+    Shape self{"rows sharing a self-parented id", {}, {{link("s")}}};
+    for (std::size_t i = 0; i < n; ++i) self.rows.push_back(withKey(row("s", "s"), id("s", i)));
+    out.push_back(std::move(self));
+    Shape chain{"one chain, linked at every row", {}, {{}}};
+    for (std::size_t i = 0; i < n; ++i) {
+      chain.rows.push_back(row(id("n", i), i == 0 ? std::nullopt : std::optional(id("n", i - 1))));
+      chain.actions.push_back({link(id("n", i))});
+    }
+    out.push_back(std::move(chain));
+    return out;
+  };
+  for (std::size_t n : {50u, 200u}) {
+    for (const Shape& s : shapes(n)) {
+      SCOPED_TRACE(s.name);
+      SCOPED_TRACE(n);
+      const auto before = detail::parameterTreeWork();
+      detail::ParameterTrees trees(s.rows);
+      std::size_t built = 0;
+      for (const auto& links : s.actions) built += nodeCount(trees.build(std::optional(links)));
+      const auto after = detail::parameterTreeWork();
+      EXPECT_EQ(after.rows - before.rows, s.rows.size());
+      EXPECT_EQ(after.nodes - before.nodes, built);
+      const std::size_t items = (after.rows - before.rows) + (after.links - before.links) + built;
+      EXPECT_LE(after.visits - before.visits, 2 * items);
+    }
+  }
 }
 
 TEST(ParameterNode, CopyKeepsAnEmptyChildListAndIsIndependent) {

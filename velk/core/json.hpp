@@ -682,6 +682,13 @@ namespace detail {
 // works one out only for an error that leaves velk::decode (or whose path is
 // asked for).
 std::size_t codingPathComputations();
+// The bytes of text this thread has walked so far to find the literals of
+// numbers (integral doubles read as integers, unreadable numbers): at most
+// once over each document, whatever order its numbers are read in.
+std::size_t numberLiteralBytesWalked();
+// The bytes of the texts this thread has parsed so far: the walks above
+// stay within them.
+std::size_t parsedTextBytes();
 
 template <class T>
 T decodeDocument(const ParsedDocument& doc) {

@@ -16,12 +16,19 @@ namespace {
 
 // The coding paths worked out on this thread (a test hook).
 thread_local std::size_t tlsPathComputations = 0;
+// The bytes of text walked to find number literals on this thread (a test
+// hook).
+thread_local std::size_t tlsBytesWalked = 0;
+// The bytes of the texts parsed on this thread (a test hook).
+thread_local std::size_t tlsBytesParsed = 0;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
 std::size_t codingPathComputations() { return tlsPathComputations; }
+std::size_t numberLiteralBytesWalked() { return tlsBytesWalked; }
+std::size_t parsedTextBytes() { return tlsBytesParsed; }
 
 Reader* readerOf(const dom::document* doc) {
   auto& stack = tlsReaders;
@@ -48,28 +55,42 @@ std::size_t Reader::tokenEnd(std::size_t pos) const {
   return j;
 }
 
-// Walks the text token by token from the last literal found (or the start)
-// to the one at the tape index.
+// Walks the text token by token from the furthest literal reached so far
+// (or the start) to the one at the tape index. The number literals passed on
+// the way are marked, so a literal that lies before the cursor (a record
+// reads its keys in its own order, not the text's) is found by a binary
+// search among them: the whole text is walked at most once per document.
 std::optional<Reader::Literal> Reader::numberLiteral(std::size_t tapeIndex) {
-  if (cursorTape == 0 || tapeIndex < cursorTape) {
+  if (cursorTape == 0) {
     cursorTape = 1;
     cursorPos = skipToToken(0);
     // A byte order mark the reader skipped.
     if (source.substr(cursorPos, 3) == "\xEF\xBB\xBF") cursorPos = skipToToken(cursorPos + 3);
+    tlsBytesWalked += cursorPos;
   }
-  while (cursorTape < tapeIndex && cursorPos < source.size()) {
-    const char c = source[cursorPos];
-    cursorTape += (c == '-' || isDigit(c)) ? 2 : 1;
-    cursorPos = skipToToken(tokenEnd(cursorPos));
+  std::size_t at = cursorPos;
+  if (tapeIndex < cursorTape) {
+    auto mark = std::lower_bound(numberMarks.begin(), numberMarks.end(), tapeIndex,
+                                 [](const NumberMark& m, std::size_t index) { return m.tape < index; });
+    if (mark == numberMarks.end() || mark->tape != tapeIndex) return std::nullopt;
+    at = mark->pos;
+  } else {
+    const std::size_t walkFrom = cursorPos;
+    while (cursorTape < tapeIndex && cursorPos < source.size()) {
+      const char c = source[cursorPos];
+      const bool number = c == '-' || isDigit(c);
+      if (number) numberMarks.push_back(NumberMark{cursorTape, cursorPos});
+      cursorTape += number ? 2 : 1;
+      cursorPos = skipToToken(tokenEnd(cursorPos));
+    }
+    tlsBytesWalked += cursorPos - walkFrom;
+    if (cursorTape != tapeIndex || cursorPos >= source.size()) return std::nullopt;
+    at = cursorPos;
   }
-  if (cursorTape != tapeIndex || cursorPos >= source.size()) {
-    cursorTape = 0;
-    return std::nullopt;
-  }
-  Literal literal{source.substr(cursorPos, tokenEnd(cursorPos) - cursorPos)};
-  auto it = std::lower_bound(rewrites.begin(), rewrites.end(), cursorPos,
-                             [](const NumberRewrite& r, std::size_t at) { return r.offset < at; });
-  if (it != rewrites.end() && it->offset == cursorPos) literal = Literal{it->original, it->unreadable};
+  Literal literal{source.substr(at, tokenEnd(at) - at)};
+  auto it = std::lower_bound(rewrites.begin(), rewrites.end(), at,
+                             [](const NumberRewrite& r, std::size_t offset) { return r.offset < offset; });
+  if (it != rewrites.end() && it->offset == at) literal = Literal{it->original, it->unreadable};
   return literal;
 }
 
@@ -193,6 +214,7 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
       if (tooDeep) failParse(simdjson::DEPTH_ERROR);
     }
     if (result.error()) failParse(result.error());
+    tlsBytesParsed += reader.source.size();
     root_ = toHandle(result.value_unsafe());
   } catch (...) {
     --stack.depth;

@@ -55,6 +55,35 @@ class JsonVariant : public std::variant<Ts...> {
   Base& base() { return *this; }
   const Base& base() const { return *this; }
 
+  // Equal when of the same case with equal payloads, compared through a
+  // list of pairs still to compare rather than level by level on the call
+  // stack: doubles by ==, objects member by member (both maps are in key
+  // order), arrays element by element.
+  friend bool operator==(const JsonVariant& a, const JsonVariant& b) {
+    std::vector<std::pair<const Base*, const Base*>> pending{{&a.base(), &b.base()}};
+    while (!pending.empty()) {
+      auto [x, y] = pending.back();
+      pending.pop_back();
+      if (x->index() != y->index()) return false;
+      if (const auto* object = std::get_if<Object>(x)) {
+        const Object& other = std::get<Object>(*y);
+        if (object->size() != other.size()) return false;
+        for (auto i = object->begin(), j = other.begin(); i != object->end(); ++i, ++j) {
+          if (i->first != j->first) return false;
+          pending.emplace_back(&i->second.value.base(), &j->second.value.base());
+        }
+      } else if (const auto* array = std::get_if<Array>(x)) {
+        const Array& other = std::get<Array>(*y);
+        if (array->size() != other.size()) return false;
+        for (std::size_t i = 0; i < array->size(); ++i)
+          pending.emplace_back(&(*array)[i].value.base(), &other[i].value.base());
+      } else if (!(*x == *y)) {
+        return false;  // a scalar, by the variant's own ==
+      }
+    }
+    return true;
+  }
+
   // Whether some element of this value is itself a non-empty container:
   // only then can copying or destroying it go more than one level down.
   static bool holdsNested(const Base& v) {

@@ -17,6 +17,7 @@
 //     reading fails with the same error, at the same path, as reading every
 //     level in turn would: the first failing key, depth first.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
 #include <optional>
@@ -74,8 +75,34 @@ class NestedList : public std::vector<T> {
     running = nullptr;
   }
 
+  // Element by element, without a frame per level: a comparison inside one
+  // that is running (an element's own lists) hands its pair of lists to
+  // that one and counts as equal for now; the running one compares every
+  // pair handed over, so its result is that of comparing level by level.
   friend bool operator==(const NestedList& a, const NestedList& b) {
-    return static_cast<const Base&>(a) == static_cast<const Base&>(b);
+    if (a.size() != b.size()) return false;
+    if (a.empty()) return true;
+    std::vector<Compare>*& running = comparisons();
+    if (running) {
+      running->push_back({&a, &b});
+      return true;
+    }
+    std::vector<Compare> pending;
+    running = &pending;
+    bool equal = true;
+    try {
+      pending.push_back({&a, &b});
+      while (equal && !pending.empty()) {
+        const Compare next = pending.back();
+        pending.pop_back();
+        equal = next.a->size() == next.b->size() && std::equal(next.a->begin(), next.a->end(), next.b->begin());
+      }
+    } catch (...) {
+      running = nullptr;
+      throw;
+    }
+    running = nullptr;
+    return equal;
   }
 
  private:
@@ -83,6 +110,14 @@ class NestedList : public std::vector<T> {
     Base* to;
     const Base* from;
   };
+  struct Compare {
+    const Base* a;
+    const Base* b;
+  };
+  static std::vector<Compare>*& comparisons() {
+    thread_local std::vector<Compare>* running = nullptr;
+    return running;
+  }
   static std::vector<Copy>*& copies() {
     thread_local std::vector<Copy>* running = nullptr;
     return running;

@@ -133,10 +133,16 @@ namespace {
 
 using Index = std::vector<std::size_t>;
 
+// What this thread's builders have done so far (a test hook).
+thread_local ParameterTreeWork tlsWork;
+
 struct Frame {
   std::size_t row;
-  std::size_t next;  // the next entry of the row's child list to build
+  std::size_t serial;    // tells this frame's siblings apart from others'
+  std::size_t next = 0;  // the next entry of the row's child list to build
   std::vector<ParameterNode> built;
+  std::size_t size = 1;  // the nodes of this node's tree built so far
+  std::vector<std::size_t> builtSizes;
 };
 
 // Whether two views show the same stored row: equal in every field the
@@ -190,110 +196,183 @@ ParameterNode nodeOf(const FlatParamView& row, bool required) {
 
 }  // namespace
 
-std::vector<ParameterNode> buildParameterTree(std::span<const FlatParamView> allNodes,
-                                              std::span<const ParamLinkView> links) {
-  if (allNodes.empty() || links.empty()) return {};
-  const std::vector<FlatParamView> distinct = distinctRows(allNodes);
-  const std::span<const FlatParamView> flatNodes(distinct);
+ParameterTreeWork parameterTreeWork() { return tlsWork; }
 
+struct ParameterTreeIndex::Tables {
+  std::vector<FlatParamView> rows;  // each stored row once
   // Every distinct id gets a number once; rows that share an id share it.
-  // Everything after this works on numbers, so each row costs one hash
-  // lookup for its id and one for its parent id.
+  // Everything else works on numbers, so each row costs one hash lookup for
+  // its id and one for its parent id.
   std::unordered_map<std::string_view, std::size_t> idNumbers;
-  idNumbers.reserve(flatNodes.size());
-  Index rowId(flatNodes.size());
-  for (std::size_t i = 0; i < flatNodes.size(); ++i) {
-    rowId[i] = idNumbers.try_emplace(*flatNodes[i].id, idNumbers.size()).first->second;
+  Index rowId;
+  // Lists by id number, end to end: the list of id n runs from start[n] to
+  // start[n + 1]. The rows of each id in input order, and the children of
+  // each id sorted by field order.
+  Index rowsStart, rowsOfId;
+  Index childStart, children;
+  // Each row's place when all rows are sorted by field order (stably), so
+  // that an action's top-level rows sort by one number each.
+  Index rank;
+  // The ids on the path from the top-level node to the node being built;
+  // all clear between builds.
+  std::vector<char> onPath;
+  // By id: the frame whose child of that id was built last, and where that
+  // child stands in the frame's list. Rows that share an id and a parent
+  // have the same children below them, so the first one's are copied to
+  // the others instead of being built again.
+  std::vector<std::size_t> sharedFrame, sharedAt;
+  std::size_t serials = 0;
+};
+
+namespace {
+
+// Groups `count` entries by id number (`idOf`) into lists laid end to end,
+// each in entry order; entries whose id is `idCount` enter no list.
+void groupById(std::size_t idCount, std::size_t count, const auto& idOf, Index& start, Index& lists) {
+  start.assign(idCount + 1, 0);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (idOf(i) != idCount) ++start[idOf(i) + 1];
   }
-  const std::size_t idCount = idNumbers.size();
-  const auto numberOf = [&](const std::string& id) -> std::optional<std::size_t> {
-    auto it = idNumbers.find(id);
-    if (it == idNumbers.end()) return std::nullopt;
-    return it->second;
+  for (std::size_t n = 0; n < idCount; ++n) start[n + 1] += start[n];
+  lists.assign(start[idCount], 0);
+  Index fill(start.begin(), start.end() - 1);
+  for (std::size_t i = 0; i < count; ++i) {
+    if (idOf(i) != idCount) lists[fill[idOf(i)]++] = i;
+  }
+}
+
+}  // namespace
+
+ParameterTreeIndex::ParameterTreeIndex(std::span<const FlatParamView> allNodes) : tables_(std::make_unique<Tables>()) {
+  Tables& t = *tables_;
+  tlsWork.rows += allNodes.size();
+  t.rows = distinctRows(allNodes);
+  const std::vector<FlatParamView>& rows = t.rows;
+
+  t.idNumbers.reserve(rows.size());
+  t.rowId.resize(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    t.rowId[i] = t.idNumbers.try_emplace(*rows[i].id, t.idNumbers.size()).first->second;
+  }
+  const std::size_t idCount = t.idNumbers.size();
+
+  // A parent id that names no row is never looked up, so its rows are left
+  // out. A row that names its own id as its parent is left out of its own
+  // children: its id is always on the path there.
+  Index parentOf(rows.size(), idCount);
+  for (std::size_t i = 0; i < rows.size(); ++i) {
+    if (const auto& parent = *rows[i].parentId) {
+      auto it = t.idNumbers.find(*parent);
+      if (it != t.idNumbers.end() && it->second != t.rowId[i]) parentOf[i] = it->second;
+    }
+  }
+  groupById(
+      idCount, rows.size(), [&](std::size_t i) { return t.rowId[i]; }, t.rowsStart, t.rowsOfId);
+  groupById(
+      idCount, rows.size(), [&](std::size_t i) { return parentOf[i]; }, t.childStart, t.children);
+
+  const auto fieldOrderOf = [&rows](std::size_t row) -> const std::optional<std::int64_t>& {
+    return *rows[row].fieldOrder;
   };
+  for (std::size_t n = 0; n < idCount; ++n) {
+    if (t.childStart[n + 1] - t.childStart[n] > 1) {
+      sortSiblings(t.children.begin() + static_cast<std::ptrdiff_t>(t.childStart[n]),
+                   t.children.begin() + static_cast<std::ptrdiff_t>(t.childStart[n + 1]), fieldOrderOf);
+    }
+  }
+  Index order(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) order[i] = i;
+  sortSiblings(order.begin(), order.end(), fieldOrderOf);
+  t.rank.resize(rows.size());
+  for (std::size_t i = 0; i < rows.size(); ++i) t.rank[order[i]] = i;
+  t.onPath.assign(idCount, 0);
+  t.sharedFrame.assign(idCount, 0);
+  t.sharedAt.assign(idCount, 0);
+}
+
+ParameterTreeIndex::ParameterTreeIndex(ParameterTreeIndex&&) noexcept = default;
+ParameterTreeIndex& ParameterTreeIndex::operator=(ParameterTreeIndex&&) noexcept = default;
+ParameterTreeIndex::~ParameterTreeIndex() = default;
+
+std::vector<ParameterNode> ParameterTreeIndex::build(std::span<const ParamLinkView> links) {
+  Tables& t = *tables_;
+  if (t.rows.empty() || links.empty()) return {};
+  tlsWork.links += links.size();
 
   // The last link for an id decides whether that parameter is required; a
   // link to an id that no row has adds nothing.
-  std::vector<char> linked(idCount, 0);
-  std::vector<char> linkRequired(idCount, 0);
+  std::unordered_map<std::size_t, bool> required;
+  required.reserve(links.size());
   for (const ParamLinkView& link : links) {
-    if (auto n = numberOf(*link.parameterId)) {
-      linked[*n] = 1;
-      linkRequired[*n] = link.isRequired ? 1 : 0;
-    }
+    auto it = t.idNumbers.find(*link.parameterId);
+    if (it != t.idNumbers.end()) required.insert_or_assign(it->second, link.isRequired);
   }
 
-  const auto fieldOrderOf = [&](std::size_t row) -> const std::optional<std::int64_t>& {
-    return *flatNodes[row].fieldOrder;
-  };
-
-  // Children by parent id, in input order, each list sorted once: the lists
-  // lie end to end in `children`, the one of id n from childStart[n] to
-  // childStart[n + 1]. A parent id that names no row is never looked up, so
-  // its rows are left out.
-  Index parentOf(flatNodes.size(), idCount);
-  Index childStart(idCount + 1, 0);
-  for (std::size_t i = 0; i < flatNodes.size(); ++i) {
-    if (const auto& parent = *flatNodes[i].parentId) {
-      if (auto n = numberOf(*parent)) {
-        parentOf[i] = *n;
-        ++childStart[*n + 1];
-      }
-    }
-  }
-  for (std::size_t n = 0; n < idCount; ++n) childStart[n + 1] += childStart[n];
-  Index children(childStart[idCount]);
-  {
-    Index fill(childStart.begin(), childStart.end() - 1);
-    for (std::size_t i = 0; i < flatNodes.size(); ++i) {
-      if (parentOf[i] != idCount) children[fill[parentOf[i]]++] = i;
-    }
-  }
-  for (std::size_t n = 0; n < idCount; ++n) {
-    if (childStart[n + 1] - childStart[n] > 1) {
-      sortSiblings(children.begin() + childStart[n], children.begin() + childStart[n + 1], fieldOrderOf);
-    }
-  }
-
+  // The rows of the linked ids, ordered by field order and then input order:
+  // their ranks in the sorted list of all rows.
   Index topLevel;
-  for (std::size_t i = 0; i < flatNodes.size(); ++i) {
-    if (linked[rowId[i]]) topLevel.push_back(i);
+  for (const auto& entry : required) {
+    const std::size_t id = entry.first;
+    for (std::size_t k = t.rowsStart[id]; k < t.rowsStart[id + 1]; ++k) topLevel.push_back(t.rowsOfId[k]);
   }
-  sortSiblings(topLevel.begin(), topLevel.end(), fieldOrderOf);
+  tlsWork.visits += topLevel.size();
+  std::sort(topLevel.begin(), topLevel.end(), [&t](std::size_t a, std::size_t b) { return t.rank[a] < t.rank[b]; });
 
   std::vector<ParameterNode> result;
   result.reserve(topLevel.size());
   // Depth first with an explicit stack: a node is assembled once all its
-  // children are, then handed to its parent. `onPath` marks the ids from the
-  // top-level node down to the node being built; a child whose id is marked
+  // children are, then handed to its parent. A child whose id is on the path
   // would close a cycle and is left out there.
   std::vector<Frame> stack;
-  std::vector<char> onPath(idCount, 0);
-  for (std::size_t top : topLevel) {
-    stack.push_back(Frame{top, 0, {}});
-    onPath[rowId[top]] = 1;
-    while (!stack.empty()) {
-      Frame& frame = stack.back();
-      const std::size_t id = rowId[frame.row];
-      if (frame.next < childStart[id + 1] - childStart[id]) {
-        std::size_t child = children[childStart[id] + frame.next++];
-        if (!onPath[rowId[child]]) {
-          onPath[rowId[child]] = 1;
-          stack.push_back(Frame{child, 0, {}});
+  try {
+    for (std::size_t top : topLevel) {
+      stack.push_back(Frame{top, ++t.serials, 0, {}, 1, {}});
+      t.onPath[t.rowId[top]] = 1;
+      while (!stack.empty()) {
+        Frame& frame = stack.back();
+        const std::size_t id = t.rowId[frame.row];
+        if (frame.next < t.childStart[id + 1] - t.childStart[id]) {
+          ++tlsWork.visits;
+          const std::size_t child = t.children[t.childStart[id] + frame.next++];
+          const std::size_t childId = t.rowId[child];
+          if (t.onPath[childId]) continue;
+          if (t.sharedFrame[childId] == frame.serial) {
+            const std::size_t at = t.sharedAt[childId];
+            ParameterNode node = nodeOf(t.rows[child], false);
+            node.values = frame.built[at].values;
+            frame.size += frame.builtSizes[at];
+            tlsWork.nodes += frame.builtSizes[at];
+            frame.built.push_back(std::move(node));
+            frame.builtSizes.push_back(frame.builtSizes[at]);
+            continue;
+          }
+          t.onPath[childId] = 1;
+          stack.push_back(Frame{child, ++t.serials, 0, {}, 1, {}});
+          continue;
         }
-        continue;
-      }
-      const bool isTop = stack.size() == 1;
-      ParameterNode node = nodeOf(flatNodes[frame.row], isTop && linkRequired[rowId[frame.row]]);
-      if (!frame.built.empty()) node.values = std::move(frame.built);
-      onPath[rowId[frame.row]] = 0;
-      stack.pop_back();
-      if (isTop) {
-        result.push_back(std::move(node));
-      } else {
-        stack.back().built.push_back(std::move(node));
+        const bool isTop = stack.size() == 1;
+        ParameterNode node = nodeOf(t.rows[frame.row], isTop && required.at(id));
+        if (!frame.built.empty()) node.values = std::move(frame.built);
+        const std::size_t size = frame.size;
+        ++tlsWork.nodes;
+        t.onPath[id] = 0;
+        stack.pop_back();
+        if (isTop) {
+          result.push_back(std::move(node));
+        } else {
+          Frame& parent = stack.back();
+          t.sharedFrame[id] = parent.serial;
+          t.sharedAt[id] = parent.built.size();
+          parent.built.push_back(std::move(node));
+          parent.builtSizes.push_back(size);
+          parent.size += size;
+        }
       }
     }
+  } catch (...) {
+    // The index stays usable: the path is cleared.
+    for (const Frame& frame : stack) t.onPath[t.rowId[frame.row]] = 0;
+    throw;
   }
   return result;
 }

@@ -16,6 +16,7 @@
 #include <concepts>
 #include <cstdint>
 #include <limits>
+#include <memory>
 #include <optional>
 #include <span>
 #include <string>
@@ -155,22 +156,81 @@ struct ParamLinkView {
   bool isRequired;
 };
 
-std::vector<ParameterNode> buildParameterTree(std::span<const FlatParamView> flatNodes,
-                                              std::span<const ParamLinkView> links);
+// What building takes from the flat rows alone, made once per list: the
+// rows with each stored row once, their ids numbered, the rows of each id,
+// the sorted children of each id and every row's place in the field order.
+// Each action's trees are then built from its links, with work in
+// proportion to the links and the nodes built. The views (and the records
+// they show) must outlive the index; one index serves one thread at a time.
+class ParameterTreeIndex {
+ public:
+  explicit ParameterTreeIndex(std::span<const FlatParamView> rows);
+  ParameterTreeIndex(ParameterTreeIndex&&) noexcept;
+  ParameterTreeIndex& operator=(ParameterTreeIndex&&) noexcept;
+  ~ParameterTreeIndex();
+
+  std::vector<ParameterNode> build(std::span<const ParamLinkView> links);
+
+ private:
+  struct Tables;
+  std::unique_ptr<Tables> tables_;
+};
+
+// What this thread's builders have done so far, for tests and fuzzers: the
+// rows indexed, the links read, the nodes built (copies included) and the
+// child entries and top-level rows visited. Building is linear when the
+// visits grow with the rest and no faster.
+struct ParameterTreeWork {
+  std::size_t rows = 0;
+  std::size_t links = 0;
+  std::size_t nodes = 0;
+  std::size_t visits = 0;
+};
+ParameterTreeWork parameterTreeWork();
+
+std::vector<FlatParamView> flatParamViews(const auto& flatNodes) {
+  std::vector<FlatParamView> views;
+  views.reserve(flatNodes.size());
+  for (const auto& n : flatNodes) {
+    views.push_back(
+        FlatParamView{&n.id, &n.key, &n.displayName, &n.type, &n.value, &n.parentId, &n.fieldOrder, &n.iconFileId});
+  }
+  return views;
+}
+
+template <ActionParamLinkProtocol L>
+std::vector<ParamLinkView> paramLinkViews(const std::vector<L>& links) {
+  std::vector<ParamLinkView> views;
+  views.reserve(links.size());
+  for (const L& l : links) views.push_back(ParamLinkView{&l.parameterId, l.isRequired});
+  return views;
+}
+
+// The trees of every action of one flat-row list: the list is indexed once,
+// and each action's trees are built from its links. Gives for every action
+// what buildParameterTree gives for the list and that action's links.
+template <FlatParamNodeProtocol N>
+class ParameterTrees {
+ public:
+  explicit ParameterTrees(const std::vector<N>& flatNodes)
+      : views_(flatParamViews(flatNodes)), index_(std::span<const FlatParamView>(views_)) {}
+
+  template <ActionParamLinkProtocol L>
+  std::vector<ParameterNode> build(const std::optional<std::vector<L>>& actionParamLinks) {
+    if (!actionParamLinks || actionParamLinks->empty() || views_.empty()) return {};
+    return index_.build(paramLinkViews(*actionParamLinks));
+  }
+
+ private:
+  std::vector<FlatParamView> views_;
+  ParameterTreeIndex index_;
+};
 
 template <FlatParamNodeProtocol N, ActionParamLinkProtocol L>
 std::vector<ParameterNode> buildParameterTreeFromLinks(const std::vector<N>& flatNodes, const std::vector<L>* links) {
   if (flatNodes.empty() || links == nullptr || links->empty()) return {};
-  std::vector<FlatParamView> nodes;
-  nodes.reserve(flatNodes.size());
-  for (const N& n : flatNodes) {
-    nodes.push_back(
-        FlatParamView{&n.id, &n.key, &n.displayName, &n.type, &n.value, &n.parentId, &n.fieldOrder, &n.iconFileId});
-  }
-  std::vector<ParamLinkView> linkViews;
-  linkViews.reserve(links->size());
-  for (const L& l : *links) linkViews.push_back(ParamLinkView{&l.parameterId, l.isRequired});
-  return buildParameterTree(nodes, linkViews);
+  const std::vector<FlatParamView> nodes = flatParamViews(flatNodes);
+  return ParameterTreeIndex(nodes).build(paramLinkViews(*links));
 }
 
 }  // namespace detail

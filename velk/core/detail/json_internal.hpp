@@ -132,6 +132,13 @@ struct PathStep {
   std::size_t ordinal;
 };
 
+// A number literal the reader walked past: its tape index and its place in
+// the text.
+struct NumberMark {
+  std::size_t tape;
+  std::size_t pos;
+};
+
 // How much of one of a reader's buffers its parses may have written since
 // the buffer was allocated or last gave pages back: the part the buffer
 // keeps committed, as against the address space it merely reserves.
@@ -158,12 +165,14 @@ struct Reader {
   std::vector<NumberRewrite> rewrites;
   std::size_t cursorTape = 0;
   std::size_t cursorPos = 0;
+  std::vector<NumberMark> numberMarks;
   std::vector<PathStep> pathCache;
 
   void begin(std::string_view text) {
     source = text;
     rewrites.clear();
     cursorTape = 0;
+    numberMarks.clear();
     pathCache.clear();
   }
   void end() {
@@ -171,6 +180,7 @@ struct Reader {
     std::string().swap(rewritten);
     std::vector<NumberRewrite>().swap(rewrites);
     cursorTape = 0;
+    std::vector<NumberMark>().swap(numberMarks);
     std::vector<PathStep>().swap(pathCache);
   }
 

@@ -11,12 +11,12 @@ std::optional<AiWriterWidgetActionsResult> buildAiWriterWidgetActionsFromRow(
   if (!actions) return std::nullopt;
   const std::vector<AiWriterFlatParamNode> flatNodes =
       parseAiWriterParamTreeJson(row.paramTreeJson).value_or(std::vector<AiWriterFlatParamNode>{});
+  detail::ParameterTrees trees(flatNodes);
 
   return fileWidgetActions<AiWriterWidgetActionsResult>(
-      *actions, skipActionKey(excludeActionKey), [&flatNodes](const AiWriterRawWidgetAction& action) {
+      *actions, skipActionKey(excludeActionKey), [&trees](const AiWriterRawWidgetAction& action) {
         return AiWriterAssembledAction{
-            action.featureKey,
-            transformAiWriterParameterTree(buildAiWriterParameterTree(flatNodes, action.paramLinks), action.actionKey)};
+            action.featureKey, transformAiWriterParameterTree(trees.build(action.paramLinks), action.actionKey)};
       });
 }
 

@@ -71,12 +71,12 @@ std::optional<HomeworkHelperWidgetActionsResult> buildHomeworkHelperWidgetAction
   if (!actions) return std::nullopt;
   const std::vector<HomeworkHelperFlatParamNode> flatNodes =
       parseHomeworkHelperParamTreeJson(row.paramTreeJson).value_or(std::vector<HomeworkHelperFlatParamNode>{});
+  detail::ParameterTrees trees(flatNodes);
 
   return fileWidgetActions<HomeworkHelperWidgetActionsResult>(
-      *actions, skipActionKey(excludeActionKey), [&flatNodes](const HomeworkHelperRawWidgetAction& action) {
+      *actions, skipActionKey(excludeActionKey), [&trees](const HomeworkHelperRawWidgetAction& action) {
         return HomeworkHelperAssembledAction{
-            action.featureKey, transformHomeworkHelperParameterTree(
-                                   buildHomeworkHelperParameterTree(flatNodes, action.paramLinks), action.actionKey)};
+            action.featureKey, transformHomeworkHelperParameterTree(trees.build(action.paramLinks), action.actionKey)};
       });
 }
 

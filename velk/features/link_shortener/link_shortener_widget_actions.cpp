@@ -47,11 +47,11 @@ std::optional<LinkShortenerWidgetActionsResult> buildLinkShortenerWidgetActionsF
     return std::nullopt;
   }
   const std::vector<LinkShortenerFlatParamNode> flatNodes = flatNodesOf(row.paramTreeJson);
+  detail::ParameterTrees trees(flatNodes);
   return fileWidgetActions<LinkShortenerWidgetActionsResult>(
-      actions, skipActionKey(excludeActionKey), [&flatNodes](const LinkShortenerRawWidgetAction& action) {
-        return LinkShortenerAssembledAction{
-            action.featureKey,
-            transformLinkShortenerParameterTree(buildLinkShortenerParameterTree(flatNodes, action.paramLinks))};
+      actions, skipActionKey(excludeActionKey), [&trees](const LinkShortenerRawWidgetAction& action) {
+        return LinkShortenerAssembledAction{action.featureKey,
+                                            transformLinkShortenerParameterTree(trees.build(action.paramLinks))};
       });
 }
 

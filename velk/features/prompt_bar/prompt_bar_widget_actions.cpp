@@ -195,6 +195,7 @@ std::optional<PromptBarWidgetActionsResult> buildPromptBarWidgetActionsFromRow(
   if (!actions) return std::nullopt;
   const std::vector<FlatParamNode> flatNodes =
       decodeJsonColumn<std::vector<FlatParamNode>>(row.paramTreeJson).value_or(std::vector<FlatParamNode>{});
+  detail::ParameterTrees trees(flatNodes);
   const std::vector<FollowUpSuggestion> suggestions =
       decodeJsonColumn<std::vector<FollowUpSuggestion>>(row.followupsJson).value_or(std::vector<FollowUpSuggestion>{});
 
@@ -217,7 +218,7 @@ std::optional<PromptBarWidgetActionsResult> buildPromptBarWidgetActionsFromRow(
         if (PROMPT_BAR_PARAMETERLESS_ACTION_KEYS().contains(storedKey)) {
           return AssembledAction{action.featureKey, {}};
         }
-        std::vector<ParameterNode> tree = buildPromptBarParameterTree(flatNodes, action.paramLinks);
+        std::vector<ParameterNode> tree = trees.build(action.paramLinks);
         if (storedKey == rawValue(MarloActionKeys::aiChatExport)) {
           tree = filterExportFormatOptions(std::move(tree), row.contentType);
         }

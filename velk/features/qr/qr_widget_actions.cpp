@@ -203,12 +203,13 @@ std::optional<WidgetActionsResult> buildWidgetActionsFromRow(const QrCodeQueryRo
   }
   const std::vector<FlatParamNode> flatNodes =
       parseQRParamTreeJson(row.paramTreeJson).value_or(std::vector<FlatParamNode>{});
+  detail::ParameterTrees trees(flatNodes);
 
   return fileWidgetActions<WidgetActionsResult>(
-      actions, skipActionKey(excludeActionKey), [&flatNodes](const RawWidgetAction& action) {
+      actions, skipActionKey(excludeActionKey), [&trees](const RawWidgetAction& action) {
         ParameterMap parameters;
         if (!qrActionsWithoutParameters().contains(action.actionKey)) {
-          parameters = transformParameterTree(buildQrParameterTree(flatNodes, action.paramLinks), action.actionKey);
+          parameters = transformParameterTree(trees.build(action.paramLinks), action.actionKey);
         }
         return AssembledAction{action.featureKey, std::move(parameters)};
       });

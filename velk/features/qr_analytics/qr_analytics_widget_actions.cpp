@@ -126,11 +126,12 @@ std::optional<AnalyticsWidgetActionsResult> buildAnalyticsWidgetActionsFromRow(
   const std::vector<AnalyticsFlatParamNode> nodes =
       parseAnalyticsJsonColumn<std::vector<AnalyticsFlatParamNode>>(row.paramTreeJson)
           .value_or(std::vector<AnalyticsFlatParamNode>{});
+  detail::ParameterTrees trees(nodes);
   return fileWidgetActions<AnalyticsWidgetActionsResult>(
       *actions, skipActionKey(excludeActionKey), [&](const AnalyticsRawWidgetAction& action) {
         return AnalyticsAssembledAction{
-            action.featureKey, transformAnalyticsParameterTree(buildAnalyticsParameterTree(nodes, action.paramLinks),
-                                                               action.actionKey, chartParameters)};
+            action.featureKey,
+            transformAnalyticsParameterTree(trees.build(action.paramLinks), action.actionKey, chartParameters)};
       });
 }
 

@@ -77,12 +77,12 @@ std::optional<ScanCodeWidgetActionsResult> buildScanCodeWidgetActionsFromRow(
   const std::vector<ScanCodeFlatParamNode> flatNodes =
       parseScanCodeJsonColumn<std::vector<ScanCodeFlatParamNode>>(row.paramTreeJson)
           .value_or(std::vector<ScanCodeFlatParamNode>{});
+  detail::ParameterTrees trees(flatNodes);
 
   return fileWidgetActions<ScanCodeWidgetActionsResult>(
-      *actions, skipActionKey(excludeActionKey), [&flatNodes](const ScanCodeRawWidgetAction& action) {
+      *actions, skipActionKey(excludeActionKey), [&trees](const ScanCodeRawWidgetAction& action) {
         return ScanCodeAssembledAction{
-            action.featureKey,
-            transformScanCodeParameterTree(buildScanCodeParameterTree(flatNodes, action.paramLinks), action.actionKey)};
+            action.featureKey, transformScanCodeParameterTree(trees.build(action.paramLinks), action.actionKey)};
       });
 }
 

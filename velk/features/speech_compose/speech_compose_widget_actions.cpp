@@ -59,6 +59,7 @@ std::optional<AiWriterWidgetActionsResult> buildSpeechComposeWidgetActionsFromRo
   if (!actions) return std::nullopt;
   const std::vector<AiWriterFlatParamNode> flatNodes =
       parseAiWriterParamTreeJson(row.paramTreeJson).value_or(std::vector<AiWriterFlatParamNode>{});
+  detail::ParameterTrees trees(flatNodes);
 
   const auto excluded = skipActionKey(excludeActionKey);
   return fileWidgetActions<AiWriterWidgetActionsResult>(
@@ -66,10 +67,9 @@ std::optional<AiWriterWidgetActionsResult> buildSpeechComposeWidgetActionsFromRo
       [&excluded](const AiWriterRawWidgetAction& action) {
         return action.actionKey == kInitiateKey || excluded(action);
       },
-      [&flatNodes](const AiWriterRawWidgetAction& action) {
-        return AiWriterAssembledAction{action.featureKey,
-                                       transformSpeechComposeParameterTree(
-                                           buildAiWriterParameterTree(flatNodes, action.paramLinks), action.actionKey)};
+      [&trees](const AiWriterRawWidgetAction& action) {
+        return AiWriterAssembledAction{
+            action.featureKey, transformSpeechComposeParameterTree(trees.build(action.paramLinks), action.actionKey)};
       });
 }
 

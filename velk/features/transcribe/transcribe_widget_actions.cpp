@@ -117,13 +117,13 @@ std::optional<TranscribeWidgetActionsResult> buildTranscribeWidgetActionsFromRow
   const std::vector<TranscribeFlatParamNode> flatNodes =
       parseTranscribeJsonColumn<std::vector<TranscribeFlatParamNode>>(row.paramTreeJson, "param_tree_json")
           .value_or(std::vector<TranscribeFlatParamNode>{});
+  detail::ParameterTrees trees(flatNodes);
 
   return fileWidgetActions<TranscribeWidgetActionsResult>(
       *actions, [](const TranscribeRawWidgetAction&) { return false; },
-      [&flatNodes](const TranscribeRawWidgetAction& action) {
+      [&trees](const TranscribeRawWidgetAction& action) {
         return TranscribeAssembledAction{
-            action.featureKey, transformTranscribeParameterTree(
-                                   buildTranscribeParameterTree(flatNodes, action.paramLinks), action.actionKey)};
+            action.featureKey, transformTranscribeParameterTree(trees.build(action.paramLinks), action.actionKey)};
       });
 }
 
