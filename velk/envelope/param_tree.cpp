@@ -335,7 +335,10 @@ std::vector<ParameterNode> ParameterTreeIndex::build(std::span<const ParamLinkVi
           ++tlsWork.visits;
           const std::size_t child = t.children[t.childStart[id] + frame.next++];
           const std::size_t childId = t.rowId[child];
-          if (t.onPath[childId]) continue;
+          if (t.onPath[childId]) {
+            ++tlsWork.cuts;
+            continue;
+          }
           if (t.sharedFrame[childId] == frame.serial) {
             const std::size_t at = t.sharedAt[childId];
             ParameterNode node = nodeOf(t.rows[child], false);

@@ -179,12 +179,15 @@ class ParameterTreeIndex {
 // What this thread's builders have done so far, for tests and fuzzers: the
 // rows indexed, the links read, the nodes built (copies included) and the
 // child entries and top-level rows visited. Building is linear when the
-// visits grow with the rest and no faster.
+// visits grow with the rest and no faster. `cuts` counts the visited child
+// entries left out because their id was already on the path: only rows that
+// close a cycle give any.
 struct ParameterTreeWork {
   std::size_t rows = 0;
   std::size_t links = 0;
   std::size_t nodes = 0;
   std::size_t visits = 0;
+  std::size_t cuts = 0;
 };
 ParameterTreeWork parameterTreeWork();
 
