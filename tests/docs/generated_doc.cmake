@@ -1,7 +1,8 @@
 # Runs a document's generator and compares its output with the committed
 # document (MODE=check) or rewrites the document (MODE=write).
-#   cmake -DGENERATOR=<program> -DDOCUMENT=<file> -DMODE=check|write -P generated_doc.cmake
-execute_process(COMMAND ${GENERATOR} OUTPUT_VARIABLE generated RESULT_VARIABLE status)
+#   cmake -DGENERATOR=<program> [-DEMULATOR=<command>] -DDOCUMENT=<file> -DMODE=check|write -P generated_doc.cmake
+# EMULATOR, a list, runs a generator built for another machine.
+execute_process(COMMAND ${EMULATOR} ${GENERATOR} OUTPUT_VARIABLE generated RESULT_VARIABLE status)
 if(NOT status EQUAL 0)
   message(FATAL_ERROR "${GENERATOR} failed (${status})")
 endif()
