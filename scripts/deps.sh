@@ -18,7 +18,7 @@ velk_install_packages() {
   fi
 }
 
-VELK_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsimdjson-dev libboost-url1.81-dev)
+VELK_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsimdjson-dev libboost-url1.81-dev libfast-float-dev)
 VELK_TEST_PACKAGES=(googletest libgtest-dev libsqlite3-dev clang-format)
 VELK_DEMO_PACKAGES=(libsqlite3-dev)
 VELK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

@@ -430,6 +430,62 @@ TEST(DoubleRule, AnyNumberThatADoubleHolds) {
   for (const auto& [json, kind] : failures) EXPECT_EQ(decodeError<double>(json).kind(), kind) << json;
 }
 
+// 2^1024 - 2^970: exactly halfway between the largest double and the first
+// power of two beyond it, which rounds up (to even) and so overflows.
+constexpr const char* kHalfwayPastMax =
+    "17976931348623158079372897140530341507993413271003782693617377898044496829276475094664901797758720709633028641669"
+    "28879109465555478519404026306574886715058206819089020007083836762738548458177115317644757302700698555713669596228"
+    "42914819860834936475292719074168444365510704342711559699508093042880177904174497792";
+
+TEST(DoubleRule, TheEdgesOfTheRangeOfDoubles) {
+  // A literal beyond the largest double is dataCorrupted wherever a double
+  // field reads it; one below the smallest subnormal reads as zero of its
+  // sign. Each is read alone and beside an integer beyond 64 bits, which
+  // sends the whole document through the reader's rewrite of literals.
+  using Result = std::variant<double, Kind>;
+  const double max = std::numeric_limits<double>::max();
+  const double tiny = std::numeric_limits<double>::denorm_min();
+  const std::string halfwayBelow = std::string(kHalfwayPastMax).substr(0, 308) + "1";
+  const std::pair<std::string, Result> cases[] = {
+      {"1.7976931348623157e308", max},
+      {"1.7976931348623158e308", max},
+      {halfwayBelow, max},
+      {kHalfwayPastMax, Kind::dataCorrupted},
+      {"1.7976931348623159e308", Kind::dataCorrupted},
+      {"-1.7976931348623159e308", Kind::dataCorrupted},
+      {"1e308", 1e308},
+      {"0.0000000001e318", 1e308},
+      {"1e309", Kind::dataCorrupted},
+      {"-1E+309", Kind::dataCorrupted},
+      {"1e99999999999999999999", Kind::dataCorrupted},
+      {"0e99999999999999999999", 0.0},
+      {"0.000e400", 0.0},
+      {"2.2250738585072014e-308", std::numeric_limits<double>::min()},
+      {"2.2250738585072009e-308", 2.2250738585072009e-308},
+      {"4.9406564584124654e-324", tiny},
+      {"2.4703282292062328e-324", tiny},
+      {"2.4703282292062327e-324", 0.0},
+      {"1e-400", 0.0},
+      {"-1e-400", -0.0},
+      {"1e-99999999999999999999", 0.0},
+  };
+  for (const auto& [literal, expected] : cases) {
+    SCOPED_TRACE(literal);
+    const std::string inDocument = "[" + literal + ",123456789012345678901234567890]";
+    if (const double* value = std::get_if<double>(&expected)) {
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(velk::decode<double>(literal)), std::bit_cast<std::uint64_t>(*value));
+      const auto both = velk::decode<std::vector<double>>(inDocument);
+      ASSERT_EQ(both.size(), 2u);
+      EXPECT_EQ(std::bit_cast<std::uint64_t>(both[0]), std::bit_cast<std::uint64_t>(*value));
+    } else {
+      EXPECT_EQ(decodeError<double>(literal).kind(), std::get<Kind>(expected));
+      const auto e = decodeError<std::vector<double>>(inDocument);
+      EXPECT_EQ(e.kind(), std::get<Kind>(expected));
+      EXPECT_EQ(e.pathString(), "[0]");
+    }
+  }
+}
+
 TEST(StrictScalars, NumbersAreNeitherBooleansNorStrings) {
   const std::pair<const char*, Kind> boolCases[] = {
       {"1", Kind::typeMismatch},   {"0", Kind::typeMismatch},  {R"("true")", Kind::typeMismatch},

@@ -6,6 +6,7 @@
 
 #include <chrono>
 #include <cstdint>
+#include <limits>
 #include <map>
 #include <optional>
 #include <string>
@@ -26,6 +27,9 @@ namespace {
 using velk::Decoder;
 using velk::DecodingError;
 using Kind = velk::DecodingError::Kind;
+
+// A parser memory limit that keeps everything, on every word size.
+constexpr std::size_t kNoLimit = std::numeric_limits<std::size_t>::max();
 
 struct Numbers {
   std::optional<double> ratio;
@@ -200,7 +204,7 @@ class SavedParserMemoryLimit {
 
 TEST(ParserMemory, CountsWhatTheParsesWroteAcrossNestingLevels) {
   const SavedParserMemoryLimit saved;
-  velk::setParserMemoryLimit(std::size_t(1) << 40);
+  velk::setParserMemoryLimit(kNoLimit);
   const std::string text = velk::encode(std::string(1u << 20, 'x'));
   velk::releaseParserMemory();  // the writer buffer that encode kept
   // The parse writes the string into the string buffer, and little else: a
@@ -278,7 +282,7 @@ void velkEncode(velk::Encoder& e, const Embedded& value) { e.raw(velk::encode(va
 TEST(ParserMemory, TheWriterBufferCountsTowardTheLimit) {
   const SavedParserMemoryLimit saved;
   velk::releaseParserMemory();
-  velk::setParserMemoryLimit(std::size_t(1) << 40);
+  velk::setParserMemoryLimit(kNoLimit);
   const std::string text(std::size_t(1) << 20, 'w');
   const std::string json = velk::encode(text);
   EXPECT_EQ(json, "\"" + text + "\"");
@@ -300,7 +304,7 @@ TEST(ParserMemory, TheWriterBufferCountsTowardTheLimit) {
   velk::setParserMemoryLimit(text.size() / 2);
   EXPECT_EQ(velk::encode(text), json);
   EXPECT_LE(velk::keptParserMemory(), text.size() / 2);
-  velk::setParserMemoryLimit(std::size_t(1) << 40);
+  velk::setParserMemoryLimit(kNoLimit);
   (void)velk::encode(text);
   velk::releaseParserMemory();
   EXPECT_EQ(velk::keptParserMemory(), 0u);

@@ -48,6 +48,29 @@ INSTANTIATE_TEST_SUITE_P(
                                              3),
                                  std::nullopt}));
 
+// The edges of the reading, pinned: hexadecimal forms, the limits of the
+// exponent, subnormals, the spellings of infinity and NaN, signs and NUL.
+INSTANTIATE_TEST_SUITE_P(
+    Edges, ReadNumberTest,
+    ::testing::Values(
+        NumberCase{"0X1P+3", 8.0}, NumberCase{"-0x1.8p1", -3.0}, NumberCase{"0x.8", 0.5}, NumberCase{"0xAbC", 2748.0},
+        NumberCase{"0x1.fffffffffffffp1023", std::numeric_limits<double>::max()},
+        NumberCase{"0x1p-1022", std::numeric_limits<double>::min()},
+        NumberCase{"0x1p-1074", std::numeric_limits<double>::denorm_min()}, NumberCase{"0x1p-1075", 0.0},
+        NumberCase{"0x1p1024", std::nullopt}, NumberCase{"0x", std::nullopt}, NumberCase{"0x1p", std::nullopt},
+        NumberCase{"0xg", std::nullopt}, NumberCase{"1.7976931348623157e308", std::numeric_limits<double>::max()},
+        NumberCase{"1.7976931348623159e308", std::nullopt},
+        NumberCase{"2.2250738585072014E-308", 2.2250738585072014e-308},
+        NumberCase{"4.9406564584124654e-324", std::numeric_limits<double>::denorm_min()},
+        NumberCase{"2.4703282292062327e-324", 0.0}, NumberCase{"1e+5", 1e5}, NumberCase{"1E-2", 0.01},
+        NumberCase{"1.e2", 100.0}, NumberCase{"1e", std::nullopt}, NumberCase{"1e+", std::nullopt},
+        NumberCase{".", std::nullopt}, NumberCase{"e5", std::nullopt}, NumberCase{"-.5", -0.5},
+        NumberCase{"+-1", std::nullopt}, NumberCase{"--1", std::nullopt}, NumberCase{"-", std::nullopt},
+        NumberCase{"1_000", std::nullopt}, NumberCase{"infinity", std::nullopt}, NumberCase{"+INF", std::nullopt},
+        NumberCase{"-nan", std::nullopt}, NumberCase{"nan(123)", std::nullopt}, NumberCase{"nan(", std::nullopt},
+        NumberCase{std::string("1\0", 2), std::nullopt}, NumberCase{std::string("\0", 1), std::nullopt},
+        NumberCase{"\xD9\xA1", std::nullopt}, NumberCase{"1\xC2\xA0", std::nullopt}));
+
 struct IntegerCase {
   std::string text;
   std::optional<std::int64_t> expected;

@@ -34,7 +34,10 @@ std::optional<std::size_t> allocatedBytes() {
 #if defined(__SANITIZE_ADDRESS__)
   return __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)
-  return mallinfo2().uordblks;
+  // Blocks in use on the heaps of every arena, and the large ones that
+  // glibc maps on their own (on 32-bit targets all blocks past 512 KiB).
+  const struct mallinfo2 info = mallinfo2();
+  return info.uordblks + info.hblkhd;
 #else
   return std::nullopt;
 #endif

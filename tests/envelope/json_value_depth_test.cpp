@@ -8,6 +8,7 @@
 #include <initializer_list>
 #include <limits>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <velk/agent/agent_ai_message_rows.hpp>
@@ -166,6 +167,37 @@ TEST(DeepValues, EqualityOfHostBuiltValuesOnASmallStack) {
   EXPECT_NE(object({{"a", 1}, {"b", 2}}), object({{"a", 1}, {"c", 2}}));
   EXPECT_NE(object({{"a", 1}, {"b", 2}}), object({{"a", 1}, {"b", 3}}));
   EXPECT_EQ(AnyCodableValue::double_(0.0), AnyCodableValue::double_(-0.0));
+}
+
+// Decodes values holding objects (empty ones too) into a std::vector that
+// grows one element at a time, then writes them all: every move of the
+// elements on growth must leave the maps inside them whole.
+template <class T>
+void growVectorOfObjects() {
+  std::vector<T> values;
+  std::string expected;
+  for (int i = 0; i < 200; ++i) {
+    const std::string text = i % 3 == 0 ? "{}" : R"({"k":{"n":")" + std::to_string(i) + R"("}})";
+    values.push_back(decode<T>(text));
+    expected += text;
+  }
+  std::string written;
+  for (const T& value : values) written += encode(value);
+  EXPECT_EQ(written, expected);
+}
+
+TEST(DeepValues, ObjectsInsideValuesSurviveTheirVectorsGrowth) {
+  const std::pair<const char*, void (*)()> cases[] = {
+      {"AnyCodableValue", growVectorOfObjects<AnyCodableValue>},
+      {"A2UIJSON", growVectorOfObjects<A2UIJSON>},
+      {"AI part JSON value", growVectorOfObjects<AgentAiMessagePartJsonValue>},
+      {"user part JSON value", growVectorOfObjects<AgentUserMessagePartJsonValue>},
+      {"PromptBarAnyCodable", growVectorOfObjects<PromptBarAnyCodable>},
+  };
+  for (const auto& [name, run] : cases) {
+    SCOPED_TRACE(name);
+    run();
+  }
 }
 
 TEST(DeepValues, JsonValueTypesReportTheirOwnFailureForTheValueAsked) {

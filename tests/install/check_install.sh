@@ -2,18 +2,32 @@
 # Builds the library on its own (Release, no tests), installs it into a
 # temporary prefix, then configures, builds and runs a tiny host project
 # against the installed package with find_package(velk CONFIG REQUIRED).
+#   check_install.sh SOURCE_DIR [CMAKE_ARG...] [-- EMULATOR...]
+# The CMake arguments (a toolchain file, dependency prefixes) configure both
+# builds; the emulator, when given, runs the host program.
 set -euo pipefail
 source_dir="$1"
+shift
+config=()
+while [ $# -gt 0 ] && [ "$1" != "--" ]; do
+  config+=("$1")
+  shift
+done
+[ $# -gt 0 ] && shift
+emulator=("$@")
 work="$(mktemp -d)"
 trap 'rm -rf "$work"' EXIT
 jobs="${VELK_JOBS:-$(nproc)}"
 
-cmake -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release \
+cmake -S "$source_dir" -B "$work/build" -G Ninja -DCMAKE_BUILD_TYPE=Release "${config[@]}" \
   -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_EXAMPLES=OFF -DVELK_BUILD_BENCH=OFF >/dev/null
 cmake --build "$work/build" --parallel "$jobs" >/dev/null
 cmake --install "$work/build" --prefix "$work/prefix" >/dev/null
 
-cmake -S "$source_dir/tests/install/consumer" -B "$work/consumer" -G Ninja \
-  -DCMAKE_PREFIX_PATH="$work/prefix" >/dev/null
+# The package's directory is named directly: a cross toolchain looks for
+# packages only under its own roots.
+package_dir="$(dirname "$(find "$work/prefix" -name velkConfig.cmake | head -n 1)")"
+cmake -S "$source_dir/tests/install/consumer" -B "$work/consumer" -G Ninja "${config[@]}" \
+  -Dvelk_DIR="$package_dir" >/dev/null
 cmake --build "$work/consumer" >/dev/null
-"$work/consumer/consumer"
+"${emulator[@]}" "$work/consumer/consumer"

@@ -41,7 +41,8 @@ struct AgentPartJsonValue {
 
   Kind kind() const { return static_cast<Kind>(value.index()); }
 
-  bool operator==(const AgentPartJsonValue&) const = default;
+  // Written out rather than defaulted, as AnyCodableValue's (see there).
+  bool operator==(const AgentPartJsonValue& other) const { return value == other.value; }
 };
 
 namespace detail {

@@ -52,9 +52,11 @@ struct PathLink {
   enum class Kind : unsigned char { root, key, index } kind = Kind::root;
 };
 
-// Opaque storage for the reader's element handle (16 bytes, trivially copyable).
+// Opaque storage for the reader's element handle: a document pointer and a
+// tape index, so two words of the target (16 bytes on 64-bit targets, 8 on
+// 32-bit ones); trivially copyable.
 struct ElementHandle {
-  alignas(8) unsigned char bytes[16] = {};
+  alignas(std::size_t) unsigned char bytes[2 * sizeof(std::size_t)] = {};
 };
 
 struct MemberSlot {

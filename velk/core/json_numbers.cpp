@@ -4,8 +4,12 @@
 
 #include <velk/core/detail/json_internal.hpp>
 
+#include <fast_float/fast_float.h>
+
 #include <algorithm>
 #include <charconv>
+#include <cmath>
+#include <system_error>
 
 namespace velk::detail {
 
@@ -71,11 +75,17 @@ std::optional<std::int64_t> exactInteger(std::string_view literal) {
 
 namespace {
 
-// Whether no double holds the literal (its magnitude overflows).
+// Whether no double holds the literal (its magnitude overflows). The literal
+// is read by fast_float, correctly rounded like std::from_chars, which not
+// every standard library offers for double. Releases of fast_float differ on
+// a literal out of range: older ones give infinity and no error, newer ones
+// the range error as well; the literal's own magnitude tells an overflow
+// from an underflow to zero.
 bool overflowsDouble(std::string_view literal) {
-  double value;
-  const auto r = std::from_chars(literal.data(), literal.data() + literal.size(), value);
-  return r.ec == std::errc::result_out_of_range && decimalOf(literal).point > 0;
+  double value = 0;
+  const auto r = fast_float::from_chars(literal.data(), literal.data() + literal.size(), value);
+  if (r.ec == std::errc::invalid_argument) return false;
+  return std::isinf(value) || (r.ec == std::errc::result_out_of_range && decimalOf(literal).point > 0);
 }
 
 bool isNumberChar(char c) { return (c >= '0' && c <= '9') || c == '-' || c == '+' || c == '.' || c == 'e' || c == 'E'; }

@@ -85,5 +85,12 @@ std::size_t std::hash<velk::UUID>::operator()(const velk::UUID& u) const noexcep
   std::uint64_t b;
   std::memcpy(&a, u.bytes.data(), 8);
   std::memcpy(&b, u.bytes.data() + 8, 8);
-  return static_cast<std::size_t>(a ^ (b * 0x9E3779B97F4A7C15ULL));
+  std::uint64_t h = a ^ (b * 0x9E3779B97F4A7C15ULL);
+  if constexpr (sizeof(std::size_t) < sizeof h) {
+    // A 32-bit hash folds the high half in and mixes once more, so that all
+    // sixteen bytes reach the bits it keeps.
+    h = (h ^ (h >> 32)) * 0x9E3779B97F4A7C15ULL;
+    return static_cast<std::size_t>(h >> 32);
+  }
+  return static_cast<std::size_t>(h);
 }

@@ -37,7 +37,13 @@ struct AnyCodableValue {
 
   Kind kind() const { return static_cast<Kind>(value.index()); }
 
-  bool operator==(const AnyCodableValue&) const = default;
+  // Written out rather than defaulted: a defaulted == is checked while the
+  // class is still being completed, and comparing the map's members at that
+  // point lets clang with LLVM's libc++ judge the unfinished type trivially
+  // relocatable, after which a growing std::vector of values moves them
+  // byte by byte and breaks the maps inside them. A body here is compiled
+  // once the class is complete. The other JSON value types do the same.
+  bool operator==(const AnyCodableValue& other) const { return value == other.value; }
 };
 
 VELK_CODABLE(AnyCodableValue);

@@ -88,6 +88,10 @@ int decodes(int code) {
 }
 
 TEST(Reservation, AFailedReservationIsADecodingErrorAndTheThreadDecodesAgain) {
+  // Under a user-mode emulator the limit bounds the emulator's process,
+  // whose own mappings for the emulated program then fail first; the
+  // cross builds' test runs name the emulator in VELK_TEST_EMULATOR.
+  if (std::getenv("VELK_TEST_EMULATOR")) GTEST_SKIP() << "an address-space limit does not reach through an emulator";
   // The reader would reserve about 14 bytes per byte of this 16 MB text:
   // far past the 96 MiB the child may still map.
   const std::string huge = arrayText(16 * kMiB);

@@ -42,15 +42,16 @@ inline dom::element element(const ElementHandle& h) {
 
 inline ElementHandle toHandle(const dom::element& e) {
   // Copied as two words: the element was usually just written by the
-  // reader's iterator as two words, and one 16-byte load of it would stall
-  // on store forwarding.
-  static_assert(sizeof e == 2 * sizeof(std::uint64_t));
-  std::uint64_t words[2];
-  std::memcpy(&words[0], reinterpret_cast<const unsigned char*>(&e), 8);
-  std::memcpy(&words[1], reinterpret_cast<const unsigned char*>(&e) + 8, 8);
+  // reader's iterator as two words, and one load of both would stall on
+  // store forwarding.
+  static_assert(sizeof e == 2 * sizeof(std::size_t));
+  constexpr std::size_t w = sizeof(std::size_t);
+  std::size_t words[2];
+  std::memcpy(&words[0], reinterpret_cast<const unsigned char*>(&e), w);
+  std::memcpy(&words[1], reinterpret_cast<const unsigned char*>(&e) + w, w);
   ElementHandle h;
-  std::memcpy(h.bytes, &words[0], 8);
-  std::memcpy(h.bytes + 8, &words[1], 8);
+  std::memcpy(h.bytes, &words[0], w);
+  std::memcpy(h.bytes + w, &words[1], w);
   return h;
 }
 

@@ -42,7 +42,8 @@ struct PromptBarAnyCodable {
 
   Kind kind() const { return static_cast<Kind>(value.index()); }
 
-  bool operator==(const PromptBarAnyCodable&) const = default;
+  // Written out rather than defaulted, as AnyCodableValue's (see there).
+  bool operator==(const PromptBarAnyCodable& other) const { return value == other.value; }
 };
 VELK_CODABLE(PromptBarAnyCodable);
 

@@ -1,0 +1,12 @@
+# The build machine with clang 19 and LLVM's libc++ 19, the standard library
+# of the mobile toolchains' clang. Every C++ dependency must be built against
+# libc++ too: scripts/targets builds GoogleTest and simdjson from Debian's
+# sources into a prefix it puts first on CMAKE_PREFIX_PATH, and the library
+# reads Boost.URL header-only (VELK_BOOST_URL_HEADER_ONLY), since Debian's
+# compiled Boost.URL is built against libstdc++.
+set(CMAKE_C_COMPILER clang-19)
+set(CMAKE_CXX_COMPILER clang++-19)
+set(CMAKE_CXX_FLAGS_INIT "-stdlib=libc++")
+set(CMAKE_EXE_LINKER_FLAGS_INIT "-stdlib=libc++ -fuse-ld=lld")
+set(CMAKE_SHARED_LINKER_FLAGS_INIT "-stdlib=libc++ -fuse-ld=lld")
+set(VELK_BOOST_URL_HEADER_ONLY ON CACHE BOOL "")
