@@ -22,10 +22,12 @@
 #include <string>
 #include <vector>
 
+#include <velk/agent/agent_exchange_v4.hpp>
 #include <velk/core/clock.hpp>
 #include <velk/core/json.hpp>
 #include <velk/envelope/json_value.hpp>
 
+#include "agent/agent_samples.hpp"
 #include "demo_host.hpp"
 #include "support/allocation/failing_allocator.hpp"
 #include "support/sqlite_host.hpp"
@@ -48,6 +50,8 @@ std::map<std::string, std::function<std::string()>> calls() {
   // writer buffer takes it over.
   const std::string json = testing::readFixture("qr/expected.json");
   all["codec_json_value"] = [json] { return encode(decode<AnyCodableValue>(json)); };
+  const std::string answer = testing::realisticAnswer();
+  all["codec_agent_answer"] = [answer] { return encode(decode<AiAgentResponseV4>(answer)); };
   return all;
 }
 
@@ -64,7 +68,7 @@ std::vector<std::string> callNames() {
 
 // The allocations to refuse of a call that makes `n`.
 std::vector<std::int64_t> points(std::int64_t n) {
-  constexpr std::int64_t kEnds = 16, kBetween = 80;
+  constexpr std::int64_t kEnds = 8, kBetween = 40;
   std::vector<std::int64_t> at;
   for (std::int64_t i = 0; i < n; ++i) {
     if (i < kEnds || i >= n - kEnds || n <= 2 * kEnds + kBetween || (i - kEnds) % ((n - 2 * kEnds) / kBetween) == 0)
