@@ -36,7 +36,10 @@ class Database {
 
   // The single result row of `sql`, with ?1 bound to the message id (and
   // ?2 to `second` where the query has it), as the JSON object a row record
-  // decodes from; throws when there is no row or more than one.
+  // decodes from. Every SQLite result is checked: SQLite out of memory is
+  // std::bad_alloc, values that do not match the query's parameters are
+  // std::invalid_argument, any other failure, and no row or more than one,
+  // std::runtime_error.
   std::string singleRow(std::string_view sql, std::string_view messageId,
                         std::optional<std::string_view> second = std::nullopt);
 

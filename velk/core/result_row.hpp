@@ -4,16 +4,28 @@
 // columns by name with SQLite's value types (TEXT, INTEGER, REAL, NULL),
 // turned into the JSON object a feature's row record decodes from. The host
 // fills it from whatever database API it uses; the library itself never
-// touches a database.
+// touches a database. The host checks every result of that API before it
+// hands a value over: with SQLite, the prepare, each bind and each step, and
+// a column name or text that comes back NULL (as it does out of memory, the
+// text with its length still non-zero) is std::bad_alloc or the host's own
+// error, never read. The README's host loop is the whole of it.
 //
 //   velk::ResultRow row;
-//   for (int i = 0; i < columnCount; ++i) {
-//     switch (typeOf(i)) {
-//       case TEXT: row.text(nameOf(i), textOf(i)); break;
-//       case INTEGER: row.integer(nameOf(i), integerOf(i)); break;
-//       case REAL: row.real(nameOf(i), realOf(i)); break;
-//       case NULL: row.null(nameOf(i)); break;
-//       default: row.blob(nameOf(i));  // throws ResultRowError
+//   for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+//     const char* name = sqlite3_column_name(statement, i);
+//     if (!name) throw std::bad_alloc();
+//     switch (sqlite3_column_type(statement, i)) {
+//       case SQLITE_TEXT: {
+//         const unsigned char* text = sqlite3_column_text(statement, i);
+//         const int bytes = sqlite3_column_bytes(statement, i);
+//         if (!text && (bytes > 0 || sqlite3_errcode(db) == SQLITE_NOMEM)) throw std::bad_alloc();
+//         row.text(name, text ? std::string_view(reinterpret_cast<const char*>(text), bytes) : std::string_view());
+//         break;
+//       }
+//       case SQLITE_INTEGER: row.integer(name, sqlite3_column_int64(statement, i)); break;
+//       case SQLITE_FLOAT: row.real(name, sqlite3_column_double(statement, i)); break;
+//       case SQLITE_NULL: row.null(name); break;
+//       default: row.blob(name);  // throws ResultRowError
 //     }
 //   }
 //   auto record = row.decode<velk::QrCodeQueryRow>();

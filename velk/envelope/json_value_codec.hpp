@@ -9,12 +9,14 @@
 //
 // Such values nest as deep as the reader allows (1024 levels) and deeper
 // where a builder makes them, so nothing here recurses per level: reading,
-// writing, copying and destroying keep their own stacks on the heap, and a
-// value takes the stack of a few frames whatever its depth.
+// writing, copying and comparing keep their own stacks on the heap,
+// destroying keeps its work in the value's own containers (it needs no
+// memory), and a value takes the stack of a few frames whatever its depth.
 
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <map>
 #include <string>
 #include <string_view>
@@ -24,6 +26,7 @@
 #include <vector>
 
 #include <velk/core/json.hpp>
+#include <velk/envelope/teardown.hpp>
 
 namespace velk::detail {
 
@@ -144,32 +147,33 @@ class JsonVariant : public std::variant<Ts...> {
     }
   }
 
-  // Moves the filled containers below each element onto a list and
-  // destroys the list's entries one by one, each then with shallow
-  // elements. Out of memory for the list, the rest is destroyed the
-  // ordinary way.
-  void dismantle() noexcept {
-    try {
-      std::vector<Base> pending;
-      auto takeElements = [&](Base& v) {
-        auto take = [&](V& element) {
-          if (isFilledContainer(element.value)) pending.push_back(std::move(element.value.base()));
-        };
-        if (auto* object = std::get_if<Object>(&v)) {
-          for (auto& member : *object) take(member.second);
-        } else if (auto* array = std::get_if<Array>(&v)) {
-          for (auto& element : *array) take(element);
-        }
-      };
-      takeElements(base());
-      while (!pending.empty()) {
-        Base item = std::move(pending.back());
-        pending.pop_back();
-        takeElements(item);
-      }
-    } catch (...) {
+  // The walk of teardown.hpp over the containers: the list is a value, its
+  // elements a container's members (by key order) or elements, the child
+  // slot of an element its own value.
+  struct Containers {
+    using List = Base;
+    static bool empty(const Base& v) noexcept { return !isFilledContainer(v); }
+    static Base& childSlot(Base& v) noexcept {
+      if (auto* object = std::get_if<Object>(&v)) return std::prev(object->end())->second.value.base();
+      return std::get_if<Array>(&v)->back().value.base();
     }
-  }
+    static Base* filledChildren(Base& v) noexcept {
+      Base& last = childSlot(v);
+      return isFilledContainer(last) ? &last : nullptr;
+    }
+    static void dropLast(Base& v) noexcept {
+      if (auto* object = std::get_if<Object>(&v)) {
+        object->erase(std::prev(object->end()));
+      } else {
+        std::get_if<Array>(&v)->pop_back();
+      }
+    }
+  };
+
+  // Destroys a value whose elements hold containers without a frame per
+  // level and without memory of its own: it runs in destructors, also while
+  // a std::bad_alloc unwinds.
+  void dismantle() noexcept { dismantleTree<Containers>(base()); }
 };
 
 // A stack whose first N entries stay in place: most values nest a few

@@ -8,8 +8,10 @@
 // level:
 //
 //   * NestedList<T>, the type of the list, is a std::vector<T> whose copy
-//     and destruction work through a list on the heap; a copy or destruction
-//     inside one that is running hands its work to that one;
+//     works through a list on the heap (a copy inside one that is running
+//     hands its work to that one) and whose destruction keeps its pending
+//     work in the tree's own lists, so that it needs no memory at all: it
+//     also runs while a std::bad_alloc unwinds;
 //   * NestedReader / NestedWriter read and write such records with a stack
 //     of open records on the heap. Each record's other keys go through the
 //     key table's own rules, in key-list order, and the list is read at its
@@ -29,8 +31,31 @@
 
 #include <velk/core/json.hpp>
 #include <velk/core/record.hpp>
+#include <velk/envelope/teardown.hpp>
 
 namespace velk {
+
+template <class T>
+class NestedList;
+
+namespace detail {
+
+// Where a node keeps its nested list: its member `values`, or, for a node
+// that holds it elsewhere (in some of its cases only), where the node's own
+// `velkNestedList(node)` points (found by argument-dependent lookup and
+// declared before the node's type is defined; null for a case without one).
+template <class T>
+struct NestedListSlot {
+  static std::optional<NestedList<T>>* of(T& node) noexcept {
+    if constexpr (requires { velkNestedList(node); }) {
+      return velkNestedList(node);
+    } else {
+      return &node.values;
+    }
+  }
+};
+
+}  // namespace detail
 
 template <class T>
 class NestedList : public std::vector<T> {
@@ -56,23 +81,7 @@ class NestedList : public std::vector<T> {
     return *this;
   }
   ~NestedList() {
-    if (Base::empty()) return;
-    std::vector<Base>*& running = destructions();
-    if (running) {
-      running->push_back(std::move(static_cast<Base&>(*this)));
-      return;
-    }
-    // Each list taken from the work list is emptied here; the lists of its
-    // elements join the work list instead of being destroyed inside it.
-    std::vector<Base> lists;
-    running = &lists;
-    lists.push_back(std::move(static_cast<Base&>(*this)));
-    while (!lists.empty()) {
-      Base list = std::move(lists.back());
-      lists.pop_back();
-      list.clear();
-    }
-    running = nullptr;
+    if (!Base::empty()) detail::dismantleTree<detail::NodeListTree<T, detail::NestedListSlot<T>>>(*this);
   }
 
   // Element by element, without a frame per level: a comparison inside one
@@ -120,10 +129,6 @@ class NestedList : public std::vector<T> {
   }
   static std::vector<Copy>*& copies() {
     thread_local std::vector<Copy>* running = nullptr;
-    return running;
-  }
-  static std::vector<Base>*& destructions() {
-    thread_local std::vector<Base>* running = nullptr;
     return running;
   }
 

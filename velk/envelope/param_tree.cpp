@@ -1,5 +1,7 @@
 #include <velk/envelope/param_tree.hpp>
 
+#include <velk/envelope/teardown.hpp>
+
 #include <algorithm>
 #include <functional>
 #include <string_view>
@@ -71,46 +73,17 @@ ParameterNode& ParameterNode::operator=(const ParameterNode& other) {
   return *this;
 }
 
+namespace {
+struct ChildList {
+  static std::optional<std::vector<ParameterNode>>* of(ParameterNode& node) noexcept { return &node.values; }
+};
+}  // namespace
+
+// Trees can be as deep as the rows are, and destruction must neither recurse
+// nor allocate (it runs while exceptions unwind, bad_alloc among them): the
+// walk keeps its pending lists in the tree's own child lists.
 ParameterNode::~ParameterNode() {
-  if (!values || values->empty()) return;
-  // Trees can be as deep as the rows are, and destruction must neither
-  // recurse nor allocate (it runs while exceptions unwind, bad_alloc among
-  // them). So the pending nodes are held in the trees' own child lists:
-  // `pending` is the list being emptied. A node with children is taken out
-  // of it, its children become the list, and the node keeps the rest of the
-  // old list as its own children: it stands in for that list until the new
-  // one is empty. The stand-in before it goes into the slot the taken node
-  // left (so push_back never needs more room than the list has), at the end
-  // of the list, where it is picked up again when the list comes back.
-  // Every node is taken out once, so the work is linear in the nodes.
-  std::vector<ParameterNode> pending = std::move(*values);
-  values.reset();
-  std::optional<ParameterNode> standIn;
-  std::size_t standIns = 0;
-  for (;;) {
-    if (pending.empty()) {
-      if (!standIn) return;
-      pending = std::move(*standIn->values);
-      standIn.reset();
-      if (--standIns > 0) {
-        standIn.emplace(std::move(pending.back()));
-        pending.pop_back();
-      }
-      continue;
-    }
-    ParameterNode node = std::move(pending.back());
-    pending.pop_back();
-    if (!node.values || node.values->empty()) continue;  // a leaf, gone at the end of this pass
-    std::vector<ParameterNode> children = std::move(*node.values);
-    if (standIn) {
-      pending.push_back(std::move(*standIn));  // fills the slot just freed: no allocation
-      standIn.reset();
-    }
-    *node.values = std::move(pending);
-    standIn.emplace(std::move(node));
-    ++standIns;
-    pending = std::move(children);
-  }
+  if (values && !values->empty()) detail::dismantleTree<detail::NodeListTree<ParameterNode, ChildList>>(*values);
 }
 
 bool ParameterNode::operator==(const ParameterNode& other) const {

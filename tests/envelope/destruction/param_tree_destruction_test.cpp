@@ -1,68 +1,21 @@
 // Parameter trees are destroyed without allocating, so dropping them while a
 // std::bad_alloc unwinds lets the exception reach the caller. A program of
-// its own: it replaces the global allocation functions with ones that count
-// or refuse on demand.
+// its own: it links the allocator that counts or refuses on demand.
 
 #include <gtest/gtest.h>
 
-#include <atomic>
-#include <cstdlib>
 #include <new>
 #include <string>
 #include <vector>
 
 #include <velk/features/qr/param_nodes.hpp>
 
-namespace {
-
-enum class Mode { normal, counting, failing };
-std::atomic<Mode> mode{Mode::normal};
-std::atomic<long> calls{0};
-std::atomic<long> allowance{0};  // allocations still granted in failing mode
-
-void* allocate(std::size_t size) {
-  const Mode m = mode.load(std::memory_order_relaxed);
-  if (m != Mode::normal) {
-    calls.fetch_add(1, std::memory_order_relaxed);
-    if (m == Mode::failing && allowance.fetch_sub(1, std::memory_order_relaxed) <= 0) throw std::bad_alloc();
-  }
-  if (void* p = std::malloc(size == 0 ? 1 : size)) return p;
-  throw std::bad_alloc();
-}
-
-}  // namespace
-
-void* operator new(std::size_t size) { return allocate(size); }
-void* operator new[](std::size_t size) { return allocate(size); }
-void* operator new(std::size_t size, const std::nothrow_t&) noexcept {
-  try {
-    return allocate(size);
-  } catch (const std::bad_alloc&) {
-    return nullptr;
-  }
-}
-void* operator new[](std::size_t size, const std::nothrow_t& tag) noexcept { return operator new(size, tag); }
-void operator delete(void* p) noexcept { std::free(p); }
-void operator delete[](void* p) noexcept { std::free(p); }
-void operator delete(void* p, std::size_t) noexcept { std::free(p); }
-void operator delete[](void* p, std::size_t) noexcept { std::free(p); }
-void operator delete(void* p, const std::nothrow_t&) noexcept { std::free(p); }
-void operator delete[](void* p, const std::nothrow_t&) noexcept { std::free(p); }
+#include "support/allocation/failing_allocator.hpp"
 
 namespace velk {
 namespace {
 
-// Sets the allocation mode for its scope.
-class AllocationMode {
- public:
-  explicit AllocationMode(Mode m) {
-    calls = 0;
-    mode = m;
-  }
-  ~AllocationMode() { mode = Mode::normal; }
-  AllocationMode(const AllocationMode&) = delete;
-  AllocationMode& operator=(const AllocationMode&) = delete;
-};
+namespace allocation = testing::allocation;
 
 FlatParamNode row(std::string id, std::optional<std::string> parent) {
   FlatParamNode n;
@@ -98,14 +51,10 @@ TEST(ParameterTreeDestruction, AllocatesNothing) {
   auto built = trees();
   ASSERT_EQ(built.size(), 3u);
   ParameterNode copy = built[2];
-  long allocations = -1;
-  {
-    AllocationMode counting(Mode::counting);
-    built.clear();
-    copy = ParameterNode();
-    allocations = calls.load();
-  }
-  EXPECT_EQ(allocations, 0);
+  allocation::stopFailing();  // counts from here
+  built.clear();
+  copy = ParameterNode();
+  EXPECT_EQ(allocation::count(), 0);
 }
 
 TEST(ParameterTreeDestruction, ABadAllocWhileTreesUnwindReachesTheCaller) {
@@ -113,18 +62,17 @@ TEST(ParameterTreeDestruction, ABadAllocWhileTreesUnwindReachesTheCaller) {
   try {
     const auto built = trees();
     ParameterNode held = built[0];
-    allowance = 1000;
-    mode = Mode::failing;
+    allocation::failFrom(1000);
     // Copying allocates and fails part of the way down; the partial copy,
     // the held copy and the built trees are dropped while the allocator
     // still refuses.
     ParameterNode another = built[1];
-    mode = Mode::normal;
+    allocation::stopFailing();
     ADD_FAILURE() << "the copy did not allocate";
   } catch (const std::bad_alloc&) {
     caught = true;
   }
-  mode = Mode::normal;
+  allocation::stopFailing();
   EXPECT_TRUE(caught);
 }
 

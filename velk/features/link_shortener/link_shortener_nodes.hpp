@@ -32,6 +32,8 @@
 namespace velk {
 
 struct LinkShortenerParamNode;
+// The children of a Boolean or object node (null for the other cases).
+inline std::optional<NestedList<LinkShortenerParamNode>>* velkNestedList(LinkShortenerParamNode& node) noexcept;
 
 struct LinkShortenerArrayItem {
   std::string key;
@@ -129,5 +131,11 @@ struct LinkShortenerParamNode {
   }
 };
 VELK_CODABLE(LinkShortenerParamNode);
+
+inline std::optional<NestedList<LinkShortenerParamNode>>* velkNestedList(LinkShortenerParamNode& node) noexcept {
+  if (auto* boolean = std::get_if<LinkShortenerBooleanParam>(&node.value)) return &boolean->values;
+  if (auto* object = std::get_if<LinkShortenerObjectParam>(&node.value)) return &object->values;
+  return nullptr;
+}
 
 }  // namespace velk
