@@ -1132,17 +1132,27 @@ void writeMissingPieces(std::ostream& out, const Feature& feature, const demo::R
 }
 
 // Whether a NULL action type, and a feature action without a widget
-// action row, give the answer that the type CORE gives.
+// action row, read as CORE: the widget actions of type CORE, set to NULL or
+// taken away, give the same answer. Where the least rows hold no such
+// action (the answer needs none), every feature action gains one of type
+// NULL, which must give the same answer too.
 bool nullActionTypeReadsAsCore(const demo::Road& road, demo::Database& least) {
-  auto answerWith = [&](const std::string& change) {
+  const std::string answer = answerOf(road, least);
+  auto same = [&](const std::string& change) {
     least.exec("SAVEPOINT probe; " + change);
-    const std::string answer = answerOf(road, least);
+    const bool unchanged = answerOf(road, least) == answer;
     least.exec("ROLLBACK TO probe; RELEASE probe");
-    return answer;
+    return unchanged;
   };
-  const std::string core = answerWith("UPDATE kiv_velk_core_widget_actions SET action_type = 'CORE'");
-  return answerWith("UPDATE kiv_velk_core_widget_actions SET action_type = NULL") == core &&
-         answerWith("DELETE FROM kiv_velk_core_widget_actions") == core;
+  if (answer.empty()) return false;
+  const std::string core = "kiv_velk_core_widget_actions WHERE action_type = 'CORE'";
+  if (singleColumn(least.handle(), "SELECT count(*) FROM " + core).at(0) == "0") {
+    return same(
+        "INSERT INTO kiv_velk_core_widget_actions (feature_action_id, action_type) SELECT id, NULL FROM "
+        "kiv_velk_core_feature_actions");
+  }
+  return same("UPDATE kiv_velk_core_widget_actions SET action_type = NULL WHERE action_type = 'CORE'") &&
+         same("DELETE FROM " + core);
 }
 
 void writeHostSchema(std::ostream& out, const Feature& feature, const demo::Road& road, const Reads& reads,
