@@ -26,16 +26,20 @@
 
 #include <sqlite3.h>
 
+#include <cxxabi.h>
 #include <algorithm>
 #include <cctype>
 #include <chrono>
 #include <cstdio>
+#include <cstdlib>
+#include <functional>
 #include <iostream>
 #include <map>
 #include <set>
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <typeinfo>
 #include <vector>
 
 #include <velk/core/clock.hpp>
@@ -51,6 +55,7 @@
 #include <velk/features/writer_keyboard.hpp>
 
 #include "demo_host.hpp"
+#include "text_joins.hpp"
 
 namespace {
 
@@ -555,6 +560,13 @@ std::vector<std::string> readColumns(sqlite3* db, const Reads& reads, const std:
   return out;
 }
 
+// The columns a script declares as their table's key: the parameter ids,
+// which the texts' recursion needs unique (see the parameters line of the
+// road reference).
+bool uniqueKey(const std::string& table, const std::string& column) {
+  return table == "kiv_velk_core_parameters" && column == "id";
+}
+
 // The script: a table for each table the texts read, with the columns they
 // read, and the least rows.
 std::string schemaScript(const Feature& feature, const demo::Road& road, const Reads& reads, demo::Database& least) {
@@ -568,7 +580,8 @@ std::string schemaScript(const Feature& feature, const demo::Road& road, const R
     const auto columns = readColumns(db, reads, table);
     out << "\nCREATE TABLE " << table << " (\n";
     for (std::size_t i = 0; i < columns.size(); ++i) {
-      out << "    " << columns[i] << " " << typeOf(db, table, columns[i]) << (i + 1 < columns.size() ? ",\n" : "\n");
+      out << "    " << columns[i] << " " << typeOf(db, table, columns[i])
+          << (uniqueKey(table, columns[i]) ? " PRIMARY KEY" : "") << (i + 1 < columns.size() ? ",\n" : "\n");
     }
     out << ");\n";
     std::string values;
@@ -585,18 +598,11 @@ std::string schemaScript(const Feature& feature, const demo::Road& road, const R
   return out.str();
 }
 
-bool idOrKeyColumn(const std::string& column) {
-  auto endsWith = [&](std::string_view end) {
-    return column.size() >= end.size() && column.compare(column.size() - end.size(), end.size(), end) == 0;
-  };
-  return column == "id" || column == "key" || endsWith("_id") || endsWith("_key");
-}
-
-// Every result row of every text of the feature, with the road's
-// arguments bound, as one text.
-std::string resultsOf(const Feature& feature, const demo::Road& road, sqlite3* db) {
+// Every result row of `texts`, with the road's arguments bound, as one
+// text.
+std::string resultsOfTexts(const std::vector<Text>& texts, const demo::Road& road, sqlite3* db) {
   std::string out;
-  for (const Text& text : textsOf(feature.road())) {
+  for (const Text& text : texts) {
     sqlite3_stmt* statement = nullptr;
     if (sqlite3_prepare_v2(db, text.sql.c_str(), static_cast<int>(text.sql.size()), &statement, nullptr) != SQLITE_OK) {
       throw std::runtime_error(text.name + " does not prepare: " + sqlite3_errmsg(db));
@@ -617,6 +623,11 @@ std::string resultsOf(const Feature& feature, const demo::Road& road, sqlite3* d
   return out;
 }
 
+// The same for every text of the feature.
+std::string resultsOf(const Feature& feature, const demo::Road& road, sqlite3* db) {
+  return resultsOfTexts(textsOf(feature.road()), road, db);
+}
+
 // `text` with every whole occurrence of `value` (and of `value` + "~")
 // replaced by one mark: a whole occurrence has no letter, digit, '_' or '-'
 // on either side.
@@ -634,79 +645,287 @@ std::string withValueMarked(const std::string& text, const std::string& value) {
   return out.append(text, from, std::string::npos);
 }
 
-// The id and key columns that the texts join or filter on, in groups of
-// columns that must hold the same value. A column belongs to the value it
-// holds in the least rows when giving it alone another value changes what
-// the texts give in more than that value (a row or a joined value goes
-// missing); columns that share a value join each other. The bound message
-// id counts as the column "?1".
-std::vector<std::vector<std::string>> matchingIds(const Feature& feature, const demo::Road& road, const Reads& reads,
-                                                  demo::Database& least) {
-  sqlite3* db = least.handle();
-  std::map<std::string, std::set<std::string>> byValue;  // value -> "table.column"
-  for (const auto& [table, unused] : reads.columns) {
-    for (const std::string& column : readColumns(db, reads, table)) {
-      if (!idOrKeyColumn(column)) continue;
-      for (const std::string& value :
-           singleColumn(db, "SELECT DISTINCT " + column + " FROM " + table + " WHERE " + column + " IS NOT NULL")) {
-        byValue[value].insert(table + "." + column);
-      }
+// ---------------------------------------------------------------------------
+// Joins and filters, read from the texts' own conditions.
+
+using textjoins::Term;
+
+// The pair of the example road: its widget state and action.
+const velk::LocalRoadPair& examplePair(const Feature& feature, const demo::Road& road) {
+  static std::map<std::string, velk::LocalRoadDescription> described;
+  auto& table = described.emplace(feature.name, feature.road()).first->second;
+  for (const velk::LocalRoadPair& pair : table.pairs) {
+    if (pair.state == road.defaultArguments.at(0) && pair.action == road.defaultArguments.at(1)) return pair;
+  }
+  throw std::runtime_error(feature.name + ": the example road is no pair of the road table");
+}
+
+// A text's conditions: columns joined into groups that hold one value,
+// the alternatives of an OR, and the filters (a column against a literal).
+struct TextConditions {
+  std::vector<std::vector<Term>> groups;
+  std::vector<textjoins::Condition> alternatives;
+  std::vector<textjoins::Condition> fallbacks;
+  std::vector<textjoins::Condition> filters;
+  std::vector<std::pair<std::string, std::string>> computed;
+};
+
+TextConditions conditionsOf(const std::string& sql, sqlite3* db) {
+  const std::vector<std::string> names = tableNames(db);
+  const textjoins::TextJoins joins = textjoins::joinsOf(sql, std::set<std::string>(names.begin(), names.end()));
+  TextConditions out;
+  std::map<Term, Term> parent;
+  std::function<Term(const Term&)> root = [&](const Term& term) -> Term {
+    auto found = parent.find(term);
+    if (found == parent.end()) return parent[term] = term;
+    if (found->second == term) return term;
+    return found->second = root(found->second);
+  };
+  for (const auto& condition : joins.conditions) {
+    const bool literal = condition.left.kind == Term::Kind::literal || condition.right.kind == Term::Kind::literal;
+    if (condition.fallback) {
+      out.fallbacks.push_back(condition);
+    } else if (literal) {
+      out.filters.push_back(condition);
+    } else if (condition.alternative) {
+      out.alternatives.push_back(condition);
+    } else {
+      parent[root(condition.left)] = root(condition.right);
     }
   }
-  const std::string& messageId = road.defaultArguments.at(2);
-  const std::string results = resultsOf(feature, road, db);
-  // Groups of columns joined through a shared value, merged where they share
-  // a column.
-  std::vector<std::set<std::string>> groups;
-  for (const auto& [value, members] : byValue) {
-    std::set<std::string> joined;
-    for (const std::string& member : members) {
-      const auto dot = member.find('.');
-      const std::string table = member.substr(0, dot), column = member.substr(dot + 1);
-      least.exec("SAVEPOINT probe; UPDATE " + table + " SET " + column + " = " + column + " || '~' WHERE " + column +
-                 " = " + quoted(db, value));
-      const bool joins = withValueMarked(resultsOf(feature, road, db), value) != withValueMarked(results, value);
-      least.exec("ROLLBACK TO probe; RELEASE probe");
-      if (joins) joined.insert(member);
-    }
-    if (value == messageId && !joined.empty()) joined.insert("?1");
-    if (joined.size() < 2) continue;
-    std::vector<std::set<std::string>> kept;
-    for (auto& group : groups) {
-      const bool shares =
-          std::any_of(group.begin(), group.end(), [&](const std::string& column) { return joined.count(column); });
-      if (shares) {
-        joined.insert(group.begin(), group.end());
-      } else {
-        kept.push_back(std::move(group));
-      }
-    }
-    kept.push_back(std::move(joined));
-    groups = std::move(kept);
+  std::map<Term, std::vector<Term>> byRoot;
+  for (const auto& [term, unused] : parent) byRoot[root(term)].push_back(term);
+  for (auto& [unused, members] : byRoot) {
+    std::sort(members.begin(), members.end(), [](const Term& a, const Term& b) { return a.name() < b.name(); });
+    out.groups.push_back(std::move(members));
   }
-  std::vector<std::vector<std::string>> out;
-  for (const auto& group : groups) out.emplace_back(group.begin(), group.end());
-  std::sort(out.begin(), out.end());
+  std::sort(out.groups.begin(), out.groups.end(),
+            [](const auto& a, const auto& b) { return a.front().name() < b.front().name(); });
+  for (const auto& [column, expression] : joins.computed) {
+    const bool used = std::any_of(joins.conditions.begin(), joins.conditions.end(),
+                                  [&](const auto& c) { return c.left.name() == column || c.right.name() == column; });
+    if (used) out.computed.emplace_back(column, expression);
+  }
   return out;
+}
+
+// The tables a text reads as more than one row in its conditions.
+std::set<std::string> tablesOfSeveralRows(const TextConditions& conditions) {
+  std::map<std::string, std::set<std::string>> instances;
+  auto add = [&](const Term& term) {
+    if (term.kind == Term::Kind::column) instances[term.table].insert(term.instance);
+  };
+  for (const auto& group : conditions.groups) std::for_each(group.begin(), group.end(), add);
+  for (const auto& list : {conditions.alternatives, conditions.fallbacks, conditions.filters}) {
+    for (const auto& condition : list) add(condition.left), add(condition.right);
+  }
+  std::set<std::string> out;
+  for (const auto& [table, rows] : instances) {
+    if (rows.size() > 1) out.insert(table);
+  }
+  return out;
+}
+
+// A term as the document names it; a table read as several rows gets the
+// step that reads the row.
+std::string termText(const Term& term, const std::set<std::string>& several) {
+  if (term.kind == Term::Kind::column && several.count(term.table)) {
+    return code(term.name()) + " (in " + (term.step.empty() ? std::string("the final select") : code(term.step)) + ")";
+  }
+  return code(term.name());
+}
+
+std::string isWidgetStateFilter(const textjoins::Condition& filter) {
+  return filter.left.kind == Term::Kind::column && filter.left.table == "kiv_velk_core_widget_states" &&
+                 filter.left.column == "state_key" && filter.right.kind == Term::Kind::literal
+             ? filter.right.text
+             : "";
+}
+
+// The lines that state a text's conditions. A literal widget state is
+// written as the pair's state, which it must be for every pair the text
+// answers.
+std::vector<std::string> conditionLines(const Feature& feature, const Text& text, const TextConditions& conditions) {
+  const std::set<std::string> several = tablesOfSeveralRows(conditions);
+  std::vector<std::string> lines;
+  for (const auto& group : conditions.groups) {
+    std::vector<std::string> names;
+    for (const Term& term : group) {
+      const std::string name = termText(term, several);
+      if (std::find(names.begin(), names.end(), name) == names.end()) names.push_back(name);
+    }
+    if (names.size() < 2) continue;
+    std::string line = "join: ";
+    for (std::size_t i = 0; i < names.size(); ++i) line += (i ? " = " : "") + names[i];
+    lines.push_back(line);
+  }
+  if (!conditions.alternatives.empty()) {
+    std::string line = "join, one of (the text's `OR` chooses by its other conditions): ";
+    for (std::size_t i = 0; i < conditions.alternatives.size(); ++i) {
+      const auto& c = conditions.alternatives[i];
+      line += (i ? "; or " : "") + termText(c.left, several) + " = " + termText(c.right, several);
+    }
+    lines.push_back(line);
+  }
+  for (const auto& c : conditions.fallbacks) {
+    lines.push_back("join with a fallback (in a subquery that the text's `COALESCE` replaces when it finds no row): " +
+                    termText(c.left, several) + " = " + termText(c.right, several));
+  }
+  for (const auto& filter : conditions.filters) {
+    const std::string state = isWidgetStateFilter(filter);
+    if (!state.empty()) {
+      for (const velk::LocalRoadPair& pair : feature.road().pairs) {
+        if (pair.textName == text.name && "'" + std::string(pair.state) + "'" != state) {
+          throw std::runtime_error(text.name + " filters by the state " + state + ", not its pair's state");
+        }
+      }
+      lines.push_back("filter: " + termText(filter.left, several) +
+                      " = the pair's widget state, written in the text: the widget needs a state row with it");
+      continue;
+    }
+    lines.push_back("filter: " + termText(filter.left, several) + " = " + code(filter.right.text) +
+                    ": only rows that hold it count");
+  }
+  for (const auto& [column, expression] : conditions.computed) {
+    lines.push_back("computed: " + code(column) + " = `" + expression + "`");
+  }
+  return lines;
+}
+
+// Changes `table.column` alone where it holds `value`, and tells whether
+// the text then gives another result than with the value merely renamed:
+// a row or a joined value went missing.
+bool changingAloneLoses(demo::Database& least, const std::vector<Text>& texts, const demo::Road& road,
+                        const std::string& table, const std::string& column, const std::string& value) {
+  sqlite3* db = least.handle();
+  const std::string results = resultsOfTexts(texts, road, db);
+  least.exec("SAVEPOINT probe; UPDATE " + table + " SET " + column + " = " + column + " || '~' WHERE " + column +
+             " = " + quoted(db, value));
+  const bool loses = withValueMarked(resultsOfTexts(texts, road, db), value) != withValueMarked(results, value);
+  least.exec("ROLLBACK TO probe; RELEASE probe");
+  return loses;
+}
+
+// Checks the example road's text as its lines state it, on the least rows:
+// every column of a join, changed alone where it holds the value it shares
+// with the join's other columns (or the bound value), loses the row; every
+// filter's column, changed alone where it holds the filter's literal, too.
+// Returns the joined columns that the least rows cannot show (no row of
+// theirs holds a shared value).
+std::vector<std::string> checkConditions(const Text& text, const TextConditions& conditions, const demo::Road& road,
+                                         demo::Database& least) {
+  sqlite3* db = least.handle();
+  const std::vector<Text> texts{text};
+  std::vector<std::string> unshown;
+  auto valuesOf = [&](const Term& term) {
+    std::set<std::string> values;
+    if (term.kind == Term::Kind::parameter) {
+      const std::size_t index = std::stoul(term.text.substr(1));
+      if (index == 1) values.insert(road.defaultArguments.at(2));
+      if (index == 2) values.insert(road.defaultArguments.size() > 3 ? road.defaultArguments.at(3) : "language");
+    }
+    if (term.kind == Term::Kind::column) {
+      for (auto& value : singleColumn(db, "SELECT DISTINCT " + term.column + " FROM " + term.table + " WHERE " +
+                                              term.column + " IS NOT NULL")) {
+        values.insert(value);
+      }
+    }
+    return values;
+  };
+  for (const auto& group : conditions.groups) {
+    for (const Term& member : group) {
+      if (member.kind != Term::Kind::column) continue;
+      std::set<std::string> shared;
+      for (const Term& other : group) {
+        if (other.name() == member.name()) continue;
+        for (const auto& value : valuesOf(other)) shared.insert(value);
+      }
+      bool shown = false, loses = false;
+      for (const auto& value : valuesOf(member)) {
+        if (!shared.count(value)) continue;
+        shown = true;
+        loses = loses || changingAloneLoses(least, texts, road, member.table, member.column, value);
+      }
+      if (!shown) {
+        unshown.push_back(member.name());
+      } else if (!loses) {
+        throw std::runtime_error(text.name + ": " + member.name() + ", changed alone, loses no row: it joins nothing");
+      }
+    }
+  }
+  for (const auto& filter : conditions.filters) {
+    if (filter.left.kind != Term::Kind::column) continue;
+    const std::string count =
+        "SELECT count(*) FROM " + filter.left.table + " WHERE " + filter.left.column + " = " + filter.right.text;
+    if (singleColumn(db, count).at(0) == "0") continue;
+    const std::string results = resultsOfTexts(texts, road, db);
+    least.exec("SAVEPOINT probe; UPDATE " + filter.left.table + " SET " + filter.left.column + " = " +
+               filter.left.column + " || '~' WHERE " + filter.left.column + " = " + filter.right.text);
+    const bool loses = resultsOfTexts(texts, road, db) != results;
+    least.exec("ROLLBACK TO probe; RELEASE probe");
+    if (!loses) throw std::runtime_error(text.name + ": the filter on " + filter.left.name() + " filters nothing");
+  }
+  std::sort(unshown.begin(), unshown.end());
+  unshown.erase(std::unique(unshown.begin(), unshown.end()), unshown.end());
+  return unshown;
+}
+
+// Every text's conditions, texts with the same lines together, the example
+// road's text checked on the least rows.
+void writeConditions(std::ostream& out, const Feature& feature, const demo::Road& road, demo::Database& least) {
+  const std::string exampleText(examplePair(feature, road).textName);
+  std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> byLines;  // lines -> texts
+  std::vector<std::string> unshown;
+  for (const Text& text : textsOf(feature.road())) {
+    const TextConditions conditions = conditionsOf(text.sql, least.handle());
+    const auto lines = conditionLines(feature, text, conditions);
+    if (text.name == exampleText) unshown = checkConditions(text, conditions, road, least);
+    auto found = std::find_if(byLines.begin(), byLines.end(), [&](const auto& entry) { return entry.first == lines; });
+    if (found == byLines.end()) found = byLines.insert(byLines.end(), {lines, {}});
+    found->second.push_back(text.name);
+  }
+  out << "- The texts' conditions (their ON and WHERE clauses). A join: columns that hold one value in the rows a "
+         "text puts together; a table read as two rows is named with the step that reads each. A filter: a "
+         "column the text compares with a literal. The example road's text (`"
+      << exampleText
+      << "`) is checked on the least rows: each joined column, changed alone, loses the row or a joined value, and "
+         "so does each filtered column";
+  if (!unshown.empty()) out << " (the least rows hold no shared value for " << joined(unshown) << ")";
+  out << ".\n";
+  for (const auto& [lines, texts] : byLines) {
+    std::string indent = "  ";
+    if (byLines.size() > 1) {
+      out << "  - " << joined(texts) << ":\n";
+      indent = "    ";
+    }
+    for (const auto& line : lines) out << indent << "- " << line << "\n";
+  }
 }
 
 // The read INTEGER columns named is_* that the texts compare with 1: those
 // that hold 1 in the least rows and change what the texts give when they
-// hold the text 'true' instead.
-std::vector<std::string> flags(const Feature& feature, const demo::Road& road, const Reads& reads,
-                               demo::Database& least) {
+// hold the text 'true' instead; and whether NULL gives what 1 gives.
+struct Flag {
+  std::string column;  // "table.column"
+  bool nullCountsAsOne = false;
+};
+
+std::vector<Flag> flags(const Feature& feature, const demo::Road& road, const Reads& reads, demo::Database& least) {
   sqlite3* db = least.handle();
   const std::string results = resultsOf(feature, road, db);
-  std::vector<std::string> out;
+  std::vector<Flag> out;
   for (const auto& [table, unused] : reads.columns) {
     for (const std::string& column : readColumns(db, reads, table)) {
       if (column.rfind("is_", 0) != 0 || typeOf(db, table, column) != "INTEGER") continue;
       const std::string ones = "SELECT count(*) FROM " + table + " WHERE " + column + " = 1";
       if (singleColumn(db, ones).at(0) == "0") continue;
-      least.exec("SAVEPOINT probe; UPDATE " + table + " SET " + column + " = 'true' WHERE " + column + " = 1");
-      const bool changes = resultsOf(feature, road, db) != results;
-      least.exec("ROLLBACK TO probe; RELEASE probe");
-      if (changes) out.push_back(table + "." + column);
+      auto changesAs = [&](const std::string& value) {
+        least.exec("SAVEPOINT probe; UPDATE " + table + " SET " + column + " = " + value + " WHERE " + column + " = 1");
+        const bool changes = resultsOf(feature, road, db) != results;
+        least.exec("ROLLBACK TO probe; RELEASE probe");
+        return changes;
+      };
+      if (changesAs("'true'")) out.push_back(Flag{table + "." + column, !changesAs("NULL")});
     }
   }
   return out;
@@ -775,30 +994,208 @@ bool filesActionsByType(const demo::Road& road, demo::Database& least) {
   return changes;
 }
 
+// The answer the road gives on `db`, or the failure a host meets, in words.
+std::string outcomeOf(const demo::Road& road, demo::Database& db, const std::string& full) {
+  try {
+    const std::string answer = road.answer(db, road.defaultArguments);
+    if (answer == full) return "the same answer";
+    // The member of the answer where it first differs, from its key on.
+    std::size_t at = 0;
+    while (at < answer.size() && at < full.size() && answer[at] == full[at]) ++at;
+    std::size_t from = answer.rfind("\":", at);
+    from = from == std::string::npos ? 0 : answer.rfind('"', from - 1);
+    if (from == std::string::npos) from = 0;
+    std::size_t end = from;
+    for (int depth = 0; end < answer.size(); ++end) {
+      const char c = answer[end];
+      if (c == '{' || c == '[') ++depth;
+      if ((c == '}' || c == ']') && --depth < 0) break;
+      if (c == ',' && depth == 0 && end > at) break;
+      if (end - from > 100) break;
+    }
+    const std::string member = answer.substr(from, end - from);
+    return "an answer that differs: " + (end - from > 100 ? "`" + member + "…`" : "`" + member + "`");
+  } catch (const velk::DecodingError& e) {
+    return "`DecodingError`, `" + std::string(velk::kindName(e.kind())) + "` at `" + e.pathString() + "`";
+  } catch (const std::exception& e) {
+    const std::string what = e.what();
+    if (what.rfind("expected one result row", 0) == 0) return "no row";
+    int status = 0;
+    char* type = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
+    const std::string typeName = status == 0 && type ? type : typeid(e).name();
+    std::free(type);
+    return "`" + typeName + "`: `" + what + "`";
+  }
+}
+
+// A fresh database holding the feature's schema script.
+void loadScript(demo::Database& db, const std::string& script) { db.exec(script); }
+
+// The widget keys tried on each road: every key the example data stores,
+// the empty text, NULL and a key of no feature.
+const std::vector<std::optional<std::string>>& candidateWidgetKeys() {
+  static const std::vector<std::optional<std::string>> keys = [] {
+    std::set<std::string> stored;
+    for (const Feature& feature : features()) {
+      demo::Database db;
+      loadExample(db, feature.name);
+      for (auto& key : singleColumn(db.handle(),
+                                    "SELECT DISTINCT widget_key FROM kiv_velk_core_messages WHERE "
+                                    "widget_key IS NOT NULL")) {
+        stored.insert(key);
+      }
+    }
+    stored.insert("");
+    stored.insert("qr_code");
+    std::vector<std::optional<std::string>> all(stored.begin(), stored.end());
+    all.push_back(std::nullopt);
+    return all;
+  }();
+  return keys;
+}
+
+std::string keyText(const std::optional<std::string>& key) {
+  return !key ? "NULL" : key->empty() ? "the empty text" : code(*key);
+}
+
+// What a host meets, on the feature's schema script, with one piece of its
+// rows changed: the widget keys its message may hold, and the answer or
+// failure for each missing piece.
+void writeMissingPieces(std::ostream& out, const Feature& feature, const demo::Road& road, const std::string& script) {
+  demo::Database whole;
+  loadScript(whole, script);
+  const std::string full = answerOf(road, whole);
+  const std::string& messageId = road.defaultArguments.at(2);
+  const std::string state = road.defaultArguments.at(0);
+  auto probe = [&](const std::string& change) {
+    demo::Database db;
+    loadScript(db, script);
+    db.exec(change);
+    if (sqlite3_changes(db.handle()) == 0) throw std::runtime_error(feature.name + ": the probe changes no row");
+    return outcomeOf(road, db, full);
+  };
+  std::vector<std::string> accepted;
+  std::vector<std::pair<std::string, std::string>> refused;
+  for (const auto& key : candidateWidgetKeys()) {
+    const std::string value = key ? quoted(whole.handle(), *key) : "NULL";
+    const std::string outcome = probe("UPDATE kiv_velk_core_messages SET widget_key = " + value +
+                                      " WHERE id = " + quoted(whole.handle(), messageId));
+    if (outcome.rfind("the same answer", 0) == 0 || outcome.rfind("an answer", 0) == 0) {
+      accepted.push_back(keyText(key));
+    } else {
+      refused.emplace_back(keyText(key), outcome);
+    }
+  }
+  out << "- What a host meets, each found by running `docs/schema/" << feature.name
+      << ".sql` with one piece changed and asking the example road:\n";
+  out << "  - the message's `widget_key`, changed alone: ";
+  // A key of no feature shows the refusal best, where it is refused.
+  const auto noFeature =
+      std::find_if(refused.begin(), refused.end(), [](const auto& r) { return r.first == "`qr_code`"; });
+  const auto example = refused.empty()              ? std::pair<std::string, std::string>{}
+                       : noFeature != refused.end() ? *noFeature
+                                                    : refused.front();
+  if (refused.empty()) {
+    out << "any key answers (tried: every key of the example data, the empty text and NULL)\n";
+  } else {
+    std::string list;
+    for (std::size_t i = 0; i < accepted.size(); ++i) list += (i ? ", " : "") + accepted[i];
+    out << (accepted.empty() ? std::string("no key answers") : "answers with " + list) << "; any other fails, such as "
+        << example.first << ": " << example.second << "\n";
+  }
+  const std::string q = quoted(whole.handle(), state);
+  const std::vector<std::pair<std::string, std::string>> pieces = {
+      {"no message `" + messageId + "`",
+       "DELETE FROM kiv_velk_core_messages WHERE id = " + quoted(whole.handle(), messageId)},
+      {"no `kiv_velk_core_widget_states` row for the pair's state `" + state + "`",
+       "DELETE FROM kiv_velk_core_widget_states WHERE state_key = " + q},
+      {"no `kiv_velk_core_widget_state_transitions` from that state",
+       "DELETE FROM kiv_velk_core_widget_state_transitions WHERE current_state_key = " + q},
+      {"`kiv_velk_core_action_parameters.is_active` stored as 'true'",
+       "UPDATE kiv_velk_core_action_parameters SET is_active = 'true' WHERE is_active = 1"},
+      {"`kiv_velk_core_action_parameters.is_required` stored as 'true'",
+       "UPDATE kiv_velk_core_action_parameters SET is_required = 'true' WHERE is_required = 1"},
+  };
+  for (const auto& [piece, change] : pieces) {
+    const std::string table = change.substr(change.find("kiv_velk_core_"));
+    const std::string name = table.substr(0, table.find(' '));
+    if (singleColumn(whole.handle(), "SELECT count(*) FROM sqlite_master WHERE name = " + quoted(whole.handle(), name))
+            .at(0) == "0") {
+      continue;
+    }
+    demo::Database db;
+    loadScript(db, script);
+    db.exec(change);
+    if (sqlite3_changes(db.handle()) == 0) continue;
+    out << "  - " << piece << ": " << outcomeOf(road, db, full) << "\n";
+  }
+}
+
+// Whether a NULL action type, and a feature action without a widget
+// action row, read as CORE: the widget actions of type CORE, set to NULL or
+// taken away, give the same answer. Where the least rows hold no such
+// action (the answer needs none), every feature action gains one of type
+// NULL, which must give the same answer too.
+bool nullActionTypeReadsAsCore(const demo::Road& road, demo::Database& least) {
+  const std::string answer = answerOf(road, least);
+  auto same = [&](const std::string& change) {
+    least.exec("SAVEPOINT probe; " + change);
+    const bool unchanged = answerOf(road, least) == answer;
+    least.exec("ROLLBACK TO probe; RELEASE probe");
+    return unchanged;
+  };
+  if (answer.empty()) return false;
+  const std::string core = "kiv_velk_core_widget_actions WHERE action_type = 'CORE'";
+  if (singleColumn(least.handle(), "SELECT count(*) FROM " + core).at(0) == "0") {
+    return same(
+        "INSERT INTO kiv_velk_core_widget_actions (feature_action_id, action_type) SELECT id, NULL FROM "
+        "kiv_velk_core_feature_actions");
+  }
+  return same("UPDATE kiv_velk_core_widget_actions SET action_type = NULL WHERE action_type = 'CORE'") &&
+         same("DELETE FROM " + core);
+}
+
 void writeHostSchema(std::ostream& out, const Feature& feature, const demo::Road& road, const Reads& reads,
                      demo::Database& least) {
   checkJsonColumns(feature, reads, least);
   out << "\n### What the host's tables hold\n\n"
       << "`docs/schema/" << feature.name << ".sql` holds the tables above with the columns the texts read and the "
       << "least rows.\n\n";
-  out << "- Ids and keys the texts join on, in groups whose columns hold the same value in the rows that belong "
-         "together (with any one of them changed alone, a row or a joined value goes missing):\n";
-  for (const auto& group : matchingIds(feature, road, reads, least)) {
-    std::string line;
-    for (const auto& member : group) line += (line.empty() ? "" : " = ") + code(member);
-    out << "  - " << line << "\n";
-  }
-  const auto flagColumns = flags(feature, road, reads, least);
+  writeConditions(out, feature, road, least);
+  // The probes below store what the test schema refuses (NULL action
+  // types), as a host's tables may: they run on the schema script, whose
+  // tables declare only the column types.
+  const std::string script = schemaScript(feature, road, reads, least);
+  demo::Database scripted;
+  scripted.exec(script);
+  const auto flagColumns = flags(feature, road, reads, scripted);
   if (!flagColumns.empty()) {
-    out << "- Flags, INTEGER 1 or 0: " << joined(flagColumns)
-        << ". The texts compare them with 1, so a text such as 'true' counts as false (an `is_active` of 'true' "
-           "drops the parameter, and a required input then goes missing).\n";
+    std::vector<std::string> names, nullAsOne;
+    for (const auto& flag : flagColumns) {
+      names.push_back(flag.column);
+      if (flag.nullCountsAsOne) nullAsOne.push_back(flag.column);
+    }
+    out << "- Flags, INTEGER 1 or 0: " << joined(names)
+        << ". The texts compare them with 1, so a text such as 'true' counts as false (what a stored 'true' "
+           "gives is listed below)";
+    if (!nullAsOne.empty()) out << "; NULL counts as 1 in " << joined(nullAsOne) << " (the text's `COALESCE`)";
+    out << ".\n";
   }
-  if (readsActionTypes(reads) && filesActionsByType(road, least)) {
+  if (readsActionTypes(reads) && filesActionsByType(road, scripted)) {
     std::vector<std::string> actionTypes;
     for (auto type : velk::allCases<velk::ActionType>()) actionTypes.emplace_back(velk::rawValue(type));
-    out << "- `kiv_velk_core_widget_actions.action_type`: " << joined(actionTypes)
-        << ", exactly; an action of any other type, NULL included, is left out of the widget.\n";
+    out << "- `kiv_velk_core_widget_actions.action_type`: " << joined(actionTypes) << ", exactly; "
+        << (nullActionTypeReadsAsCore(road, scripted)
+                ? "NULL, or no widget action row for the feature action, reads as `CORE` (the text's "
+                  "`COALESCE`); an action of any other type is left out of the widget.\n"
+                : "an action of any other type, NULL included, is left out of the widget.\n");
+  }
+  if (reads.columns.count("kiv_velk_core_parameters")) {
+    out << "- `kiv_velk_core_parameters.id`: unique, the table's key (the script declares it PRIMARY KEY). The texts "
+           "follow `parent_id` links no deeper than the table has rows, which ends on every input but bounds the "
+           "depth, not the rows: on a forest of unique ids (no parameter its own ancestor) each row comes once per "
+           "linked row above it; two stored rows with one id on a cycle double the rows each time the recursion "
+           "passes them, up to that depth.\n";
   }
   const SchemaNotes& notes = notesOf(feature);
   out << "- Parameter types (`kiv_velk_core_parameters.type`): "
@@ -813,6 +1210,7 @@ void writeHostSchema(std::ostream& out, const Feature& feature, const demo::Road
     out << "- JSON texts stored in columns:\n";
     for (const auto& [column, what] : notes.jsonColumns) out << "  - " << code(column) << ": " << what << "\n";
   }
+  writeMissingPieces(out, feature, road, script);
 }
 
 // Runs each feature's committed script on an empty database and compares
@@ -895,10 +1293,15 @@ void writeDocument(const std::vector<demo::Road>& roads) {
                "listed is needed: without any one of them the text gives no row, the mapper refuses it, or the\n"
                "answer changes), and what a host's tables must hold for the texts to answer. The rows are named by\n"
                "columns the texts read: a key column, else the id and key columns they read. Another action needs\n"
-               "the rows of its own widget state and actions in the same way.\n\n"
+               "the rows of its own widget state and actions in the same way. What the tables must hold comes\n"
+               "from the texts' own join and filter conditions, checked on the least rows, and ends with what a\n"
+               "host meets when one piece is missing: the widget keys the road takes, and the answer or error\n"
+               "without the message, without the widget state or transitions of the pair's state, and with a\n"
+               "flag stored as 'true'.\n\n"
                "Each feature's `docs/schema/<feature>.sql` is a runnable script: its tables with only the columns\n"
-               "the texts read, typed as the test schema types them, and its least rows. The test\n"
-               "`docs.schema_scripts_answer` runs each on an empty database and gets the example road's answer.\n\n"
+               "the texts read, typed as the test schema types them (`kiv_velk_core_parameters.id` as the table's\n"
+               "PRIMARY KEY), and its least rows. The test `docs.schema_scripts_answer` runs each on an empty\n"
+               "database and gets the example road's answer.\n\n"
                "## SQLite\n\n"
                "Every text prepares and runs on SQLite "
             << versionText(needs.version) << " or later (the test `docs.sqlite_runs_every_text` runs them\n"

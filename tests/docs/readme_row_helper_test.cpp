@@ -1,7 +1,12 @@
-// The README's row-helper snippet, as written there: a QR row made of typed
-// columns decodes, and a QR code still being generated has no local answer.
+// The README's row-helper snippet, compiled from the README's own text (the
+// build extracts it into readme_result_row.inc): its row decodes and the
+// mapper answers it; with the widget key that no feature uses, the QR
+// mapper refuses it; and a QR code still being generated has no local
+// answer.
 
 #include <gtest/gtest.h>
+
+#include <string>
 
 #include <velk/core/result_row.hpp>
 #include <velk/features/qr.hpp>
@@ -12,48 +17,43 @@
 namespace velk {
 namespace {
 
-// The README's row (its `thumbnail_file_id` column given by the caller).
-ResultRow readmeRow(bool withThumbnail) {
+struct ReadmeRow {
   ResultRow row;
-  row.text("project_id", "project-1")
-      .text("project_created_at", "2026-01-05T09:00:00Z")
-      .text("project_updated_at", "2026-01-05T09:00:00Z")
-      .text("thread_id", "thread-1")
-      .text("thread_created_at", "2026-01-05T09:00:00Z")
-      .text("thread_updated_at", "2026-01-05T09:00:00Z")
-      .text("message_id", "message-1")
-      .text("message_created_at", "2026-01-05T09:00:00Z")
-      .text("message_updated_at", "2026-01-05T09:00:00Z")
-      .text("widget_key", "qr_code")
-      .text("qr_code_message_id", "qr-1")
-      .text("generation_status", "READY")
-      .text("file_id", "file-1");
-  if (withThumbnail) {
-    row.text("thumbnail_file_id", "thumb-1");
-  } else {
-    row.null("thumbnail_file_id");
-  }
-  row.null("short_url_id")
-      .null("public_url")
-      .text("parameters_json", "[]")
-      .text("widget_state_key", "qr_code_preview_with_content")
-      .text("param_tree_json", "[]")
-      .text("widget_actions_json", "[]")
-      .null("analytics_json");
-  return row;
+  QrCodeQueryRow record;
+  std::string body;
+};
+
+// Runs the README's snippet as written and keeps what it makes.
+ReadmeRow readmeRow() {
+#include "readme_result_row.inc"
+  return ReadmeRow{row, record, body};
 }
 
-TEST(ReadmeRowHelper, TheReadmeRowDecodes) {
-  const auto record = readmeRow(true).decode<QrCodeQueryRow>();
-  EXPECT_EQ(record.thumbnailFileId, "thumb-1");
-  EXPECT_EQ(record.generationStatus, QRGenerationStatus::ready);
-  EXPECT_EQ(record.widgetStateKey, QRCodeWidgetState::qrCodePreviewWithContent);
-  EXPECT_FALSE(record.shortUrlId.has_value());
+TEST(ReadmeRowHelper, TheReadmeRowDecodesAndMaps) {
+  const ReadmeRow readme = readmeRow();
+  EXPECT_EQ(readme.record.thumbnailFileId, "thumb-1");
+  EXPECT_EQ(readme.record.widgetStateKey, QRCodeWidgetState::qrCodePreviewNoContent);
+  EXPECT_FALSE(readme.record.shortUrlId.has_value());
+  const auto response = decode<InitiateQRCodeResponse>(readme.body);
+  EXPECT_EQ(response.actionPerformed.key, "initiate_qr_code");
+  EXPECT_EQ(response.widgets.count("qr_create_code"), 1u);
+}
+
+TEST(ReadmeRowHelper, TheMapperRefusesAKeyOfNoFeature) {
+  ResultRow row = readmeRow().row;
+  row.text("widget_key", "qr_code");
+  try {
+    mapToInitiateQRCodeResponse(row.decode<QrCodeQueryRow>());
+    FAIL() << "the widget key qr_code was taken";
+  } catch (const MapperError& e) {
+    EXPECT_EQ(e.kind(), MapperError::Kind::invalidFieldType);
+  }
 }
 
 TEST(ReadmeRowHelper, AQrCodeWithoutThumbnailHasNoLocalAnswer) {
-  testing::expectDecodeError<QrCodeQueryRow>(readmeRow(false).json(), DecodingError::Kind::valueNotFound,
-                                             "thumbnail_file_id");
+  ResultRow row = readmeRow().row;
+  row.null("thumbnail_file_id");
+  testing::expectDecodeError<QrCodeQueryRow>(row.json(), DecodingError::Kind::valueNotFound, "thumbnail_file_id");
   // The same from the local database: a code still being generated.
   testing::TestDatabase db;
   db.loadFixture("qr/widget.sql");

@@ -149,8 +149,9 @@ inline constexpr std::string_view SELECT_MESSAGE_COLUMNS =
     "    md.widget_key,\n";
 
 // The widget state column and the two JSON columns: the parameter tree,
-// ordered by depth and then field order with unordered rows last, and the
-// actions with their feature keys and parameter links. No line end after
+// ordered by depth and then in the sibling order that detail::sortSiblings
+// states (velk/envelope/param_tree.hpp: by field order, rows without one
+// last), and the actions with their feature keys and parameter links. No line end after
 // the last column, so a feature can add more columns or end the list.
 inline constexpr std::string_view WIDGET_STATE_AND_JSON_COLUMNS =
     "    wst.state_key                   AS widget_state_key,\n"

@@ -130,7 +130,12 @@ constexpr bool fieldOrderPrecedes(const std::optional<std::int64_t>& a, const st
 // The one order of siblings of every builder, the shared tree builder's and
 // each feature's own: by field order as fieldOrderPrecedes compares them,
 // ties (and rows without a field order, which come last) in input order.
-// `fieldOrderOf(element)` gives an element's field order.
+// `fieldOrderOf(element)` gives an element's field order. This is where the
+// order is stated: the SQL texts list the parameter rows of each depth in
+// the same order of field orders, rows without one last (`ORDER BY ...
+// CASE WHEN field_order IS NULL THEN 1 ELSE 0 END, field_order`, in
+// WIDGET_STATE_AND_JSON_COLUMNS of velk/envelope/local_road_sql.hpp and the
+// prompt bar's and speech compose's own steps), which point here.
 template <class Iterator, class FieldOrderOf>
 void sortSiblings(Iterator first, Iterator last, FieldOrderOf&& fieldOrderOf) {
   std::stable_sort(first, last, [&fieldOrderOf](const auto& a, const auto& b) {

@@ -87,6 +87,14 @@ INSTANTIATE_TEST_SUITE_P(
                      {"longitude", "east"},
                      {"qr_content", "geo:?q=1,2"}},
                     R"({"code_content_type":"location","code_content_value":{"latitude":52.5,"longitude":0.0}})"},
+        // A coordinate that reads as a non-finite number has no JSON form:
+        // it reads as 0, as an unreadable one does.
+        ContentCase{"LocationNonFiniteCoordinatesAreZero",
+                    {{"code_content_type", "location"}, {"latitude", "inf"}, {"longitude", "1e400"}},
+                    R"({"code_content_type":"location","code_content_value":{"latitude":0.0,"longitude":0.0}})"},
+        ContentCase{"LocationNonFiniteCoordinatesOfTheFallbackLinkAreZero",
+                    {{"code_content_type", "location"}, {"qr_content", "https://maps.example/?q=nan,-infinity"}},
+                    R"({"code_content_type":"location","code_content_value":{"latitude":0.0,"longitude":0.0}})"},
         ContentCase{"LocationFromTheQItemOfTheFallbackLink",
                     {{"code_content_type", "location"},
                      {"latitude", "9"},

@@ -170,7 +170,9 @@ global_engines AS (
 ))SQL";
 
 // The select list, to the content type column. Children of an export
-// format parameter are kept only for the formats the content allows.
+// format parameter are kept only for the formats the content allows. The
+// parameter rows come in the sibling order that detail::sortSiblings states
+// (velk/envelope/param_tree.hpp).
 const std::string& querySelect() {
   static const std::string text =
       detail::joinSQL({"\n", detail::SELECT_MESSAGE_COLUMNS, R"SQL(    aid.agent_ai_message_id,

@@ -81,7 +81,8 @@ suggestions_data AS (
 std::string_view queryMiddle() { return detail::actionStepsToLastClose(); }
 
 // The voice catalogue: the children of the top-level parameter whose key
-// is ?2, ordered ones first, each child's value as both key and value.
+// is ?2, in the sibling order that detail::sortSiblings states
+// (velk/envelope/param_tree.hpp), each child's value as both key and value.
 constexpr std::string_view kFilterCatalog = R"SQL(,
 filter_catalog AS (
     SELECT json_group_array(
