@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include <velk/core/clock.hpp>
+#include <velk/features/qr/param_nodes.hpp>
 #include <velk/features/qr/qr_local_queries.hpp>
 #include <velk/features/qr/qr_param_mapping.hpp>
 #include <velk/features/qr/qr_widget_actions.hpp>

@@ -13,7 +13,7 @@
 #include <velk/core/record.hpp>
 #include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
 #include <velk/features/ai_writer/param_nodes.hpp>
-#include <velk/features/qr/qr_query_row.hpp>
+#include <velk/envelope/shared_rows.hpp>
 
 namespace velk {
 
