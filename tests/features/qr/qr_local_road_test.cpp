@@ -130,6 +130,11 @@ struct RoadCase {
   std::size_t alternative;  // index in QRMappedResponse
 };
 
+// A failing case names its pair rather than printing its bytes.
+void PrintTo(const RoadCase& c, std::ostream* os) {
+  *os << rawValue(c.state) << "-" << rawValue(c.action) << " for " << c.messageId;
+}
+
 class QRLocalRoadBinding : public QRLocalRoad, public ::testing::WithParamInterface<RoadCase> {};
 
 TEST_P(QRLocalRoadBinding, AnswersLikeTheBackEnd) {

@@ -161,6 +161,9 @@ struct RoadCase {
   AnyCodableValue (*actions)();
 };
 
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name << " for " << c.messageId; }
+
 class TranscribeLocalRoadCase : public TranscribeLocalRoad, public ::testing::WithParamInterface<RoadCase> {};
 
 TEST_P(TranscribeLocalRoadCase, AnswersLikeTheBackEnd) {
