@@ -15,6 +15,7 @@
 #include <velk/envelope/param_tree.hpp>
 #include <velk/envelope/param_tree_codec.hpp>
 #include <velk/envelope/response.hpp>
+#include <velk/envelope/shared_rows.hpp>
 #include <velk/envelope/teardown.hpp>
 #include <velk/envelope/uploads.hpp>
 #include <velk/envelope/widget_params.hpp>

@@ -392,6 +392,52 @@ TEST(IntegerRule, TheErrorQuotesTheNumberAsWritten) {
   }
 }
 
+// Keys read in key-list order from texts that give them in another: the
+// literal of a number read after the reader's cursor has passed it is found
+// among the literals marked on the way, negative ones included.
+struct Three {
+  std::int64_t a = 0;
+  double b = 0;
+  std::int64_t c = 0;
+  bool operator==(const Three&) const = default;
+};
+VELK_DECODABLE_RECORD(Three, required("a", &Three::a), required("b", &Three::b), required("c", &Three::c))
+
+TEST(IntegerRule, LiteralsBehindTheCursorReadAsWritten) {
+  struct Case {
+    const char* json;
+    std::variant<Three, std::pair<const char*, const char*>> expected;  // the record, or path and description
+  };
+  const Case cases[] = {
+      // "a" walks past "c" and "b"; "c" is found behind the cursor.
+      {R"({"c":9007199254740993.0,"b":-2.5,"a":-9007199254740993.0})",
+       Three{-9007199254740993, -2.5, 9007199254740993}},
+      {R"({"c":-9007199254740993.0,"x":[-1.0,-2,{"y":-3.5}],"b":-2.5,"a":9007199254740993.0})",
+       Three{9007199254740993, -2.5, -9007199254740993}},
+      // Among several marked literals, each finds its own.
+      {R"({"x":-1.0,"c":-9007199254740995.0,"y":9007199254740997.0,"b":1,"a":2.0})", Three{2, 1.0, -9007199254740995}},
+      // The error quotes the literal as written.
+      {R"({"c":1.50,"a":2.0,"b":0})", std::pair{"c", "Parsed JSON number <1.50> does not fit in Int64."}},
+      {R"({"c":-1.50,"x":-7.0,"a":-2.0,"b":0})", std::pair{"c", "Parsed JSON number <-1.50> does not fit in Int64."}},
+      // A number no double holds fails in a Double member read after the
+      // cursor passed a negative integral double.
+      {R"({"a":-1.0,"c":2.0,"b":1e999})", std::pair{"b", "Parsed JSON number <1e999> does not fit in Double."}},
+      {R"({"a":-1.0,"b":-1e999,"c":2.0})", std::pair{"b", "Parsed JSON number <-1e999> does not fit in Double."}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.json);
+    if (const auto* record = std::get_if<Three>(&c.expected)) {
+      EXPECT_EQ(velk::decode<Three>(c.json), *record);
+    } else {
+      const auto& [path, description] = std::get<std::pair<const char*, const char*>>(c.expected);
+      const DecodingError e = decodeError<Three>(c.json);
+      EXPECT_EQ(e.kind(), Kind::dataCorrupted);
+      EXPECT_EQ(e.pathString(), path);
+      EXPECT_EQ(e.debugDescription(), description);
+    }
+  }
+}
+
 TEST(IntegerRule, IntegersBeyond64BitsInsideADocument) {
   // Such integers take a detour through the reader; the other values of the
   // document, strings of digits included, are unaffected, and an integer

@@ -310,5 +310,89 @@ TEST(ParserMemory, TheWriterBufferCountsTowardTheLimit) {
   EXPECT_EQ(velk::keptParserMemory(), 0u);
 }
 
+// A JSON list of `count` Keyed rows, and the rows.
+std::vector<Keyed> keyedRows(int count) {
+  std::vector<Keyed> out;
+  for (int i = 0; i < count; ++i) out.push_back({"row key " + std::to_string(i), i + 0.25});
+  return out;
+}
+std::string keyedText(const std::vector<Keyed>& rows) {
+  std::string json = "[";
+  for (const Keyed& k : rows) json += R"({"key":")" + k.key + R"(","value":)" + velk::encode(k.value) + "},";
+  json.back() = ']';
+  return json;
+}
+
+TEST(ParserMemory, TheCountFollowsWhatTheReaderHoldsWritten) {
+  const SavedParserMemoryLimit saved;
+  const std::string large = keyedText(keyedRows(40000));  // about 1.3 MB
+  const std::string small = keyedText(keyedRows(2));
+  velk::releaseParserMemory();
+
+  // Without a limit a small parse leaves the pages of the large one written
+  // beyond its own: the count does not drop to what the small one wrote.
+  velk::setParserMemoryLimit(kNoLimit);
+  (void)velk::decode<std::vector<Keyed>>(large);
+  const std::size_t afterLarge = velk::keptParserMemory();
+  EXPECT_GT(afterLarge, large.size());
+  (void)velk::decode<std::vector<Keyed>>(small);
+  EXPECT_GE(velk::keptParserMemory(), afterLarge);
+
+  // One reader past the limit: where the platform gives pages back, it
+  // keeps some and at most the limit; elsewhere it gives back everything.
+  const struct {
+    const char* name;
+    std::size_t limit;
+  } limits[] = {{"a third of the parse", afterLarge / 3}, {"a little under the parse", afterLarge - 8192}};
+  for (const auto& l : limits) {
+    SCOPED_TRACE(l.name);
+    velk::setParserMemoryLimit(kNoLimit);
+    (void)velk::decode<std::vector<Keyed>>(large);
+    velk::setParserMemoryLimit(l.limit);
+    (void)velk::decode<std::vector<Keyed>>(small);
+    EXPECT_LE(velk::keptParserMemory(), l.limit);
+#if defined(__linux__)
+    EXPECT_GT(velk::keptParserMemory(), l.limit / 2);
+#endif
+    // And it reads alike afterwards.
+    EXPECT_EQ(velk::decode<std::vector<Keyed>>(large), keyedRows(40000));
+    EXPECT_LE(velk::keptParserMemory(), l.limit);
+  }
+  velk::releaseParserMemory();
+}
+
+// A record whose codec decodes a JSON text member of its own between two
+// members of the outer document, as a mapper reads a JSON text column.
+struct Column {
+  std::vector<Keyed> before;
+  std::vector<Keyed> inner;
+  std::vector<Keyed> after;
+};
+void velkDecode(const Decoder& d, Column& out) {
+  out.before = d.decode<std::vector<Keyed>>("before");
+  out.inner = velk::decode<std::vector<Keyed>>(d.decode<std::string>("inner"));
+  out.after = d.decode<std::vector<Keyed>>("after");
+}
+
+TEST(ParserMemory, TrimmingLeavesTheDocumentsStillBeingRead) {
+  // Under a limit far below what either parse writes, the inner decode's
+  // end trims the readers not in use; the outer document, read on after
+  // it, keeps its pages.
+  const SavedParserMemoryLimit saved;
+  const std::vector<Keyed> rows = keyedRows(20000);
+  const std::string list = keyedText(rows);
+  const std::string outer = R"({"before":)" + list + R"(,"inner":)" + velk::encode(list) + R"(,"after":)" + list + "}";
+  velk::setParserMemoryLimit(4096);
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    const Column column = velk::decode<Column>(outer);
+    EXPECT_EQ(column.before, rows);
+    EXPECT_EQ(column.inner, rows);
+    EXPECT_EQ(column.after, rows);
+    EXPECT_LE(velk::keptParserMemory(), velk::parserMemoryLimit());
+  }
+  velk::releaseParserMemory();
+}
+
 }  // namespace
 }  // namespace reader_edges_test

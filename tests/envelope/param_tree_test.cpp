@@ -160,6 +160,11 @@ TEST(BuildParameterTree, Table) {
        {row("p"), row("x", "p", 1), row("y", "p", 1), deeper(row("x", "p", 1), 2)},
        std::vector{link("p")},
        "p(x y)"},
+      // The same id under another parent is another stored row.
+      {"a row under each of two linked parents stands under both",
+       {row("a", std::nullopt, 1), row("b", std::nullopt, 2), row("c", "a"), row("c", "b")},
+       std::vector{link("a"), link("b")},
+       "a(c) b(c)"},
       {"rows sharing an id but differing in a field both stand",
        {row("p"), row("c", "p", 1), withKey(row("c", "p", 2), "k_c2")},
        std::vector{link("p")},

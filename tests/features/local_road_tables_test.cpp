@@ -9,7 +9,11 @@
 
 #include <algorithm>
 #include <functional>
+#include <map>
+#include <optional>
+#include <set>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <velk/velk.hpp>
@@ -140,13 +144,58 @@ TEST(LocalRoadTables, AColumnLeftOutOnEitherSideIsNamed) {
   }
 }
 
+// --- every text on each feature's fixtures ---------------------------------
+
+// The result rows of every text of a road, on the feature's test fixtures,
+// for every stored message (?2, where a text has it, is a filter key that
+// the fixtures hold).
+struct PairRows {
+  const LocalRoadPair* pair;
+  std::vector<std::string> rows;  // the JSON objects of the result rows
+};
+
+std::vector<PairRows> fixtureRows(const LocalRoadDescription& road) {
+  testing::TestDatabase db;
+  db.loadFixture(std::string(road.feature) + "/widget.sql");
+  db.loadFixture(std::string(road.feature) + "/messages.sql");
+  std::vector<std::string> messages;
+  for (const std::string& row : db.queryJsonRows("SELECT id FROM kiv_velk_core_messages WHERE ?1 = ?1", "")) {
+    messages.push_back(
+        std::get<std::string>(std::get<AnyCodableValue::Object>(decode<AnyCodableValue>(row).value).at("id").value));
+  }
+  std::vector<PairRows> out;
+  for (const LocalRoadPair& pair : road.pairs) {
+    PairRows rows{&pair, {}};
+    const bool second = pair.text.find("?2") != std::string::npos;
+    for (const std::string& message : messages) {
+      for (std::string& row :
+           db.queryJsonRows(pair.text, message, second ? std::optional<std::string_view>("language") : std::nullopt)) {
+        rows.rows.push_back(std::move(row));
+      }
+    }
+    out.push_back(std::move(rows));
+  }
+  return out;
+}
+
+// The row record a mapper reads.
+template <class Mapper>
+struct RowOfMapper;
+template <class Response, class Row>
+struct RowOfMapper<Response (*)(const Row&)> {
+  using Type = Row;
+};
+template <class Mapper>
+using RowOf = typename RowOfMapper<Mapper>::Type;
+
 // Every (state, action) pair of the enumerations through the feature's
-// dispatch: the table's pairs give their text and a mapper, every other
+// dispatch: the table's pairs give their text and their mapper, every other
 // pair throws `Error` with the text `expected` gives.
 template <class State, class Action, class Error, class Dispatch>
 void checkDispatch(const LocalRoadDescription& road, Dispatch&& dispatch,
                    const std::function<std::string(std::string_view, std::string_view)>& expected) {
   ASSERT_TRUE(road.hasDispatch) << road.feature;
+  const std::vector<PairRows> allRows = fixtureRows(road);
   std::size_t resolved = 0;
   for (State state : allCases<State>()) {
     for (Action action : allCases<Action>()) {
@@ -157,7 +206,21 @@ void checkDispatch(const LocalRoadDescription& road, Dispatch&& dispatch,
       if (pair != road.pairs.end()) {
         const auto binding = dispatch(state, action);
         EXPECT_EQ(binding.query, pair->text);
-        EXPECT_NE(binding.mapper, nullptr);
+        // The binding's mapper is the pair's: it answers alike on a row.
+        const auto& rows = allRows.at(static_cast<std::size_t>(pair - road.pairs.begin())).rows;
+        bool compared = false;
+        for (const std::string& row : rows) {
+          std::string answer;
+          try {
+            answer = pair->answer(row);
+          } catch (const std::exception&) {
+            continue;
+          }
+          EXPECT_EQ(encode(binding.mapper(decode<RowOf<decltype(binding.mapper)>>(row))), answer);
+          compared = true;
+          break;
+        }
+        EXPECT_TRUE(compared) << "no fixture row answers";
         ++resolved;
         continue;
       }
@@ -200,6 +263,61 @@ TEST(LocalRoadTables, EveryPairResolvesAndEveryOtherPairFails) {
       [](auto s, auto a) {
         return "Unsupported combination: widgetState " + std::string(s) + ", actionKey " + std::string(a);
       });
+}
+
+TEST(LocalRoadTables, EveryPairsAnswerReportsTheTablesKey) {
+  for (const LocalRoadDescription& road : everyRoad()) {
+    for (const PairRows& rows : fixtureRows(road)) {
+      const LocalRoadPair& pair = *rows.pair;
+      if (!pair.answer) continue;  // a road written out without its mappers
+      SCOPED_TRACE(std::string(road.feature) + " " + std::string(pair.state) + "-" + std::string(pair.action) + " " +
+                   std::string(pair.mapperName));
+      std::size_t answered = 0;
+      for (const std::string& row : rows.rows) {
+        std::string answer;
+        try {
+          answer = pair.answer(row);
+        } catch (const std::exception&) {
+          continue;  // a stored message this pair does not answer for
+        }
+        ++answered;
+        const AnyCodableValue value = decode<AnyCodableValue>(answer);
+        const auto& response = std::get<AnyCodableValue::Object>(value.value);
+        const auto& performed = std::get<AnyCodableValue::Object>(response.at("action_performed").value);
+        EXPECT_EQ(std::get<std::string>(performed.at("key").value), pair.reports) << answer;
+      }
+      EXPECT_GT(answered, 0u) << "no stored message of the fixtures is answered";
+    }
+  }
+}
+
+TEST(LocalRoadTables, EveryRowKeyHoldsAValueOnSomeFixtureRow) {
+  // A column that no fixture row fills would let a slip in its reading
+  // pass unseen; the keys a table says its texts do not select are exempt.
+  for (const LocalRoadDescription& road : everyRoad()) {
+    std::map<std::string, std::set<std::string>> filled;  // row record -> keys holding a value
+    std::map<std::string, std::set<std::string>> keys;    // row record -> keys some text selects
+    for (const PairRows& rows : fixtureRows(road)) {
+      const LocalRoadPair& pair = *rows.pair;
+      for (std::string_view key : *pair.rowColumns) {
+        const auto& absent = pair.columns.notSelected;
+        if (std::find(absent.begin(), absent.end(), key) == absent.end())
+          keys[std::string(pair.rowName)].insert(std::string(key));
+      }
+      for (const std::string& row : rows.rows) {
+        const AnyCodableValue columns = decode<AnyCodableValue>(row);
+        for (const auto& [column, value] : std::get<AnyCodableValue::Object>(columns.value)) {
+          if (!std::holds_alternative<std::nullptr_t>(value.value)) filled[std::string(pair.rowName)].insert(column);
+        }
+      }
+    }
+    for (const auto& [rowName, rowKeys] : keys) {
+      for (const std::string& key : rowKeys) {
+        EXPECT_TRUE(filled[rowName].count(key))
+            << road.feature << ": no fixture row gives " << rowName << "." << key << " a value";
+      }
+    }
+  }
 }
 
 }  // namespace

@@ -34,6 +34,9 @@ struct Family {
   std::function<void(TestDatabase&, const std::string&, const char*)> answer;
 };
 
+// A failing case names its family rather than printing its bytes.
+void PrintTo(const Family& f, std::ostream* os) { *os << f.name << " for " << f.messageId; }
+
 template <class Row, class Response, Response (*Mapper)(const Row&)>
 std::function<void(TestDatabase&, const std::string&, const char*)> answers() {
   return [](TestDatabase& db, const std::string& sql, const char* messageId) {

@@ -38,6 +38,25 @@ inline void expectSameJson(std::string_view actual, std::string_view expected, J
   }
 }
 
+// `json` reads as the JSON value `expected` (member order aside, as JSON
+// values compare). A failure is reported at the call with the first
+// difference and both texts, not the values' bytes.
+inline void expectJsonValue(std::string_view json, const AnyCodableValue& expected,
+                            std::source_location at = std::source_location::current()) {
+  std::string difference;
+  try {
+    if (decode<AnyCodableValue>(json) == expected) return;
+  } catch (const DecodingError& e) {
+    difference = std::string("the actual text does not read: ") + e.what();
+  }
+  const std::string written = encode(expected);
+  if (difference.empty()) difference = jsonDifference(json, written, JsonOrder::unordered);
+  // What the values tell apart and the texts do not: the exact comparison.
+  if (difference.empty()) difference = jsonDifference(json, written, JsonOrder::exact);
+  ADD_FAILURE_AT(at.file_name(), static_cast<int>(at.line()))
+      << difference << "\nactual:   " << json << "\nexpected: " << written;
+}
+
 // The error that decoding `json` as T raises; records a test failure when it
 // decodes.
 template <class T>

@@ -2,23 +2,26 @@
 
 // A feature's local road declared as one table, the way a record declares
 // its keys. Each entry is one (widget state, action key) pair: the SQL text
-// the host runs for it, the mapper family that turns the text's result row
-// into the answer, the action key that answer reports (handed to the family,
-// so that one family answers for several actions) and, through the table's
-// row type, the columns the text's final select must give.
+// the host runs for it, the feature's public mapper that turns the text's
+// result row into the answer, the action key that answer reports and,
+// through the table's row type, the columns the text's final select must
+// give. The text and the mapper are each named once, by the macros below:
+// the names the road reference prints are made from the same tokens that
+// reach the text and the mapper, so the two cannot disagree.
 //
 // From the table come the feature's dispatch map and its error for every
 // other pair, the pairs and result columns of docs/local-roads.md, and the
-// checks that run over every feature's table. Features without a dispatch
-// function declare the same table; only the dispatch is left out.
+// checks that run over every feature's table (among them, that each pair's
+// answer reports the table's key). Features without a dispatch function
+// declare the same table; only the dispatch is left out.
 
 #include <array>
 #include <cstddef>
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
 #include <string_view>
-#include <tuple>
 #include <type_traits>
 #include <unordered_map>
 #include <utility>
@@ -48,31 +51,48 @@ struct LocalRoadEntry {
   using ActionType = Action;
   using RowType = Row;
   using MappedType = Mapped;
-  using Mapper = Mapped (*)(const Row& row, Action reports);
+  using Mapper = Mapped (*)(const Row& row);
 
   State state;                    // the widget state the pair is keyed by
   Action action;                  // the action key the pair is keyed by
   std::string_view textName;      // as the host calls it: "ExportCodeQuery::sql()"
   Text text;                      // the SQL text
-  std::string_view mapperName;    // the public mapper of the family
-  Mapper mapper;                  // the family, told the key its answer reports
+  std::string_view mapperName;    // the public mapper: "mapToExportCodeResponse"
+  Mapper mapper;                  // that mapper, its answer as the table's answer type
   Action reports;                 // the action key the answer reports
   LocalRoadColumns columns = {};  // where the final select is not the row's key list
 };
 
-// A mapper family that returns one of the responses of the feature's
-// variant, as a table's mapper: `&mappedBy<Mapped, &family>`.
-template <class Mapped, auto Family, class Row, class Action>
-Mapped mappedBy(const Row& row, Action reports) {
-  return Mapped(Family(row, reports));
+// An entry's text name and text: `VELK_LOCAL_ROAD_TEXT(ExportCodeQuery, sql)`
+// names it "ExportCodeQuery::sql()" and calls ExportCodeQuery::sql.
+#define VELK_LOCAL_ROAD_TEXT(Query, function) #Query "::" #function "()", &Query::function
+
+// An entry's mapper name and mapper: `VELK_LOCAL_ROAD_MAPPER(Entry,
+// mapToExportCodeResponse)` names the public mapper of the table's row type
+// (the one overload that takes it) and answers with it.
+#define VELK_LOCAL_ROAD_MAPPER(Entry, mapper)                                                                  \
+#mapper, &::velk::detail::localRoadAnswer < Entry, static_cast < ::velk::detail::LocalRoadRowMapper < Entry, \
+      decltype(mapper(std::declval <const typename Entry::RowType&>()))>>(&mapper)>
+
+namespace detail {
+
+template <class Entry, class Response>
+using LocalRoadRowMapper = Response (*)(const typename Entry::RowType& row);
+
+// A public mapper as a mapper of the table: its response as one of the
+// feature's variant, or written as JSON for a feature without a dispatch
+// (and so without one type for all its answers).
+template <class Entry, auto Mapper>
+typename Entry::MappedType localRoadAnswer(const typename Entry::RowType& row) {
+  using Mapped = typename Entry::MappedType;
+  if constexpr (std::is_same_v<Mapped, std::string>) {
+    return encode(Mapper(row));
+  } else {
+    return Mapped(Mapper(row));
+  }
 }
 
-// A mapper family of a feature without a dispatch (and so without one type
-// for all its answers), as a table's mapper: the answer written as JSON.
-template <auto Family, class Row, class Action>
-std::string encodedBy(const Row& row, Action reports) {
-  return encode(Family(row, reports));
-}
+}  // namespace detail
 
 // One entry in plain text, for the road reference and the checks over every
 // feature.
@@ -86,6 +106,10 @@ struct LocalRoadPair {
   std::string_view rowName;
   const std::vector<std::string_view>* rowColumns = nullptr;  // in key-list order
   LocalRoadColumns columns = {};
+  // The mapper on a result row given as the JSON object of its columns, its
+  // answer as JSON; throws as the mapper does. Empty where the road is
+  // written out without its mappers.
+  std::function<std::string(std::string_view row)> answer = {};
 };
 
 // A feature's table in plain text, its entries in table order.
@@ -98,11 +122,19 @@ struct LocalRoadDescription {
 template <class Entry, std::size_t N>
 LocalRoadDescription describeLocalRoad(std::string_view feature, std::string_view rowName,
                                        const std::array<Entry, N>& table, bool hasDispatch) {
+  using Row = typename Entry::RowType;
   LocalRoadDescription out{feature, hasDispatch, {}};
   for (const Entry& entry : table) {
+    auto answer = [mapper = entry.mapper](std::string_view row) {
+      if constexpr (std::is_same_v<typename Entry::MappedType, std::string>) {
+        return mapper(decode<Row>(row));
+      } else {
+        return encode(mapper(decode<Row>(row)));
+      }
+    };
     out.pairs.push_back(LocalRoadPair{rawValue(entry.state), rawValue(entry.action), entry.textName,
                                       std::string(entry.text()), entry.mapperName, rawValue(entry.reports), rowName,
-                                      &keyListOf<typename Entry::RowType>(), entry.columns});
+                                      &keyListOf<Row>(), entry.columns, answer});
   }
   return out;
 }
@@ -130,28 +162,10 @@ std::optional<std::size_t> localRoadEntryOf(const std::array<Entry, N>& table, t
   return std::nullopt;
 }
 
-// A family with its reported key, as a plain mapper of the row: entries with
-// the same family and key share one mapper.
-template <auto Family, auto Reports, class Row>
-auto boundLocalRoadMapper(const Row& row) {
-  return Family(row, Reports);
-}
-
-// The plain mappers of every entry, in table order.
-template <const auto& Table>
-constexpr auto boundLocalRoadMappers() {
-  using Row = typename std::decay_t<decltype(Table[0])>::RowType;
-  return []<std::size_t... I>(std::index_sequence<I...>) {
-    return std::array{&boundLocalRoadMapper<Table[I].mapper, Table[I].reports, Row>...};
-  }
-  (std::make_index_sequence<std::tuple_size_v<std::decay_t<decltype(Table)>>>{});
-}
-
-// A feature's binding (an SQL text and a plain mapper) of entry `index`.
+// A feature's binding (an SQL text and its mapper) of entry `index`.
 template <class Binding, const auto& Table>
 Binding localRoadBinding(std::size_t index) {
-  static constexpr auto mappers = boundLocalRoadMappers<Table>();
-  return Binding{std::string(Table[index].text()), mappers[index]};
+  return Binding{std::string(Table[index].text()), Table[index].mapper};
 }
 
 // The dispatch map of a table, by composite key ("<state>-<action>").

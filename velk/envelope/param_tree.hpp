@@ -9,8 +9,9 @@
 //
 // Every feature keeps its own flat node and link records; they share one
 // implementation, BasicFlatParamNode and BasicActionParamLink over a tag type,
-// with each feature's names as aliases in its own directory
-// (<velk/features/qr/param_nodes.hpp> and its kin).
+// with the shared, unprefixed names in <velk/envelope/shared_rows.hpp> and
+// each feature's own names as aliases in its directory
+// (<velk/features/homework_helper/param_nodes.hpp> and its kin).
 
 #include <algorithm>
 #include <concepts>

@@ -107,17 +107,23 @@ TEST(Reservation, AFailedReservationIsADecodingErrorAndTheThreadDecodesAgain) {
   EXPECT_EXIT(std::_Exit(child()), testing::ExitedWithCode(0), "");
 }
 
-TEST(Reservation, TheKeptReaderMakesRoomForALargerText) {
-  // The reader keeps the buffers of a 6 MB text (about 85 MB of address
-  // space, the tape 48 MB of it). A slightly larger text needs a larger
-  // tape, which does not fit beside the kept buffers in the 32 MiB left, and
-  // all its buffers fit once the kept ones are given back.
+// A value whose codec decodes a text of its own, so that the thread keeps a
+// second reader, one nesting level down.
+struct Nested {};
+const std::string* nestedText = nullptr;
+void velkDecode(const velk::Decoder&, Nested&) { (void)velk::decode<velk::EmptyCodable>(*nestedText); }
+
+// In a child: `keep` leaves the thread holding the buffers of a 6 MB text
+// (about 85 MB of address space, the tape 48 MB of it). A slightly larger
+// text needs a larger tape, which does not fit beside the kept buffers in
+// the 32 MiB left, and all its buffers fit once the kept ones are given back.
+void expectTheLargerTextFits(void (*keep)(const std::string& text)) {
   const std::string first = arrayText(6 * kMiB);
   const std::string second = arrayText(6 * kMiB + 512 * 1024);
   auto child = [&] {
     likeADevice();
-    (void)velk::decode<velk::EmptyCodable>(first);
-    if (velk::keptParserMemory() == 0) return 1;
+    keep(first);
+    if (velk::keptParserMemory() < first.size()) return 1;
     if (!limitAddressSpace(32 * kMiB)) return 100;
     try {
       (void)velk::decode<velk::EmptyCodable>(second);
@@ -128,6 +134,20 @@ TEST(Reservation, TheKeptReaderMakesRoomForALargerText) {
     return decodes(3);
   };
   EXPECT_EXIT(std::_Exit(child()), testing::ExitedWithCode(0), "");
+}
+
+TEST(Reservation, TheKeptReaderMakesRoomForALargerText) {
+  expectTheLargerTextFits([](const std::string& text) { (void)velk::decode<velk::EmptyCodable>(text); });
+}
+
+TEST(Reservation, ARefusedReservationFirstTakesBackWhatTheOtherReadersKeep) {
+  // The buffers are kept by the reader of a decode nested in another: the
+  // top-level reader is small, and the text fits only once the nested
+  // reader has given its buffers back too.
+  expectTheLargerTextFits([](const std::string& text) {
+    nestedText = &text;
+    (void)velk::decode<Nested>("{}");
+  });
 }
 
 }  // namespace

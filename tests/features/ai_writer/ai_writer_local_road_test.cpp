@@ -331,57 +331,20 @@ TEST_F(AiWriterLocalRoad, RowsThatDoNotDecodeOrDoNotComeBack) {
 
 // --- the dispatch table and the texts ---------------------------------------
 
-TEST(AiWriterDispatch, TwentyBindingsAndFortyMisses) {
-  const std::vector<std::pair<Key, std::pair<State, const std::string*>>> bound = {
-      {Key::writerInitiateCompose, {State::writerPreviewNoContent, &InitiateComposeQuery::sql()}},
-      {Key::writerCreateNewText, {State::writerPreviewNoContent, &CreateNewTextQuery::sql()}},
-      {Key::writerExitEditMode, {State::writerResult, &ExitEditModeQuery::sql()}},
-      {Key::writerExportText, {State::writerResult, &ExportTextQuery::sql()}},
-      {Key::writerUpdateText, {State::writerPreviewContent, &UpdateTextQuery::sql()}},
-      {Key::writerEditText, {State::writerPreviewContent, &EditTextQuery::sql()}},
-      {Key::writerUploadFile, {State::writerPreviewContent, &UploadFileQuery::sql()}},
-      {Key::writerUploadUrl, {State::writerPreviewContent, &UploadUrlQuery::sql()}},
-      {Key::writerGenerateText, {State::writerPreviewContent, &GenerateTextQuery::sql()}},
-      {Key::writerGenerateReply, {State::writerPreviewContent, &GenerateReplyQuery::sql()}},
-      {Key::writerProofread, {State::writerPreviewContent, &ProofreadQuery::sql()}},
-      {Key::writerRewrite, {State::writerPreviewContent, &RewriteQuery::sql()}},
-      {Key::writerUpdateTone, {State::writerPreviewContent, &UpdateToneQuery::sql()}},
-      {Key::writerRewriteAll, {State::writerPreviewContent, &RewriteAllQuery::sql()}},
-      {Key::writerUpdateToneAll, {State::writerPreviewContent, &UpdateToneAllQuery::sql()}},
-      {Key::writerUpdateStructure, {State::writerPreviewContent, &UpdateStructureQuery::sql()}},
-      {Key::writerUpdateStructureAll, {State::writerPreviewContent, &UpdateStructureAllQuery::sql()}},
-      {Key::writerUpdateModel, {State::writerPreviewContent, &UpdateModelQuery::sql()}},
-      {Key::writerApplySuggestion, {State::writerPreviewContent, &ApplySuggestionQuery::sql()}},
-      {Key::writerApplyAllSuggestions, {State::writerPreviewContent, &ApplyAllSuggestionsQuery::sql()}},
-  };
-  ASSERT_EQ(bound.size(), allCases<Key>().size());
-  EXPECT_EQ(aiWriterSQLBindings().size(), 20u);
-  int misses = 0;
-  for (Key key : allCases<Key>()) {
-    const auto entry = std::find_if(bound.begin(), bound.end(), [key](const auto& b) { return b.first == key; });
-    ASSERT_NE(entry, bound.end());
-    for (State state : allCases<State>()) {
-      const std::string composite = std::string(rawValue(state)) + "-" + std::string(rawValue(key));
-      SCOPED_TRACE(composite);
-      if (state == entry->second.first) {
-        const AiWriterSQLBinding& binding = getAiWriterSQLQueryAndMapper(state, key);
-        EXPECT_EQ(binding.query, *entry->second.second);
-        EXPECT_NE(binding.mapper, nullptr);
-        EXPECT_NE(binding.query.find("WHERE ws.state_key = '" + std::string(rawValue(state)) + "'"), std::string::npos);
-        continue;
-      }
-      ++misses;
-      try {
-        getAiWriterSQLQueryAndMapper(state, key);
-        ADD_FAILURE() << "bound";
-      } catch (const AiWriterMapperError& e) {
-        EXPECT_EQ(e.kind(), AiWriterMapperError::Kind::unsupportedAction);
-        EXPECT_EQ(e.detail(), composite);
-        EXPECT_EQ(std::string(e.what()), "AiWriterMapperError: unsupportedAction (" + composite + ")");
-      }
-    }
+// Every pair of the table and every other pair through the dispatch:
+// LocalRoadTables.EveryPairResolvesAndEveryOtherPairFails.
+TEST(AiWriterDispatch, EachTextFixesItsPairsStateAndAnOtherPairIsUnsupported) {
+  for (const LocalRoadPair& pair : detail::aiWriterLocalRoad().pairs) {
+    SCOPED_TRACE(std::string(pair.textName));
+    EXPECT_NE(pair.text.find("WHERE ws.state_key = '" + std::string(pair.state) + "'"), std::string::npos);
   }
-  EXPECT_EQ(misses, 40);
+  try {
+    getAiWriterSQLQueryAndMapper(State::writerResult, Key::writerInitiateCompose);
+    ADD_FAILURE() << "bound";
+  } catch (const AiWriterMapperError& e) {
+    EXPECT_EQ(e.kind(), AiWriterMapperError::Kind::unsupportedAction);
+    EXPECT_EQ(e.detail(), "writer_result-writer_initiate_compose");
+  }
 }
 
 TEST(AiWriterQueries, OneStatementWithOneParameterDifferingOnlyInTheState) {

@@ -206,29 +206,8 @@ TEST_F(LinkShortenerLocalRoad, ReaderErrorsOfTheTypedWidgetPassThrough) {
   }
 }
 
-TEST(LinkShortenerDispatch, OnlyTheInitiateActionWithoutContent) {
-  int found = 0;
-  for (State state : allCases<State>()) {
-    for (Key key : allCases<Key>()) {
-      const std::string composite = std::string(rawValue(state)) + "-" + std::string(rawValue(key));
-      SCOPED_TRACE(composite);
-      if (state == State::linkShortenerNoContent && key == Key::linkShortenerInitiate) {
-        EXPECT_EQ(getLinkShortenerSQLQueryAndMapper(state, key).query, LinkShortenerInitiateQuery::sql());
-        ++found;
-        continue;
-      }
-      try {
-        (void)getLinkShortenerSQLQueryAndMapper(state, key);
-        ADD_FAILURE() << "found a binding";
-      } catch (const Error& e) {
-        EXPECT_EQ(e.kind(), Error::Kind::missingRequiredField);
-        EXPECT_EQ(std::string(e.what()),
-                  "MapperError: missingRequiredField (Unsupported composite key: " + composite + ")");
-      }
-    }
-  }
-  EXPECT_EQ(found, 1);
-}
+// The one pair of the table and every other pair through the dispatch:
+// LocalRoadTables.EveryPairResolvesAndEveryOtherPairFails.
 
 std::vector<std::string> linesOf(const std::string& text) {
   std::vector<std::string> lines;

@@ -13,6 +13,7 @@
 #include <string_view>
 
 #include <velk/core/clock.hpp>
+#include <velk/features/qr/param_nodes.hpp>
 #include <velk/features/qr/qr_local_queries.hpp>
 #include <velk/features/qr/qr_param_mapping.hpp>
 #include <velk/features/qr/qr_widget_actions.hpp>
@@ -129,6 +130,11 @@ struct RoadCase {
   std::size_t alternative;  // index in QRMappedResponse
 };
 
+// A failing case names its pair rather than printing its bytes.
+void PrintTo(const RoadCase& c, std::ostream* os) {
+  *os << rawValue(c.state) << "-" << rawValue(c.action) << " for " << c.messageId;
+}
+
 class QRLocalRoadBinding : public QRLocalRoad, public ::testing::WithParamInterface<RoadCase> {};
 
 TEST_P(QRLocalRoadBinding, AnswersLikeTheBackEnd) {
@@ -140,8 +146,7 @@ TEST_P(QRLocalRoadBinding, AnswersLikeTheBackEnd) {
   const QRMappedResponse response = binding.mapper(queried);
   EXPECT_EQ(response.index(), c.alternative);
   const std::string json = encode(response);
-  EXPECT_EQ(decode<AnyCodableValue>(json), expectedResponse(rawValue(c.action), c.messageId, c.shownState, c.actions()))
-      << json;
+  testing::expectJsonValue(json, expectedResponse(rawValue(c.action), c.messageId, c.shownState, c.actions()));
 
   // The host can read the answer back as the action's response record.
   std::visit(
@@ -371,10 +376,8 @@ TEST_F(QRLocalRoad, CyclicParameterRowsEndAndAnswerAsOnTheForest) {
     EXPECT_EQ(queried.paramTreeJson->find("\"path\""), std::string::npos);
 
     const std::string json = encode(mapToUpdateQRContentResponse(queried));
-    EXPECT_EQ(decode<AnyCodableValue>(json),
-              expectedResponse("update_qr_content", "msg-content", "qr_code_preview_with_content",
-                               previewWithContentActions()))
-        << json;
+    testing::expectJsonValue(json, expectedResponse("update_qr_content", "msg-content", "qr_code_preview_with_content",
+                                                    previewWithContentActions()));
   }
   db.exec("UPDATE kiv_velk_core_parameters SET parent_id = NULL WHERE id = 'p-cct'");
   EXPECT_EQ(db.queryJsonRow(UpdateQrContentQuery::sql(), "msg-content"), forest);
@@ -457,40 +460,13 @@ TEST(QRQueryTexts, EachTextBindsTheMessageIdOnceInItsFirstPart) {
 
 // --- the dispatch ------------------------------------------------------------
 
-TEST(QRDispatch, AnswersExactlyItsEightCompositeKeys) {
-  const std::pair<std::string, const std::string*> expected[] = {
-      {"qr_code_preview_no_content-initiate_qr_code", &InitiateQrCodeQuery::sql()},
-      {"qr_code_preview_with_content-update_qr_content", &UpdateQrContentQuery::sql()},
-      {"qr_code_preview_with_content-edit_qr_content", &EditQrContentQuery::sql()},
-      {"qr_code_preview_with_content-edit_qr_style", &EditQrStyleQuery::sql()},
-      {"qr_code_preview_no_content-update_qr_style", &UpdateQrStyleQuery::sql()},
-      {"qr_code_preview_with_content-update_qr_style", &UpdateQrStyleQuery::sql()},
-      {"qr_code_result-publish_qr", &PublishQrQuery::sql()},
-      {"qr_code_result-export_qr", &ExportQrQuery::sql()},
-  };
-  EXPECT_EQ(qrCodeSQLBindings().size(), 8u);
-  int answered = 0;
-  for (State state : {State::qrCodePreviewNoContent, State::qrCodePreviewWithContent, State::qrCodeResult}) {
-    for (Key key : {Key::initiateQrCode, Key::updateQrContent, Key::updateQrStyle, Key::revealQrContent, Key::publishQr,
-                    Key::editQrContent, Key::editQrStyle, Key::exportQr, Key::openQrContent}) {
-      const std::string composite = std::string(rawValue(state)) + "-" + std::string(rawValue(key));
-      SCOPED_TRACE(composite);
-      const std::string* query = nullptr;
-      for (const auto& [k, sql] : expected) {
-        if (k == composite) query = sql;
-      }
-      if (query) {
-        ++answered;
-        const SQLBinding& binding = getSQLQueryAndMapper(state, key);
-        EXPECT_EQ(binding.query, *query);
-        EXPECT_NE(binding.mapper, nullptr);
-      } else {
-        expectMapperError([&] { getSQLQueryAndMapper(state, key); }, MapperError::Kind::missingRequiredField,
-                          "Unsupported composite key: " + composite);
-      }
-    }
-  }
-  EXPECT_EQ(answered, 8);
+// Every pair of the table and every other pair through the dispatch:
+// LocalRoadTables.EveryPairResolvesAndEveryOtherPairFails.
+
+TEST(QRDispatch, AnOtherPairIsAMissingRequiredField) {
+  expectMapperError([] { getSQLQueryAndMapper(State::qrCodeResult, Key::initiateQrCode); },
+                    MapperError::Kind::missingRequiredField,
+                    "Unsupported composite key: qr_code_result-initiate_qr_code");
 }
 
 TEST(QRDispatch, UpdateStyleSharesOneTextAndMapperAcrossPreviewStates) {

@@ -35,6 +35,8 @@ struct ContentCase {
   const char* expected;  // the content's JSON form, or nullptr for no content
 };
 
+void PrintTo(const ContentCase& c, std::ostream* os) { *os << c.name; }
+
 class MapToQrContentTest : public ::testing::TestWithParam<ContentCase> {};
 
 TEST_P(MapToQrContentTest, MapsTheKindAndItsPayload) {

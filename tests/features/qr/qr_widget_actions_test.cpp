@@ -3,6 +3,7 @@
 #include <optional>
 #include <string>
 
+#include <velk/features/qr/param_nodes.hpp>
 #include <velk/features/qr/qr_options.hpp>
 #include <velk/features/qr/qr_widget_actions.hpp>
 

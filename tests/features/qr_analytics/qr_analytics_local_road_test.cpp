@@ -255,36 +255,17 @@ TEST_F(QrAnalyticsLocalRoad, ReaderErrorsPassThrough) {
                     "actions.core.reveal_filter_values");
 }
 
-TEST(QrAnalyticsDispatch, TenPairsHaveALocalAnswer) {
-  int found = 0;
+// Every pair of the table and every other pair through the dispatch:
+// LocalRoadTables.EveryPairResolvesAndEveryOtherPairFails.
+TEST(QrAnalyticsDispatch, TheActionsThatKeepTheStateAnswerAlikeInEachState) {
   for (State state : allCases<State>()) {
-    for (Key key : allCases<Key>()) {
-      const std::string composite = std::string(rawValue(state)) + "-" + std::string(rawValue(key));
-      SCOPED_TRACE(composite);
-      const bool keepsState = key == Key::updateQrChartDateRange || key == Key::getFilterValues;
-      const bool bound = keepsState ||
-                         (state == State::previewNoAnalyticsFilters &&
-                          (key == Key::initiateQrAnalytics || key == Key::createQrChart)) ||
-                         (state == State::previewWithAnalyticsFilters && key == Key::previewQrChartWithFilters) ||
-                         (state == State::resultAnalytics && key == Key::publishQrChart);
-      if (bound) {
-        const auto& binding = getAnalyticsSQLQueryAndMapper(state, key);
-        if (keepsState) {
-          EXPECT_EQ(binding.query, GetFilterValuesQuery::sql());
-          EXPECT_EQ(binding.mapper, getAnalyticsSQLQueryAndMapper(State::resultAnalytics, key).mapper);
-        }
-        ++found;
-        continue;
-      }
-      expectError<Error>([&] { (void)getAnalyticsSQLQueryAndMapper(state, key); },
-                         "AnalyticsMapperError: missingRequiredField (Unsupported composite key: " + composite + ")");
+    for (Key key : {Key::updateQrChartDateRange, Key::getFilterValues}) {
+      SCOPED_TRACE(std::string(rawValue(state)) + "-" + std::string(rawValue(key)));
+      const auto& binding = getAnalyticsSQLQueryAndMapper(state, key);
+      EXPECT_EQ(binding.query, GetFilterValuesQuery::sql());
+      EXPECT_EQ(binding.mapper, getAnalyticsSQLQueryAndMapper(State::resultAnalytics, key).mapper);
     }
   }
-  EXPECT_EQ(found, 10);
-  EXPECT_EQ(getAnalyticsSQLQueryAndMapper(State::resultAnalytics, Key::publishQrChart).query,
-            PublishQrChartQuery::sql());
-  EXPECT_EQ(getAnalyticsSQLQueryAndMapper(State::previewWithAnalyticsFilters, Key::previewQrChartWithFilters).query,
-            PreviewQrChartWithFiltersQuery::sql());
 }
 
 std::vector<std::string> linesOf(const std::string& text) {

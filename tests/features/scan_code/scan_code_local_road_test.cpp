@@ -218,7 +218,7 @@ TEST_F(ScanCodeLocalRoad, AResultCoreSetLackingAnActionFailsInTheWidgetsDecoding
   }
 }
 
-TEST_F(ScanCodeLocalRoad, TheDispatchAnswersFourPairsOnly) {
+TEST_F(ScanCodeLocalRoad, PairsShareTextsButNotMappers) {
   const std::string preview = InitiateScanCodeQuery::sql();
   EXPECT_EQ(getScanCodeSQLQueryAndMapper(S::previewScanner, A::scanNewCode).query, preview);
   EXPECT_NE(getScanCodeSQLQueryAndMapper(S::previewScanner, A::scanNewCode).mapper,
@@ -228,17 +228,9 @@ TEST_F(ScanCodeLocalRoad, TheDispatchAnswersFourPairsOnly) {
   EXPECT_NE(getScanCodeSQLQueryAndMapper(S::codeResult, A::exportCode).mapper,
             getScanCodeSQLQueryAndMapper(S::codeResult, A::storeScannedCode).mapper);
 
-  const std::pair<S, A> unsupported[] = {
-      {S::previewScanner, A::storeScannedCode}, {S::previewScanner, A::revealCodeContent},
-      {S::previewScanner, A::exportCode},       {S::codeResult, A::initiateScanCode},
-      {S::codeResult, A::scanNewCode},          {S::codeResult, A::revealCodeContent},
-  };
-  for (auto [state, action] : unsupported) {
-    const std::string key = std::string(rawValue(state)) + "-" + std::string(rawValue(action));
-    SCOPED_TRACE(key);
-    expectScanCodeError([&] { getScanCodeSQLQueryAndMapper(state, action); }, Kind::missingRequiredField,
-                        "Unsupported composite key: " + key);
-  }
+  // Every other pair: LocalRoadTables.EveryPairResolvesAndEveryOtherPairFails.
+  expectScanCodeError([&] { getScanCodeSQLQueryAndMapper(S::codeResult, A::initiateScanCode); },
+                      Kind::missingRequiredField, "Unsupported composite key: code_result-initiate_scan_code");
 }
 
 }  // namespace

@@ -82,7 +82,8 @@ AnyCodableValue withSortedSuggestions(AnyCodableValue response) {
 template <class Response>
 void expectResponse(const Response& response, const AnyCodableValue& expected) {
   const std::string json = encode(response);
-  EXPECT_EQ(withSortedSuggestions(decode<AnyCodableValue>(json)), withSortedSuggestions(expected)) << json;
+  testing::expectJsonValue(encode(withSortedSuggestions(decode<AnyCodableValue>(json))),
+                           withSortedSuggestions(expected));
 }
 
 class SpeechComposeLocalRoad : public ::testing::Test {
@@ -132,11 +133,10 @@ TEST_F(SpeechComposeLocalRoad, ResultActionsAnswerLikeTheBackEnd) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.key);
     const std::string json = c.map(row(c.sql, "msg-sc-listen"));
-    EXPECT_EQ(withSortedSuggestions(decode<AnyCodableValue>(json)),
-              withSortedSuggestions(expectedResponse(c.key, "msg-sc-listen", "2026-03-06T10:00:00Z",
-                                                     "2026-03-06T10:01:00Z", piece("result_content"),
-                                                     resultWidget("msg-sc-listen", c.withCreateNewText))))
-        << json;
+    testing::expectJsonValue(encode(withSortedSuggestions(decode<AnyCodableValue>(json))),
+                             withSortedSuggestions(expectedResponse(
+                                 c.key, "msg-sc-listen", "2026-03-06T10:00:00Z", "2026-03-06T10:01:00Z",
+                                 piece("result_content"), resultWidget("msg-sc-listen", c.withCreateNewText))));
   }
 }
 
@@ -180,8 +180,7 @@ TEST_F(SpeechComposeLocalRoad, RowsCarryWhatTheTablesHold) {
   EXPECT_EQ(bare.parametersJson, "[]");
   EXPECT_EQ(bare.audioFileId, std::nullopt);
   const auto bareResponse = mapToSpeechComposeListenResponse(bare);
-  EXPECT_EQ(decode<AnyCodableValue>(encode(bareResponse.project.thread->messages.at(0).content)),
-            piece("bare_content"));
+  testing::expectJsonValue(encode(bareResponse.project.thread->messages.at(0).content), piece("bare_content"));
   try {
     mapToSpeechInitiateComposeResponse(row(SpeechInitiateComposeQuery::sql(), "msg-sc-bare"));
     ADD_FAILURE() << "mapped a row without a model";

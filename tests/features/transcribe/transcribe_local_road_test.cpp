@@ -14,6 +14,7 @@
 #include <velk/features/transcribe/transcribe_mappers.hpp>
 
 #include "features/transcribe/transcribe_testing.hpp"
+#include "support/json_testing.hpp"
 #include "support/sqlite_host.hpp"
 
 namespace velk {
@@ -160,6 +161,9 @@ struct RoadCase {
   AnyCodableValue (*actions)();
 };
 
+// A failing case names itself rather than printing its bytes.
+void PrintTo(const RoadCase& c, std::ostream* os) { *os << c.name << " for " << c.messageId; }
+
 class TranscribeLocalRoadCase : public TranscribeLocalRoad, public ::testing::WithParamInterface<RoadCase> {};
 
 TEST_P(TranscribeLocalRoadCase, AnswersLikeTheBackEnd) {
@@ -167,7 +171,7 @@ TEST_P(TranscribeLocalRoadCase, AnswersLikeTheBackEnd) {
   const TranscribeQueryRow queried = row(c.sql(), c.messageId);
   EXPECT_EQ(rawValue(queried.widgetStateKey), c.state);
   const std::string json = c.mapper(queried);
-  EXPECT_EQ(decode<AnyCodableValue>(json), expectedResponse(c.actionKey, c.messageId, c.state, c.actions())) << json;
+  testing::expectJsonValue(json, expectedResponse(c.actionKey, c.messageId, c.state, c.actions()));
 }
 
 INSTANTIATE_TEST_SUITE_P(

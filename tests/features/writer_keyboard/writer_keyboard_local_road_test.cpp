@@ -170,59 +170,30 @@ TEST_F(WriterKeyboardLocalRoad, ParameterCyclesEnd) {
             mapToWriterKeyboardSettingUpdateResponse(before).project.thread->messages.at(0).content);
 }
 
-TEST(WriterKeyboardDispatch, AcceptsFivePairsAndNamesTheOthers) {
-  TestDatabase db;
+// Every pair of the table and every other pair through the dispatch:
+// LocalRoadTables.EveryPairResolvesAndEveryOtherPairFails.
+TEST(WriterKeyboardDispatch, PairsShareTextsAndAnOtherPairIsNamed) {
   using S = State;
   using A = Key;
-  struct Accepted {
-    S state;
-    A action;
-    std::string expectedText;
-  };
-  const Accepted accepted[] = {
-      {S::writerKeyboardOnboarding, A::writerKeyboardOnboarding, WriterKeyboardOnboardingQuery::sql()},
-      {S::writerKeyboardSettings, A::writerKeyboardLoadSettings, WriterKeyboardLoadSettingsQuery::sql()},
-      {S::writerKeyboardSettings, A::writerKeyboardSettingUpdate, WriterKeyboardSettingUpdateQuery::sql()},
-      {S::writerKeyboardCompose, A::writerKeyboardInitiate, WriterKeyboardInitiateQuery::sql()},
-      {S::writerKeyboardCompose, A::writerKeyboardTextRegenerate, WriterKeyboardTextRegenerateQuery::sql()},
-  };
-  for (const auto& a : accepted) {
-    SCOPED_TRACE(std::string(rawValue(a.state)) + " " + std::string(rawValue(a.action)));
-    auto binding = getWriterKeyboardSQLQueryAndMapper(a.state, a.action);
-    EXPECT_EQ(binding.query, a.expectedText);
-    EXPECT_EQ(getWriterKeyboardSQLQueryAndMapper(a.state, a.action).query, binding.query);
-    EXPECT_NE(binding.mapper, nullptr);
-    // Every text prepares and runs on the schema.
-    EXPECT_NO_THROW(db.queryJsonRows(binding.query, "m"));
-  }
   EXPECT_EQ(WriterKeyboardLoadSettingsQuery::sql(), WriterKeyboardSettingUpdateQuery::sql());
   EXPECT_EQ(WriterKeyboardInitiateQuery::sql(), WriterKeyboardTextRegenerateQuery::sql());
   EXPECT_NE(WriterKeyboardOnboardingQuery::sql(), WriterKeyboardLoadSettingsQuery::sql());
   EXPECT_NE(WriterKeyboardInitiateQuery::sql().find("NULL                            AS languages_json"),
             std::string::npos);
+  // The texts are built anew on every call, alike.
+  EXPECT_EQ(getWriterKeyboardSQLQueryAndMapper(S::writerKeyboardCompose, A::writerKeyboardInitiate).query,
+            getWriterKeyboardSQLQueryAndMapper(S::writerKeyboardCompose, A::writerKeyboardInitiate).query);
 
-  int unsupported = 0;
-  for (S state : {S::writerKeyboardOnboarding, S::writerKeyboardSettings, S::writerKeyboardCompose}) {
-    for (A action : {A::writerKeyboardOnboarding, A::writerKeyboardLoadSettings, A::writerKeyboardSettingUpdate,
-                     A::writerKeyboardInitiate, A::writerKeyboardTextRegenerate}) {
-      bool isAccepted = false;
-      for (const auto& a : accepted) isAccepted = isAccepted || (a.state == state && a.action == action);
-      if (isAccepted) continue;
-      ++unsupported;
-      const std::string text = "Unsupported combination: widgetState " + std::string(rawValue(state)) + ", actionKey " +
-                               std::string(rawValue(action));
-      SCOPED_TRACE(text);
-      try {
-        getWriterKeyboardSQLQueryAndMapper(state, action);
-        ADD_FAILURE() << "accepted";
-      } catch (const WriterKeyboardSQLBindingError& e) {
-        EXPECT_EQ(e.kind(), WriterKeyboardSQLBindingError::Kind::unsupportedAction);
-        EXPECT_EQ(e.detail(), text);
-        EXPECT_STREQ(e.what(), text.c_str());
-      }
-    }
+  const std::string text =
+      "Unsupported combination: widgetState writer_keyboard_onboarding, actionKey "
+      "writer_keyboard_initiate";
+  try {
+    getWriterKeyboardSQLQueryAndMapper(S::writerKeyboardOnboarding, A::writerKeyboardInitiate);
+    ADD_FAILURE() << "accepted";
+  } catch (const WriterKeyboardSQLBindingError& e) {
+    EXPECT_EQ(e.kind(), WriterKeyboardSQLBindingError::Kind::unsupportedAction);
+    EXPECT_EQ(e.detail(), text);
   }
-  EXPECT_EQ(unsupported, 10);
 }
 
 }  // namespace

@@ -11,9 +11,9 @@
 
 #include <velk/core/key_list.hpp>
 #include <velk/core/record.hpp>
+#include <velk/envelope/shared_rows.hpp>
 #include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
 #include <velk/features/ai_writer/param_nodes.hpp>
-#include <velk/features/qr/qr_query_row.hpp>
 
 namespace velk {
 

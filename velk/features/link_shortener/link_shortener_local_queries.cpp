@@ -78,9 +78,8 @@ using Entry = LocalRoadEntry<LinkShortenerWidgetState, LinkShortenerActionKey, L
 // The local road: the one pair with a local answer.
 constexpr std::array<Entry, 1> kRoad{{
     {LinkShortenerWidgetState::linkShortenerNoContent, LinkShortenerActionKey::linkShortenerInitiate,
-     "LinkShortenerInitiateQuery::sql()", &LinkShortenerInitiateQuery::sql, "mapToLinkShortenerInitiateResponse",
-     &mappedBy<LinkShortenerMappedResponse, &detail::mapToLinkShortenerInitiateResponse>,
-     LinkShortenerActionKey::linkShortenerInitiate},
+     VELK_LOCAL_ROAD_TEXT(LinkShortenerInitiateQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToLinkShortenerInitiateResponse), LinkShortenerActionKey::linkShortenerInitiate},
 }};
 
 // The bindings by composite key. Built once, on first use.

@@ -484,32 +484,30 @@ LocalRoadDescription promptBarLocalRoad() {
   // where the row's key list has it before.
   static constexpr std::string_view kEngines[] = {"engines_json"};
   auto add = [&road](std::string_view state, std::string_view action, std::string_view textName,
-                     const std::string& text, std::string_view mapperName, std::string_view rowName,
+                     const std::string& (*text)(), std::string_view mapperName, std::string_view rowName,
                      const std::vector<std::string_view>& rowColumns, LocalRoadColumns columns = {}) {
     road.pairs.push_back(
-        LocalRoadPair{state, action, textName, text, mapperName, action, rowName, &rowColumns, columns});
+        LocalRoadPair{state, action, textName, text(), mapperName, action, rowName, &rowColumns, columns});
   };
   const LocalRoadColumns withoutEngines{kEngines, {}, false};
   const auto& row = keyListOf<PromptBarQueryRow>();
-  add(rawValue(kAiMessage), rawValue(MarloActionKeys::aiChatExport), "AiChatExportQuery::sql()",
-      AiChatExportQuery::sql(), "mapToAiChatExportResponse", "PromptBarQueryRow", row, withoutEngines);
-  add(rawValue(kUserMessage), rawValue(MarloActionKeys::aiChatInitiate), "AiChatInitiateQuery::sql()",
-      AiChatInitiateQuery::sql(), "mapToAiChatInitiateResponse", "PromptBarQueryRow", row, withoutEngines);
-  add(rawValue(kAiMessage), rawValue(MarloActionKeys::aiChatPlay), "AiChatPlayQuery::sql()", AiChatPlayQuery::sql(),
+  add(rawValue(kAiMessage), rawValue(MarloActionKeys::aiChatExport), VELK_LOCAL_ROAD_TEXT(AiChatExportQuery, sql),
+      "mapToAiChatExportResponse", "PromptBarQueryRow", row, withoutEngines);
+  add(rawValue(kUserMessage), rawValue(MarloActionKeys::aiChatInitiate), VELK_LOCAL_ROAD_TEXT(AiChatInitiateQuery, sql),
+      "mapToAiChatInitiateResponse", "PromptBarQueryRow", row, withoutEngines);
+  add(rawValue(kAiMessage), rawValue(MarloActionKeys::aiChatPlay), VELK_LOCAL_ROAD_TEXT(AiChatPlayQuery, sql),
       "mapToAiChatPlayResponse", "PromptBarQueryRow", row, withoutEngines);
-  add(own, rawValue(PromptBarActionKeys::promptBarSelectOption), "PromptBarSelectOptionQuery::sql()",
-      PromptBarSelectOptionQuery::sql(), "mapToPromptBarSelectOptionResponse", "PromptBarQueryRow", row,
-      withoutEngines);
-  add(own, rawValue(PromptBarActionKeys::promptBarStop), "PromptBarStopQuery::sql()", PromptBarStopQuery::sql(),
+  add(own, rawValue(PromptBarActionKeys::promptBarSelectOption), VELK_LOCAL_ROAD_TEXT(PromptBarSelectOptionQuery, sql),
+      "mapToPromptBarSelectOptionResponse", "PromptBarQueryRow", row, withoutEngines);
+  add(own, rawValue(PromptBarActionKeys::promptBarStop), VELK_LOCAL_ROAD_TEXT(PromptBarStopQuery, sql),
       "mapToPromptBarStopResponse", "PromptBarQueryRow", row, withoutEngines);
-  add(own, rawValue(PromptBarActionKeys::promptBarUpdateModel), "PromptBarUpdateModelQuery::sql()",
-      PromptBarUpdateModelQuery::sql(), "mapToPromptBarUpdateModelResponse", "PromptBarQueryRow", row, {{}, {}, true});
-  add(own, rawValue(PromptBarActionKeys::promptBarUserMessage), "PromptBarUserMessageQuery::sql()",
-      PromptBarUserMessageQuery::sql(), "mapToPromptBarUserMessageResponse", "PromptBarQueryRow", row, withoutEngines);
-  add(own, rawValue(PromptBarActionKeys::promptBarUserMessage), "PromptBarUserTextQuery::sql()",
-      PromptBarUserTextQuery::sql(), "mapToPromptBarUserTextResponse", "PromptBarUserTextRow",
-      keyListOf<PromptBarUserTextRow>());
-  add(own, "(a message's parts)", "MessagePartsQuery::sql()", MessagePartsQuery::sql(), "mapToMessageParts",
+  add(own, rawValue(PromptBarActionKeys::promptBarUpdateModel), VELK_LOCAL_ROAD_TEXT(PromptBarUpdateModelQuery, sql),
+      "mapToPromptBarUpdateModelResponse", "PromptBarQueryRow", row, {{}, {}, true});
+  add(own, rawValue(PromptBarActionKeys::promptBarUserMessage), VELK_LOCAL_ROAD_TEXT(PromptBarUserMessageQuery, sql),
+      "mapToPromptBarUserMessageResponse", "PromptBarQueryRow", row, withoutEngines);
+  add(own, rawValue(PromptBarActionKeys::promptBarUserMessage), VELK_LOCAL_ROAD_TEXT(PromptBarUserTextQuery, sql),
+      "mapToPromptBarUserTextResponse", "PromptBarUserTextRow", keyListOf<PromptBarUserTextRow>());
+  add(own, "(a message's parts)", VELK_LOCAL_ROAD_TEXT(MessagePartsQuery, sql), "mapToMessageParts",
       "MessagePartsQueryRow", keyListOf<MessagePartsQueryRow>());
   return road;
 }

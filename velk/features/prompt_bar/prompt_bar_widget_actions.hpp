@@ -17,9 +17,9 @@
 
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/param_tree.hpp>
+#include <velk/envelope/shared_rows.hpp>
 #include <velk/features/prompt_bar/prompt_bar_content.hpp>
 #include <velk/features/prompt_bar/prompt_bar_query_row.hpp>
-#include <velk/features/qr/param_nodes.hpp>
 #include <velk/features/qr/qr_widget_actions.hpp>
 
 namespace velk {

@@ -1,9 +1,10 @@
 #include <velk/features/qr/param_nodes.hpp>
 
-#include <velk/envelope/param_tree_codec.hpp>
-
 namespace velk {
 
-VELK_PARAM_TREE_RECORDS(FlatParamNode, ActionParamLink, buildQrParameterTree)
+std::vector<ParameterNode> buildQrParameterTree(const std::vector<FlatParamNode>& flatNodes,
+                                                const std::optional<std::vector<ActionParamLink>>& actionParamLinks) {
+  return buildParameterTree(flatNodes, actionParamLinks);
+}
 
 }  // namespace velk

@@ -1,7 +1,5 @@
 #include <velk/features/qr/qr_query_row.hpp>
 
-#include <velk/envelope/param_tree_codec.hpp>
-
 namespace velk {
 
 VELK_RECORD(QrCodeQueryRow, required("project_id", &QrCodeQueryRow::projectId),
@@ -24,8 +22,6 @@ VELK_RECORD(QrCodeQueryRow, required("project_id", &QrCodeQueryRow::projectId),
             optional("param_tree_json", &QrCodeQueryRow::paramTreeJson),
             optional("widget_actions_json", &QrCodeQueryRow::widgetActionsJson),
             optional("analytics_json", &QrCodeQueryRow::analyticsJson))
-
-VELK_RECORD_WITH_FIELDS(RawWidgetAction, detail::rawWidgetActionFields<RawWidgetAction>())
 
 VELK_KEY_LIST(QrCodeQueryRow)
 

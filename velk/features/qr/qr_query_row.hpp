@@ -1,9 +1,7 @@
 #pragma once
 
-// The result row of the QR query texts, and the widget-action records that
-// its widget-actions JSON column holds. RawWidgetAction and ActionType are
-// the shared, unprefixed forms that other features decode their own
-// widget-actions columns with.
+// The result row of the QR query texts. Its widget-actions JSON column holds
+// the shared RawWidgetAction records (velk/envelope/shared_rows.hpp).
 
 #include <optional>
 #include <string>
@@ -12,7 +10,7 @@
 #include <velk/core/enum.hpp>
 #include <velk/core/key_list.hpp>
 #include <velk/core/record.hpp>
-#include <velk/features/qr/param_nodes.hpp>
+#include <velk/envelope/shared_rows.hpp>
 #include <velk/features/qr/qr_content.hpp>
 #include <velk/features/qr/qr_vocabulary.hpp>
 
@@ -50,18 +48,4 @@ struct QrCodeQueryRow {
 VELK_CODABLE(QrCodeQueryRow);
 VELK_DECLARE_KEY_LIST(QrCodeQueryRow);
 
-// Whether a widget action is a core or a follow-up action.
-enum class ActionType { core, followUp };
-constexpr auto velkEnumTable(ActionType) {
-  return makeEnumTable<ActionType>("ActionType", {{ActionType::core, "CORE"}, {ActionType::followUp, "FOLLOW_UP"}});
-}
-
-// One widget action as stored. An "action_type" that is missing, null, not
-// a string or none of "CORE" and "FOLLOW_UP" reads as absent; the builders
-// drop such an action.
-using RawWidgetAction = BasicRawWidgetAction<ActionType, ActionParamLink>;
-VELK_CODABLE(RawWidgetAction);
-
 }  // namespace velk
-
-VELK_HASH_ENUM_BY_RAW_VALUE(velk::ActionType);

@@ -10,7 +10,7 @@
 #include <velk/core/json.hpp>
 #include <velk/core/key_list.hpp>
 #include <velk/envelope/param_tree.hpp>
-#include <velk/features/qr/qr_query_row.hpp>
+#include <velk/envelope/shared_rows.hpp>
 #include <velk/features/qr_analytics/param_nodes.hpp>
 #include <velk/features/qr_analytics/qr_analytics_vocabulary.hpp>
 

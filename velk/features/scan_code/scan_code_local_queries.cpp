@@ -107,18 +107,14 @@ using Entry = LocalRoadEntry<RoadState, RoadAction, ScanCodeQueryRow, ScanCodeMa
 // The local road: every (state, action) pair with a local answer, keyed by
 // the state the action leads to.
 constexpr std::array<Entry, 4> kRoad{{
-    {RoadState::previewScanner, RoadAction::initiateScanCode, "InitiateScanCodeQuery::sql()",
-     &InitiateScanCodeQuery::sql, "mapToInitiateScanCodeResponse",
-     &mappedBy<ScanCodeMappedResponse, &detail::mapToInitiateScanCodeResponse>, RoadAction::initiateScanCode},
-    {RoadState::previewScanner, RoadAction::scanNewCode, "ScanNewCodeQuery::sql()", &ScanNewCodeQuery::sql,
-     "mapToScanNewCodeResponse", &mappedBy<ScanCodeMappedResponse, &detail::mapToScanNewCodeResponse>,
-     RoadAction::scanNewCode},
-    {RoadState::codeResult, RoadAction::storeScannedCode, "StoreScannedCodeQuery::sql()", &StoreScannedCodeQuery::sql,
-     "mapToStoreScannedCodeResponse", &mappedBy<ScanCodeMappedResponse, &detail::mapToStoreScannedCodeResponse>,
-     RoadAction::storeScannedCode},
-    {RoadState::codeResult, RoadAction::exportCode, "ExportCodeQuery::sql()", &ExportCodeQuery::sql,
-     "mapToExportCodeResponse", &mappedBy<ScanCodeMappedResponse, &detail::mapToExportCodeResponse>,
-     RoadAction::exportCode},
+    {RoadState::previewScanner, RoadAction::initiateScanCode, VELK_LOCAL_ROAD_TEXT(InitiateScanCodeQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToInitiateScanCodeResponse), RoadAction::initiateScanCode},
+    {RoadState::previewScanner, RoadAction::scanNewCode, VELK_LOCAL_ROAD_TEXT(ScanNewCodeQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToScanNewCodeResponse), RoadAction::scanNewCode},
+    {RoadState::codeResult, RoadAction::storeScannedCode, VELK_LOCAL_ROAD_TEXT(StoreScannedCodeQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToStoreScannedCodeResponse), RoadAction::storeScannedCode},
+    {RoadState::codeResult, RoadAction::exportCode, VELK_LOCAL_ROAD_TEXT(ExportCodeQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToExportCodeResponse), RoadAction::exportCode},
 }};
 static_assert(detail::distinctLocalRoadPairs(kRoad));
 

@@ -10,7 +10,7 @@
 #include <velk/core/key_list.hpp>
 #include <velk/core/record.hpp>
 #include <velk/envelope/param_tree.hpp>
-#include <velk/features/qr/qr_query_row.hpp>
+#include <velk/envelope/shared_rows.hpp>
 #include <velk/features/scan_code/param_nodes.hpp>
 #include <velk/features/scan_code/scan_code_vocabulary.hpp>
 

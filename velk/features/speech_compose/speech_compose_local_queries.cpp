@@ -188,24 +188,19 @@ constexpr LocalRoadColumns kCatalogColumns{std::span(kNotSelected).first(1), kNo
 // The local road: every (state, action) pair with a local answer, keyed by
 // the state the widget shows after the action.
 constexpr std::array<Entry, 6> kRoad{{
-    {S::previewNoContent, A::speechInitiateCompose, "SpeechInitiateComposeQuery::sql()",
-     &SpeechInitiateComposeQuery::sql, "mapToSpeechInitiateComposeResponse",
-     &encodedBy<&detail::mapToSpeechInitiateComposeResponse>, A::speechInitiateCompose, kColumns},
-    {S::result, A::speechComposeListen, "SpeechComposeListenQuery::sql()", &SpeechComposeListenQuery::sql,
-     "mapToSpeechComposeListenResponse", &encodedBy<&detail::mapToSpeechComposeListenResponse>, A::speechComposeListen,
-     kColumns},
-    {S::result, A::speechExitEditMode, "SpeechExitEditModeQuery::sql()", &SpeechExitEditModeQuery::sql,
-     "mapToSpeechExitEditModeResponse", &encodedBy<&detail::mapToSpeechExitEditModeResponse>, A::speechExitEditMode,
-     kColumns},
-    {S::result, A::speechUpdateVoice, "SpeechUpdateVoiceQuery::sql()", &SpeechUpdateVoiceQuery::sql,
-     "mapToSpeechUpdateVoiceResponse", &encodedBy<&detail::mapToSpeechUpdateVoiceResponse>, A::speechUpdateVoice,
-     kColumns},
-    {S::result, A::speechExportAudio, "SpeechComposeExportAudioQuery::sql()", &SpeechComposeExportAudioQuery::sql,
-     "mapToSpeechExportAudioResponse", &encodedBy<&detail::mapToSpeechExportAudioResponse>, A::speechExportAudio,
-     kColumns},
-    {S::result, A::speechGetVoiceFilterValues, "SpeechGetVoiceFilterValuesQuery::sql()",
-     &SpeechGetVoiceFilterValuesQuery::sql, "mapToSpeechGetVoiceFilterValuesResponse",
-     &encodedBy<&detail::mapToSpeechGetVoiceFilterValuesResponse>, A::speechGetVoiceFilterValues, kCatalogColumns},
+    {S::previewNoContent, A::speechInitiateCompose, VELK_LOCAL_ROAD_TEXT(SpeechInitiateComposeQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToSpeechInitiateComposeResponse), A::speechInitiateCompose, kColumns},
+    {S::result, A::speechComposeListen, VELK_LOCAL_ROAD_TEXT(SpeechComposeListenQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToSpeechComposeListenResponse), A::speechComposeListen, kColumns},
+    {S::result, A::speechExitEditMode, VELK_LOCAL_ROAD_TEXT(SpeechExitEditModeQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToSpeechExitEditModeResponse), A::speechExitEditMode, kColumns},
+    {S::result, A::speechUpdateVoice, VELK_LOCAL_ROAD_TEXT(SpeechUpdateVoiceQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToSpeechUpdateVoiceResponse), A::speechUpdateVoice, kColumns},
+    {S::result, A::speechExportAudio, VELK_LOCAL_ROAD_TEXT(SpeechComposeExportAudioQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToSpeechExportAudioResponse), A::speechExportAudio, kColumns},
+    {S::result, A::speechGetVoiceFilterValues, VELK_LOCAL_ROAD_TEXT(SpeechGetVoiceFilterValuesQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToSpeechGetVoiceFilterValuesResponse), A::speechGetVoiceFilterValues,
+     kCatalogColumns},
 }};
 static_assert(detail::distinctLocalRoadPairs(kRoad));
 

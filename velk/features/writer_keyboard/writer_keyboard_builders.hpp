@@ -26,8 +26,8 @@
 #include <string_view>
 #include <vector>
 
+#include <velk/envelope/shared_rows.hpp>
 #include <velk/envelope/widget_params.hpp>
-#include <velk/features/qr/param_nodes.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_content.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_options.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_query_row.hpp>

@@ -166,25 +166,19 @@ using Entry = LocalRoadEntry<S, A, WriterKeyboardQueryRow, WriterKeyboardMappedR
 // The local road: every (state, action) pair with a local answer, keyed by
 // the widget state of the answer. The texts are built anew on every call.
 constexpr std::array<Entry, 5> kRoad{{
-    {S::writerKeyboardOnboarding, A::writerKeyboardOnboarding, "WriterKeyboardOnboardingQuery::sql()",
-     &WriterKeyboardOnboardingQuery::sql, "mapToWriterKeyboardOnboardingResponse",
-     &mappedBy<WriterKeyboardMappedResponse, &detail::mapToWriterKeyboardOnboardingResponse>,
-     A::writerKeyboardOnboarding},
-    {S::writerKeyboardSettings, A::writerKeyboardLoadSettings, "WriterKeyboardLoadSettingsQuery::sql()",
-     &WriterKeyboardLoadSettingsQuery::sql, "mapToWriterKeyboardLoadSettingsResponse",
-     &mappedBy<WriterKeyboardMappedResponse, &detail::mapToWriterKeyboardSettingsResponse>,
-     A::writerKeyboardLoadSettings},
-    {S::writerKeyboardSettings, A::writerKeyboardSettingUpdate, "WriterKeyboardSettingUpdateQuery::sql()",
-     &WriterKeyboardSettingUpdateQuery::sql, "mapToWriterKeyboardSettingUpdateResponse",
-     &mappedBy<WriterKeyboardMappedResponse, &detail::mapToWriterKeyboardSettingsResponse>,
-     A::writerKeyboardSettingUpdate},
-    {S::writerKeyboardCompose, A::writerKeyboardInitiate, "WriterKeyboardInitiateQuery::sql()",
-     &WriterKeyboardInitiateQuery::sql, "mapToWriterKeyboardInitiateResponse",
-     &mappedBy<WriterKeyboardMappedResponse, &detail::mapToWriterKeyboardInitiateResponse>, A::writerKeyboardInitiate},
-    {S::writerKeyboardCompose, A::writerKeyboardTextRegenerate, "WriterKeyboardTextRegenerateQuery::sql()",
-     &WriterKeyboardTextRegenerateQuery::sql, "mapToWriterKeyboardTextRegenerateResponse",
-     &mappedBy<WriterKeyboardMappedResponse, &detail::mapToWriterKeyboardTextRegenerateResponse>,
-     A::writerKeyboardTextRegenerate},
+    {S::writerKeyboardOnboarding, A::writerKeyboardOnboarding, VELK_LOCAL_ROAD_TEXT(WriterKeyboardOnboardingQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToWriterKeyboardOnboardingResponse), A::writerKeyboardOnboarding},
+    {S::writerKeyboardSettings, A::writerKeyboardLoadSettings,
+     VELK_LOCAL_ROAD_TEXT(WriterKeyboardLoadSettingsQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToWriterKeyboardLoadSettingsResponse), A::writerKeyboardLoadSettings},
+    {S::writerKeyboardSettings, A::writerKeyboardSettingUpdate,
+     VELK_LOCAL_ROAD_TEXT(WriterKeyboardSettingUpdateQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToWriterKeyboardSettingUpdateResponse), A::writerKeyboardSettingUpdate},
+    {S::writerKeyboardCompose, A::writerKeyboardInitiate, VELK_LOCAL_ROAD_TEXT(WriterKeyboardInitiateQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToWriterKeyboardInitiateResponse), A::writerKeyboardInitiate},
+    {S::writerKeyboardCompose, A::writerKeyboardTextRegenerate,
+     VELK_LOCAL_ROAD_TEXT(WriterKeyboardTextRegenerateQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(Entry, mapToWriterKeyboardTextRegenerateResponse), A::writerKeyboardTextRegenerate},
 }};
 static_assert(detail::distinctLocalRoadPairs(kRoad));
 

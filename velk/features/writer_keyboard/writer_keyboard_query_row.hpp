@@ -13,7 +13,7 @@
 
 #include <velk/core/json.hpp>
 #include <velk/core/key_list.hpp>
-#include <velk/features/qr/param_nodes.hpp>
+#include <velk/envelope/shared_rows.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_constants.hpp>
 #include <velk/features/writer_keyboard/writer_keyboard_vocabulary.hpp>
 
