@@ -70,9 +70,13 @@ struct LocalRoadEntry {
 // An entry's mapper name and mapper: `VELK_LOCAL_ROAD_MAPPER(Entry,
 // mapToExportCodeResponse)` names the public mapper of the table's row type
 // (the one overload that takes it) and answers with it.
-#define VELK_LOCAL_ROAD_MAPPER(Entry, mapper)                                                                  \
-#mapper, &::velk::detail::localRoadAnswer < Entry, static_cast < ::velk::detail::LocalRoadRowMapper < Entry, \
-      decltype(mapper(std::declval <const typename Entry::RowType&>()))>>(&mapper)>
+// clang-format off
+#define VELK_LOCAL_ROAD_MAPPER(Entry, mapper)                                   \
+  #mapper,                                                                     \
+  &::velk::detail::localRoadAnswer<                                            \
+      Entry, static_cast<::velk::detail::LocalRoadRowMapper<                   \
+                 Entry, decltype(mapper(std::declval<const typename Entry::RowType&>()))>>(&mapper)>
+// clang-format on
 
 namespace detail {
 
