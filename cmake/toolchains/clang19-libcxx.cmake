@@ -1,5 +1,6 @@
-# The build machine with clang 19 and LLVM's libc++ 19, the standard library
-# of the mobile toolchains' clang. Every C++ dependency must be built against
+# The build machine with clang 19 and LLVM's libc++ 19, the newest libc++
+# generation of the mobile toolchains (the Android NDK r28's, Xcode 16.3's;
+# clang19-libcxx16.cmake holds the oldest). Every C++ dependency must be built against
 # libc++ too: scripts/targets builds GoogleTest and simdjson from Debian's
 # sources into a prefix it puts first on CMAKE_PREFIX_PATH, and the library
 # reads Boost.URL header-only (VELK_BOOST_URL_HEADER_ONLY), since Debian's

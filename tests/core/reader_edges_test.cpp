@@ -239,6 +239,25 @@ TEST(ParserMemory, CountsWhatTheParsesWroteAcrossNestingLevels) {
   EXPECT_EQ(velk::keptParserMemory(), 0u);
 }
 
+TEST(ParserMemory, FindsTheLastStringAmongManyContainers) {
+  // The last string of the text sits in the middle of hundreds of
+  // containers that hold none: the search for where the string buffer ends
+  // walks past them all and must still find the string.
+  const SavedParserMemoryLimit saved;
+  velk::setParserMemoryLimit(kNoLimit);
+  const std::string big(1u << 20, 's');
+  std::string text = "[";
+  for (int i = 0; i < 300; ++i) text += "[1],";
+  text += "[\"" + big + "\"]";
+  for (int i = 0; i < 300; ++i) text += ",[[2]]";
+  text += "]";
+  velk::releaseParserMemory();
+  (void)velk::decode<velk::AnyCodableValue>(text);
+  EXPECT_GT(velk::keptParserMemory(), big.size());
+  EXPECT_LT(velk::keptParserMemory(), big.size() + big.size() / 8);
+  velk::releaseParserMemory();
+}
+
 TEST(ParserMemory, ReadsAlikeOnceItsPagesWereGivenBack) {
   // Texts of about 1 MB under a limit of a quarter of what their parses
   // write: each decode ends by giving pages back from the buffers the next

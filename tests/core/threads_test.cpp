@@ -16,11 +16,13 @@
 #include <velk/core/json.hpp>
 #include <velk/envelope/json_value.hpp>
 
-#if !defined(__SANITIZE_ADDRESS__) && defined(__GLIBC__)
+#include "support/sanitizers.hpp"
+
+#if !VELK_TESTING_ASAN && defined(__GLIBC__)
 #include <malloc.h>
 #endif
 
-#if defined(__SANITIZE_ADDRESS__)
+#if VELK_TESTING_ASAN
 extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
@@ -31,7 +33,7 @@ using velk::AnyCodableValue;
 
 // The bytes the process has allocated now, where the allocator tells.
 std::optional<std::size_t> allocatedBytes() {
-#if defined(__SANITIZE_ADDRESS__)
+#if VELK_TESTING_ASAN
   return __sanitizer_get_current_allocated_bytes();
 #elif defined(__GLIBC__)
   // Blocks in use on the heaps of every arena, and the large ones that

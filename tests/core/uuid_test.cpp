@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <compare>
 #include <functional>
 #include <string>
 #include <unordered_set>
@@ -73,6 +75,39 @@ TEST(UUIDValue, EqualityOrderAndHash) {
     hashes.insert(hash(u));
   }
   EXPECT_EQ(hashes.size(), 16u);
+}
+
+TEST(UUIDValue, OrdersByteByByteTheFirstWeighingMost) {
+  // {a, b, how a compares with b}: the first differing byte decides, read
+  // as unsigned, wherever it lies; equal ids are equivalent.
+  const struct {
+    const char* a;
+    const char* b;
+    std::strong_ordering order;
+  } cases[] = {
+      {"00000000-0000-0000-0000-000000000000", "00000000-0000-0000-0000-000000000000", std::strong_ordering::equal},
+      {"00000000-0000-0000-0000-0000000000fe", "00000000-0000-0000-0000-0000000000ff", std::strong_ordering::less},
+      {"7f000000-0000-0000-0000-000000000000", "80000000-0000-0000-0000-000000000000", std::strong_ordering::less},
+      {"01000000-0000-0000-0000-000000000000", "00ffffff-ffff-ffff-ffff-ffffffffffff", std::strong_ordering::greater},
+      {"00000000-0000-0001-0000-000000000000", "00000000-0000-0000-ffff-ffffffffffff", std::strong_ordering::greater},
+      {"ffffffff-ffff-ffff-ffff-fffffffffffe", "ffffffff-ffff-ffff-ffff-ffffffffffff", std::strong_ordering::less},
+  };
+  for (const auto& c : cases) {
+    const UUID a = *UUID::parse(c.a);
+    const UUID b = *UUID::parse(c.b);
+    EXPECT_TRUE((a <=> b) == c.order) << c.a << " " << c.b;
+    EXPECT_TRUE((b <=> a) == (0 <=> (a <=> b))) << c.a << " " << c.b;
+    EXPECT_EQ(a < b, c.order == std::strong_ordering::less) << c.a << " " << c.b;
+    EXPECT_EQ(a >= b, c.order != std::strong_ordering::less) << c.a << " " << c.b;
+  }
+  // The order of the ids is the order of their texts.
+  std::vector<std::string> texts = {"b0000000-0000-0000-0000-000000000000", "00000000-0000-0000-0000-000000000010",
+                                    "00000000-0000-0000-0000-000000000002", "a0000000-0000-0000-0000-000000000000"};
+  std::vector<UUID> ids;
+  for (const auto& t : texts) ids.push_back(*UUID::parse(t));
+  std::sort(ids.begin(), ids.end());
+  std::sort(texts.begin(), texts.end());
+  for (std::size_t i = 0; i < ids.size(); ++i) EXPECT_EQ(ids[i], *UUID::parse(texts[i])) << texts[i];
 }
 
 TEST(UUIDJson, BareStringInAndUpperCaseOut) {

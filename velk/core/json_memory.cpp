@@ -13,7 +13,6 @@
 #include <algorithm>
 #include <array>
 #include <cstddef>
-#include <memory_resource>
 #include <new>
 #include <utility>
 #include <vector>
@@ -42,6 +41,35 @@ std::size_t tapeSize(std::size_t capacity) { return roundUp64(capacity + 3) * si
 std::size_t stringSize(std::size_t capacity) { return roundUp64(5 * capacity / 3 + kPadding); }
 std::size_t indexSize(std::size_t capacity) { return (roundUp64(capacity) + 9) * sizeof(std::uint32_t); }
 
+// A stack whose first N entries live in place, so that the few a usual
+// document needs cost no allocation; entries past them go to a vector.
+template <class T, std::size_t N>
+class PendingStack {
+ public:
+  bool empty() const { return size_ == 0; }
+  std::size_t size() const { return size_; }
+  void push_back(const T& value) {
+    if (size_ < N) {
+      inPlace_[size_] = value;
+    } else {
+      spilled_.push_back(value);
+    }
+    ++size_;
+  }
+  T& back() { return size_ <= N ? inPlace_[size_ - 1] : spilled_.back(); }
+  void pop_back() { resize(size_ - 1); }
+  // Only ever shrinks.
+  void resize(std::size_t size) {
+    size_ = size;
+    spilled_.resize(size > N ? size - N : 0);
+  }
+
+ private:
+  std::array<T, N> inPlace_{};
+  std::vector<T> spilled_;
+  std::size_t size_ = 0;
+};
+
 // The end of what a parse wrote into the string buffer. Strings go there in
 // the order of the tape, so the last string on the tape ends it. The search
 // runs from the end of the document back: the sibling values of a container
@@ -55,12 +83,7 @@ std::size_t stringBufferEnd(const dom::document& doc) {
   struct Pending {
     std::size_t from, to;
   };
-  // In place for the few entries a usual document needs, so that a small
-  // decode pays no allocation for it.
-  std::array<std::byte, 1024> slots;
-  std::pmr::monotonic_buffer_resource arena(slots.data(), slots.size());
-  std::pmr::vector<Pending> pending(&arena);
-  pending.reserve(32);
+  PendingStack<Pending, 64> pending;
   pending.push_back({1, static_cast<std::uint32_t>(tape[0])});
   while (!pending.empty()) {
     const Pending top = pending.back();

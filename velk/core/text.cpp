@@ -1,6 +1,10 @@
 #include <velk/core/text.hpp>
 
 #include <locale.h>
+#if defined(__APPLE__)
+// Apple's C library declares newlocale and strtod_l here.
+#include <xlocale.h>
+#endif
 #include <array>
 #include <charconv>
 #include <clocale>

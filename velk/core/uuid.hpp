@@ -23,7 +23,15 @@ struct UUID {
   std::string uuidString() const;
 
   bool operator==(const UUID&) const = default;
-  auto operator<=>(const UUID&) const = default;
+  // Byte by byte, the first weighing most, as the text reads. Written out
+  // because some standard libraries still in use cannot compare std::array
+  // with <=>, and a defaulted operator would be deleted there.
+  std::strong_ordering operator<=>(const UUID& other) const {
+    for (std::size_t i = 0; i < bytes.size(); ++i) {
+      if (bytes[i] != other.bytes[i]) return bytes[i] <=> other.bytes[i];
+    }
+    return std::strong_ordering::equal;
+  }
 };
 
 VELK_CODABLE(UUID);

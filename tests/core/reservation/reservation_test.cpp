@@ -22,7 +22,9 @@
 #include <velk/core/json.hpp>
 #include <velk/envelope/response.hpp>
 
-#if defined(__SANITIZE_ADDRESS__)
+#include "support/sanitizers.hpp"
+
+#if VELK_TESTING_ASAN
 // Freed blocks go back to the system at once rather than waiting in the
 // quarantine, as they do without the sanitizer.
 extern "C" const char* __asan_default_options() { return "allocator_may_return_null=1:quarantine_size_mb=0"; }
