@@ -35,6 +35,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 #include <sstream>
 #include <stdexcept>
@@ -792,6 +793,16 @@ std::vector<std::string> conditionLines(const Feature& feature, const Text& text
   return lines;
 }
 
+// What `ask()` gives with `change` made to the rows; the rows are put back
+// afterwards.
+template <class Ask>
+auto underChange(demo::Database& db, const std::string& change, Ask&& ask) {
+  db.exec("SAVEPOINT probe; " + change);
+  auto result = ask();
+  db.exec("ROLLBACK TO probe; RELEASE probe");
+  return result;
+}
+
 // Changes `table.column` alone where it holds `value`, and tells whether
 // the text then gives another result than with the value merely renamed:
 // a row or a joined value went missing.
@@ -799,11 +810,10 @@ bool changingAloneLoses(demo::Database& least, const std::vector<Text>& texts, c
                         const std::string& table, const std::string& column, const std::string& value) {
   sqlite3* db = least.handle();
   const std::string results = resultsOfTexts(texts, road, db);
-  least.exec("SAVEPOINT probe; UPDATE " + table + " SET " + column + " = " + column + " || '~' WHERE " + column +
-             " = " + quoted(db, value));
-  const bool loses = withValueMarked(resultsOfTexts(texts, road, db), value) != withValueMarked(results, value);
-  least.exec("ROLLBACK TO probe; RELEASE probe");
-  return loses;
+  return underChange(
+      least,
+      "UPDATE " + table + " SET " + column + " = " + column + " || '~' WHERE " + column + " = " + quoted(db, value),
+      [&] { return withValueMarked(resultsOfTexts(texts, road, db), value) != withValueMarked(results, value); });
 }
 
 // Checks the example road's text as its lines state it, on the least rows:
@@ -859,10 +869,11 @@ std::vector<std::string> checkConditions(const Text& text, const TextConditions&
         "SELECT count(*) FROM " + filter.left.table + " WHERE " + filter.left.column + " = " + filter.right.text;
     if (singleColumn(db, count).at(0) == "0") continue;
     const std::string results = resultsOfTexts(texts, road, db);
-    least.exec("SAVEPOINT probe; UPDATE " + filter.left.table + " SET " + filter.left.column + " = " +
-               filter.left.column + " || '~' WHERE " + filter.left.column + " = " + filter.right.text);
-    const bool loses = resultsOfTexts(texts, road, db) != results;
-    least.exec("ROLLBACK TO probe; RELEASE probe");
+    const bool loses =
+        underChange(least,
+                    "UPDATE " + filter.left.table + " SET " + filter.left.column + " = " + filter.left.column +
+                        " || '~' WHERE " + filter.left.column + " = " + filter.right.text,
+                    [&] { return resultsOfTexts(texts, road, db) != results; });
     if (!loses) throw std::runtime_error(text.name + ": the filter on " + filter.left.name() + " filters nothing");
   }
   std::sort(unshown.begin(), unshown.end());
@@ -920,10 +931,8 @@ std::vector<Flag> flags(const Feature& feature, const demo::Road& road, const Re
       const std::string ones = "SELECT count(*) FROM " + table + " WHERE " + column + " = 1";
       if (singleColumn(db, ones).at(0) == "0") continue;
       auto changesAs = [&](const std::string& value) {
-        least.exec("SAVEPOINT probe; UPDATE " + table + " SET " + column + " = " + value + " WHERE " + column + " = 1");
-        const bool changes = resultsOf(feature, road, db) != results;
-        least.exec("ROLLBACK TO probe; RELEASE probe");
-        return changes;
+        return underChange(least, "UPDATE " + table + " SET " + column + " = " + value + " WHERE " + column + " = 1",
+                           [&] { return resultsOf(feature, road, db) != results; });
       };
       if (changesAs("'true'")) out.push_back(Flag{table + "." + column, !changesAs("NULL")});
     }
@@ -988,10 +997,8 @@ bool readsActionTypes(const Reads& reads) {
 bool filesActionsByType(const demo::Road& road, demo::Database& least) {
   if (singleColumn(least.handle(), "SELECT count(*) FROM kiv_velk_core_widget_actions").at(0) == "0") return true;
   const std::string answer = answerOf(road, least);
-  least.exec("SAVEPOINT probe; UPDATE kiv_velk_core_widget_actions SET action_type = lower(action_type)");
-  const bool changes = answerOf(road, least) != answer;
-  least.exec("ROLLBACK TO probe; RELEASE probe");
-  return changes;
+  return underChange(least, "UPDATE kiv_velk_core_widget_actions SET action_type = lower(action_type)",
+                     [&] { return answerOf(road, least) != answer; });
 }
 
 // The answer the road gives on `db`, or the failure a host meets, in words.
@@ -1028,9 +1035,6 @@ std::string outcomeOf(const demo::Road& road, demo::Database& db, const std::str
   }
 }
 
-// A fresh database holding the feature's schema script.
-void loadScript(demo::Database& db, const std::string& script) { db.exec(script); }
-
 // The widget keys tried on each road: every key the example data stores,
 // the empty text, NULL and a key of no feature.
 const std::vector<std::optional<std::string>>& candidateWidgetKeys() {
@@ -1063,23 +1067,27 @@ std::string keyText(const std::optional<std::string>& key) {
 // failure for each missing piece.
 void writeMissingPieces(std::ostream& out, const Feature& feature, const demo::Road& road, const std::string& script) {
   demo::Database whole;
-  loadScript(whole, script);
+  whole.exec(script);
   const std::string full = answerOf(road, whole);
   const std::string& messageId = road.defaultArguments.at(2);
   const std::string state = road.defaultArguments.at(0);
-  auto probe = [&](const std::string& change) {
+  // The outcome on a fresh copy of the script's rows with `change` made;
+  // none where the change finds no row to change.
+  auto probe = [&](const std::string& change) -> std::optional<std::string> {
     demo::Database db;
-    loadScript(db, script);
+    db.exec(script);
     db.exec(change);
-    if (sqlite3_changes(db.handle()) == 0) throw std::runtime_error(feature.name + ": the probe changes no row");
+    if (sqlite3_changes(db.handle()) == 0) return std::nullopt;
     return outcomeOf(road, db, full);
   };
   std::vector<std::string> accepted;
   std::vector<std::pair<std::string, std::string>> refused;
   for (const auto& key : candidateWidgetKeys()) {
     const std::string value = key ? quoted(whole.handle(), *key) : "NULL";
-    const std::string outcome = probe("UPDATE kiv_velk_core_messages SET widget_key = " + value +
-                                      " WHERE id = " + quoted(whole.handle(), messageId));
+    const std::optional<std::string> changed = probe("UPDATE kiv_velk_core_messages SET widget_key = " + value +
+                                                     " WHERE id = " + quoted(whole.handle(), messageId));
+    if (!changed) throw std::runtime_error(feature.name + ": the probe changes no row");
+    const std::string& outcome = *changed;
     if (outcome.rfind("the same answer", 0) == 0 || outcome.rfind("an answer", 0) == 0) {
       accepted.push_back(keyText(key));
     } else {
@@ -1123,11 +1131,7 @@ void writeMissingPieces(std::ostream& out, const Feature& feature, const demo::R
             .at(0) == "0") {
       continue;
     }
-    demo::Database db;
-    loadScript(db, script);
-    db.exec(change);
-    if (sqlite3_changes(db.handle()) == 0) continue;
-    out << "  - " << piece << ": " << outcomeOf(road, db, full) << "\n";
+    if (const auto outcome = probe(change)) out << "  - " << piece << ": " << *outcome << "\n";
   }
 }
 
@@ -1139,10 +1143,7 @@ void writeMissingPieces(std::ostream& out, const Feature& feature, const demo::R
 bool nullActionTypeReadsAsCore(const demo::Road& road, demo::Database& least) {
   const std::string answer = answerOf(road, least);
   auto same = [&](const std::string& change) {
-    least.exec("SAVEPOINT probe; " + change);
-    const bool unchanged = answerOf(road, least) == answer;
-    least.exec("ROLLBACK TO probe; RELEASE probe");
-    return unchanged;
+    return underChange(least, change, [&] { return answerOf(road, least) == answer; });
   };
   if (answer.empty()) return false;
   const std::string core = "kiv_velk_core_widget_actions WHERE action_type = 'CORE'";

@@ -13,6 +13,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -178,6 +179,19 @@ std::vector<PairRows> fixtureRows(const LocalRoadDescription& road) {
   return out;
 }
 
+// The rows of `rows` that the pair answers, each with its answer; a stored
+// message the pair does not answer for (its mapper throws) is left out.
+std::vector<std::pair<std::string, std::string>> answeredRows(const PairRows& rows) {
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const std::string& row : rows.rows) {
+    try {
+      out.emplace_back(row, rows.pair->answer(row));
+    } catch (const std::exception&) {
+    }
+  }
+  return out;
+}
+
 // The row record a mapper reads.
 template <class Mapper>
 struct RowOfMapper;
@@ -207,20 +221,13 @@ void checkDispatch(const LocalRoadDescription& road, Dispatch&& dispatch,
         const auto binding = dispatch(state, action);
         EXPECT_EQ(binding.query, pair->text);
         // The binding's mapper is the pair's: it answers alike on a row.
-        const auto& rows = allRows.at(static_cast<std::size_t>(pair - road.pairs.begin())).rows;
-        bool compared = false;
-        for (const std::string& row : rows) {
-          std::string answer;
-          try {
-            answer = pair->answer(row);
-          } catch (const std::exception&) {
-            continue;
-          }
+        const auto answered = answeredRows(allRows.at(static_cast<std::size_t>(pair - road.pairs.begin())));
+        if (answered.empty()) {
+          ADD_FAILURE() << "no fixture row answers";
+        } else {
+          const auto& [row, answer] = answered.front();
           EXPECT_EQ(encode(binding.mapper(decode<RowOf<decltype(binding.mapper)>>(row))), answer);
-          compared = true;
-          break;
         }
-        EXPECT_TRUE(compared) << "no fixture row answers";
         ++resolved;
         continue;
       }
@@ -272,21 +279,14 @@ TEST(LocalRoadTables, EveryPairsAnswerReportsTheTablesKey) {
       if (!pair.answer) continue;  // a road written out without its mappers
       SCOPED_TRACE(std::string(road.feature) + " " + std::string(pair.state) + "-" + std::string(pair.action) + " " +
                    std::string(pair.mapperName));
-      std::size_t answered = 0;
-      for (const std::string& row : rows.rows) {
-        std::string answer;
-        try {
-          answer = pair.answer(row);
-        } catch (const std::exception&) {
-          continue;  // a stored message this pair does not answer for
-        }
-        ++answered;
+      const auto answered = answeredRows(rows);
+      for (const auto& [row, answer] : answered) {
         const AnyCodableValue value = decode<AnyCodableValue>(answer);
         const auto& response = std::get<AnyCodableValue::Object>(value.value);
         const auto& performed = std::get<AnyCodableValue::Object>(response.at("action_performed").value);
         EXPECT_EQ(std::get<std::string>(performed.at("key").value), pair.reports) << answer;
       }
-      EXPECT_GT(answered, 0u) << "no stored message of the fixtures is answered";
+      EXPECT_FALSE(answered.empty()) << "no stored message of the fixtures is answered";
     }
   }
 }
