@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <new>
 #include <string>
 #include <vector>
@@ -11,6 +12,7 @@
 #include <velk/features/qr/param_nodes.hpp>
 
 #include "support/allocation/failing_allocator.hpp"
+#include "support/small_stack.hpp"
 
 namespace velk {
 namespace {
@@ -51,10 +53,16 @@ TEST(ParameterTreeDestruction, AllocatesNothing) {
   auto built = trees();
   ASSERT_EQ(built.size(), 3u);
   ParameterNode copy = built[2];
-  allocation::stopFailing();  // counts from here
-  built.clear();
-  copy = ParameterNode();
-  EXPECT_EQ(allocation::count(), 0);
+  // On a host's small secondary stack too: the 20 000-deep chain must not
+  // take a frame per level.
+  std::int64_t allocations = -1;
+  testing::runOnStack(testing::kSmallStack, [&] {
+    allocation::stopFailing();  // counts from here
+    built.clear();
+    copy = ParameterNode();
+    allocations = allocation::count();
+  });
+  EXPECT_EQ(allocations, 0);
 }
 
 TEST(ParameterTreeDestruction, ABadAllocWhileTreesUnwindReachesTheCaller) {
