@@ -83,8 +83,12 @@ std::string Database::singleRow(std::string_view sql, std::string_view messageId
               "cannot prepare the query");
   std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(raw, sqlite3_finalize);
   // Only the message id (and a query's own second value) is ever bound, each
-  // with its size, and the text takes exactly those: a parameter left
-  // unbound (or a failed bind) would run the text with NULL and give no row.
+  // with its size, and the text must take exactly those. SQLite runs a
+  // parameter left unbound (or whose bind failed) as NULL: with ?1 NULL a
+  // text finds no message and gives no row, but with ?2 NULL the
+  // voice-filter text still gives a row, with no filter key and an empty
+  // list. So values that do not match the text are refused, and every bind
+  // is checked.
   if (sqlite3_bind_parameter_count(raw) != (second ? 2 : 1)) {
     throw std::invalid_argument("the query takes other parameters than the values given");
   }

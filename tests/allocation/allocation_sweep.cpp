@@ -3,8 +3,10 @@
 // after it, as a device out of memory would. Every outcome must be the right
 // answer, std::bad_alloc, or the reader's documented reservation error;
 // nothing may end the process, keep memory, or change the answer of the next
-// call. Where a call makes many allocations, a sample of them is refused:
-// the first and the last ones and points evenly between.
+// call. The allocation right after the call is granted in the "alone" pass
+// and refused in the "onward" one, so that each pass refuses what it says.
+// Where a call makes many allocations, a sample of them is refused: the
+// first and the last ones and points evenly between.
 //
 // A program of its own (it replaces the global allocation functions), built
 // with the example host, whose roads it runs. Destroying deep values while
@@ -103,32 +105,47 @@ TEST_P(AllocationSweep, EveryRefusedAllocationIsBadAllocAndTheNextCallAnswers) {
       const std::int64_t before = allocation::live();
       const char* unexpected = nullptr;
       std::string what;
+      bool nextRefused = false;
+      std::int64_t reached = 0;
+      // Before anything else allocates: whether the allocation after the
+      // call's own is refused, which tells the passes apart (the alone pass
+      // grants it once the call has passed the refused one).
+      auto stop = [&] {
+        reached = allocation::count();
+        void* next = ::operator new(1, std::nothrow);
+        nextRefused = next == nullptr;
+        ::operator delete(next);
+        allocation::stopFailing();
+      };
       {
         onward ? allocation::failFrom(at) : allocation::failOnly(at);
         try {
           const std::string answer = run();
-          allocation::stopFailing();
+          stop();
           if (answer != expected) unexpected = "another answer";
         } catch (const std::bad_alloc&) {
+          stop();
           ++refused;
         } catch (const DecodingError& e) {
-          allocation::stopFailing();
+          stop();
           if (!isReservationError(e)) {
             unexpected = "DecodingError";
             what = e.what();
           }
         } catch (const std::exception& e) {
-          allocation::stopFailing();
+          stop();
           unexpected = "an exception that is not std::bad_alloc";
           what = e.what();
         }
-        allocation::stopFailing();
       }
       releaseParserMemory();
       const std::int64_t kept = allocation::live() - before;
       ASSERT_EQ(unexpected, nullptr) << "refusing allocation " << at << (onward ? " onward" : " alone") << ": "
                                      << unexpected << " " << what;
       ASSERT_EQ(kept, 0) << "refusing allocation " << at << (onward ? " onward" : " alone") << " kept memory";
+      ASSERT_EQ(nextRefused, reached == at || (onward && reached > at))
+          << "refusing allocation " << at << (onward ? " onward" : " alone") << ": the call made " << reached
+          << " allocations, and the next one was " << (nextRefused ? "refused" : "granted");
       ASSERT_EQ(run(), expected) << "the call after refusing allocation " << at;
     }
   }

@@ -1,21 +1,26 @@
 // The README's host loop, compiled from the README's own text (the build
 // extracts the snippet into readme_host_loop.inc): the message id reaches ?1
 // whole, so an id holding a NUL byte is not read as the id before the NUL;
-// a text's own ?2 is bound; and every failure of SQLite, out of memory
-// included, is an error, never a row or "no row".
+// a text's own ?2 is bound, and a text whose ?2 is not given is refused;
+// runOnLocalDatabase gives the one row, never the first of several; and
+// every failure of SQLite, out of memory included, is an error, never a row
+// or "no row".
 
 #include <gtest/gtest.h>
 
 #include <cstdint>
 #include <new>
+#include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include <velk/features/qr.hpp>
 #include <velk/features/speech_compose.hpp>
 
 #include "readme_host_loop.inc"
+#include "support/row_helper_cases.hpp"
 #include "support/sqlite_host.hpp"
 
 namespace velk {
@@ -66,6 +71,16 @@ TEST(ReadmeHostLoop, BindsATextsSecondValue) {
               encode(mapToSpeechGetVoiceFilterValuesResponse(
                   db.queryRow<SpeechComposeQueryRow>(sql, "msg-sc-listen", dimension))));
   }
+}
+
+// The table of texts and the values given them: the one row, or an error
+// for values that are not the text's parameters and for no row or several.
+TEST(ReadmeHostLoop, RunOnLocalDatabaseGivesTheOneRowOrAnError) {
+  testing::TestDatabase db;
+  db.exec(testing::kRowHelperTable);
+  testing::expectRowHelperCases([&](std::string_view sql, std::string_view id, std::optional<std::string_view> second) {
+    return runOnLocalDatabase(db.handle(), sql, id, second);
+  });
 }
 
 // A bind that fails, or values that do not match the text's parameters,
