@@ -656,7 +656,25 @@ std::vector<std::string> conditionLines(const Feature& feature, const Text& text
   for (const auto& root : conditions.roots) {
     const std::string& column = root.left.column;
     const bool parentLink = column.size() >= 9 && column.compare(column.size() - 9, 9, "parent_id") == 0;
-    lines.push_back("filter: " + termText(root.left, several) + " IS NULL: only rows where it is NULL count" +
+    // The row it tests, by the text's other conditions on that same row.
+    std::vector<std::string> same;
+    for (const auto& group : conditions.groups) {
+      const auto parameter =
+          std::find_if(group.begin(), group.end(), [](const Term& t) { return t.kind == Term::Kind::parameter; });
+      for (const Term& member : group) {
+        if (parameter != group.end() && member.instance == root.left.instance) {
+          same.push_back(code(member.column) + " = " + code(parameter->text));
+        }
+      }
+    }
+    for (const auto& filter : conditions.filters) {
+      if (filter.left.instance == root.left.instance)
+        same.push_back(code(filter.left.column) + " = " + code(filter.right.text));
+    }
+    std::string row;
+    for (std::size_t i = 0; i < same.size(); ++i) row += (i ? " and " : ", on the row whose ") + same[i];
+    lines.push_back("filter: " + termText(root.left, several) + " IS NULL" + row +
+                    ": only rows where it is NULL count" +
                     (parentLink ? " (the roots of the tree, rows with no parent)" : ""));
   }
   for (const auto& excluded : conditions.exclusions) {
