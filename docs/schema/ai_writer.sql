@@ -89,7 +89,7 @@ INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget
     ('message-1', 'thread-1', 'ai_writer', 'w-aw', 'writer_preview_with_content', '2026-03-01T09:01:00Z', '2026-03-01T09:04:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
-    id TEXT PRIMARY KEY,
+    id TEXT PRIMARY KEY NOT NULL,
     key TEXT,
     type TEXT,
     value TEXT,

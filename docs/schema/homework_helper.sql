@@ -55,7 +55,7 @@ INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget
     ('message-2', 'thread-1', 'homework_helper', 'w-hh', 'homework_helper_result_steps', '2026-03-01T09:03:00Z', '2026-03-01T09:04:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
-    id TEXT PRIMARY KEY,
+    id TEXT PRIMARY KEY NOT NULL,
     key TEXT,
     type TEXT,
     value TEXT,

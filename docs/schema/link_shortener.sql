@@ -53,7 +53,7 @@ INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget
     ('link-message-1', 'thread-1', 'link_shortener', 'w-ls', 'link_shortener_no_content', NULL, '2026-03-01T08:06:00Z', '2026-03-01T08:06:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
-    id TEXT PRIMARY KEY,
+    id TEXT PRIMARY KEY NOT NULL,
     key TEXT,
     type TEXT,
     value TEXT,

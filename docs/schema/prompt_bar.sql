@@ -150,7 +150,7 @@ INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget
     ('message-1', 'thread-1', 'prompt_bar', 'w-pb', 'prompt_bar_ai_message', '2026-01-10T08:01:00Z', '2026-01-10T08:02:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
-    id TEXT PRIMARY KEY,
+    id TEXT PRIMARY KEY NOT NULL,
     key TEXT,
     type TEXT,
     value TEXT,

@@ -55,7 +55,7 @@ INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget
     ('message-1', 'thread-1', 'qr_create_code', 'w-qr', 'qr_code_preview_with_content', 'qr-1', '2026-03-01T09:01:00Z', '2026-03-01T09:04:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
-    id TEXT PRIMARY KEY,
+    id TEXT PRIMARY KEY NOT NULL,
     key TEXT,
     type TEXT,
     value TEXT,

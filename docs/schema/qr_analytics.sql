@@ -55,7 +55,7 @@ INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget
     ('analytics-message-2', 'qra-thread-1', 'qr_analytics_chart', 'w-qra', 'preview_with_analytics_filters', '2026-02-03T09:00:00Z', '2026-02-03T09:00:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
-    id TEXT PRIMARY KEY,
+    id TEXT PRIMARY KEY NOT NULL,
     key TEXT,
     type TEXT,
     value TEXT,

@@ -87,7 +87,7 @@ INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget
     ('writer-message-1', 'writer-thread-1', 'ai_writer', NULL, NULL, '2026-04-01T09:10:00Z', '2026-04-01T09:20:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
-    id TEXT PRIMARY KEY,
+    id TEXT PRIMARY KEY NOT NULL,
     key TEXT,
     type TEXT,
     value TEXT,

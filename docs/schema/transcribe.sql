@@ -55,7 +55,7 @@ INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget
     ('message-3', 'thread-1', 'transcribe', 'w-tr', 'transcribe_result', 'tr-3', '2026-03-01T09:03:00Z', '2026-03-01T09:29:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
-    id TEXT PRIMARY KEY,
+    id TEXT PRIMARY KEY NOT NULL,
     key TEXT,
     type TEXT,
     value TEXT,

@@ -60,7 +60,7 @@ INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget
     ('keyboard-settings', 'thread-1', 'writer_keyboard', 'w-wk', 'writer_keyboard_settings', '2026-04-01T08:02:00Z', '2026-04-01T08:03:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
-    id TEXT PRIMARY KEY,
+    id TEXT PRIMARY KEY NOT NULL,
     key TEXT,
     type TEXT,
     value TEXT,

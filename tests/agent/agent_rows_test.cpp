@@ -8,6 +8,7 @@
 
 #include <velk/agent/agent_ai_message_rows.hpp>
 #include <velk/agent/agent_user_message_rows.hpp>
+#include <velk/envelope/json_value.hpp>
 #include <velk/sync/sync_envelope.hpp>
 
 #include "support/json_testing.hpp"
@@ -116,6 +117,11 @@ TEST(AgentPartJsonValue, EachJsonKindToItsCase) {
                  R"({"n":1.0,"b":true,"s":"1","z":null,"a":[1.0,"x"],"o":{"f":false},"e":[],"m":{}})",
                  JsonOrder::unordered);
   EXPECT_EQ(encode(V::number(1)), "1.0");
+  // Unlike the JSON value types with an integer case, which read `1.0` as
+  // 1 and `-0.0` as 0, every number stays a double, its sign and `.0` kept.
+  EXPECT_EQ(encode(decode<V>("[1.0,-0.0,1]")), "[1.0,-0.0,1.0]");
+  EXPECT_EQ(encode(decode<AgentUserMessagePartJsonValue>("[1.0,-0.0,1]")), "[1.0,-0.0,1.0]");
+  EXPECT_EQ(encode(decode<AnyCodableValue>("[1.0,-0.0,1]")), "[1,0,1]");
 
   // Beyond 2^53 an integer comes back as the nearest double.
   EXPECT_EQ(decode<V>("9007199254740993"), V::number(9007199254740992.0));

@@ -56,9 +56,16 @@
 #include <velk/features/writer_keyboard.hpp>
 
 #include "demo_host.hpp"
+#include "text_claims.hpp"
 #include "text_joins.hpp"
 
 namespace {
+
+using textclaims::columnsOf;
+using textclaims::quoted;
+using textclaims::singleColumn;
+using textclaims::tableNames;
+using textclaims::TextConditions;
 
 struct Text {
   std::string name;
@@ -159,36 +166,6 @@ std::string answerOf(const demo::Road& road, demo::Database& db) {
   } catch (const std::exception&) {
     return "";
   }
-}
-
-std::vector<std::string> tableNames(sqlite3* db) {
-  std::vector<std::string> names;
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, "SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY name", -1, &statement, nullptr);
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    names.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-  }
-  sqlite3_finalize(statement);
-  return names;
-}
-
-std::vector<std::string> singleColumn(sqlite3* db, const std::string& sql) {
-  std::vector<std::string> values;
-  sqlite3_stmt* statement = nullptr;
-  if (sqlite3_prepare_v2(db, sql.c_str(), -1, &statement, nullptr) != SQLITE_OK) {
-    throw std::runtime_error(sqlite3_errmsg(db));
-  }
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    const unsigned char* text = sqlite3_column_text(statement, 0);
-    values.emplace_back(text ? reinterpret_cast<const char*>(text) : "NULL");
-  }
-  sqlite3_finalize(statement);
-  return values;
-}
-
-// The columns of a table, in the schema's order.
-std::vector<std::string> columnsOf(sqlite3* db, const std::string& table) {
-  return singleColumn(db, "SELECT name FROM pragma_table_info('" + table + "') ORDER BY cid");
 }
 
 // The columns that name a table's rows: the first key column the texts read
@@ -533,16 +510,6 @@ const SchemaNotes& notesOf(const Feature& feature) {
   return found == schemaNotes().end() ? none : found->second;
 }
 
-std::string quoted(sqlite3* db, const std::string& text) {
-  sqlite3_stmt* statement = nullptr;
-  sqlite3_prepare_v2(db, "SELECT quote(?1)", -1, &statement, nullptr);
-  sqlite3_bind_text(statement, 1, text.data(), static_cast<int>(text.size()), SQLITE_TRANSIENT);
-  sqlite3_step(statement);
-  std::string out(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-  sqlite3_finalize(statement);
-  return out;
-}
-
 // The declared type of a column in the test schema.
 std::string typeOf(sqlite3* db, const std::string& table, const std::string& column) {
   return singleColumn(db, "SELECT type FROM pragma_table_info('" + table + "') WHERE name = " + quoted(db, column))
@@ -582,7 +549,7 @@ std::string schemaScript(const Feature& feature, const demo::Road& road, const R
     out << "\nCREATE TABLE " << table << " (\n";
     for (std::size_t i = 0; i < columns.size(); ++i) {
       out << "    " << columns[i] << " " << typeOf(db, table, columns[i])
-          << (uniqueKey(table, columns[i]) ? " PRIMARY KEY" : "") << (i + 1 < columns.size() ? ",\n" : "\n");
+          << (uniqueKey(table, columns[i]) ? " PRIMARY KEY NOT NULL" : "") << (i + 1 < columns.size() ? ",\n" : "\n");
     }
     out << ");\n";
     std::string values;
@@ -599,51 +566,16 @@ std::string schemaScript(const Feature& feature, const demo::Road& road, const R
   return out.str();
 }
 
-// Every result row of `texts`, with the road's arguments bound, as one
-// text.
-std::string resultsOfTexts(const std::vector<Text>& texts, const demo::Road& road, sqlite3* db) {
-  std::string out;
-  for (const Text& text : texts) {
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db, text.sql.c_str(), static_cast<int>(text.sql.size()), &statement, nullptr) != SQLITE_OK) {
-      throw std::runtime_error(text.name + " does not prepare: " + sqlite3_errmsg(db));
-    }
-    const std::string& messageId = road.defaultArguments.at(2);
-    sqlite3_bind_text(statement, 1, messageId.data(), static_cast<int>(messageId.size()), SQLITE_TRANSIENT);
-    if (sqlite3_bind_parameter_count(statement) > 1) sqlite3_bind_text(statement, 2, "language", -1, SQLITE_STATIC);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      for (int i = 0; i < sqlite3_column_count(statement); ++i) {
-        const unsigned char* value = sqlite3_column_text(statement, i);
-        out += value ? reinterpret_cast<const char*>(value) : "NULL";
-        out += '\x1f';
-      }
-      out += '\n';
-    }
-    sqlite3_finalize(statement);
-  }
-  return out;
+// The values the example road binds to ?1 and ?2.
+textclaims::Bindings bindingsOf(const demo::Road& road) {
+  return {road.defaultArguments.at(2), road.defaultArguments.size() > 3 ? road.defaultArguments.at(3) : "language"};
 }
 
 // The same for every text of the feature.
 std::string resultsOf(const Feature& feature, const demo::Road& road, sqlite3* db) {
-  return resultsOfTexts(textsOf(feature.road()), road, db);
-}
-
-// `text` with every whole occurrence of `value` (and of `value` + "~")
-// replaced by one mark: a whole occurrence has no letter, digit, '_' or '-'
-// on either side.
-std::string withValueMarked(const std::string& text, const std::string& value) {
-  auto word = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == '-'; };
-  std::string out;
-  std::size_t from = 0;
-  for (std::size_t at = text.find(value); at != std::string::npos; at = text.find(value, at + 1)) {
-    std::size_t end = at + value.size();
-    if (end < text.size() && text[end] == '~') ++end;
-    if (at < from || (at > 0 && word(text[at - 1])) || (end < text.size() && word(text[end]))) continue;
-    out.append(text, from, at - from).append("\x01");
-    from = end;
-  }
-  return out.append(text, from, std::string::npos);
+  std::vector<std::string> sqls;
+  for (const Text& text : textsOf(feature.road())) sqls.push_back(text.sql);
+  return textclaims::resultsOfTexts(sqls, bindingsOf(road), db);
 }
 
 // ---------------------------------------------------------------------------
@@ -659,72 +591,6 @@ const velk::LocalRoadPair& examplePair(const Feature& feature, const demo::Road&
     if (pair.state == road.defaultArguments.at(0) && pair.action == road.defaultArguments.at(1)) return pair;
   }
   throw std::runtime_error(feature.name + ": the example road is no pair of the road table");
-}
-
-// A text's conditions: columns joined into groups that hold one value,
-// the alternatives of an OR, and the filters (a column against a literal).
-struct TextConditions {
-  std::vector<std::vector<Term>> groups;
-  std::vector<textjoins::Condition> alternatives;
-  std::vector<textjoins::Condition> fallbacks;
-  std::vector<textjoins::Condition> filters;
-  std::vector<std::pair<std::string, std::string>> computed;
-};
-
-TextConditions conditionsOf(const std::string& sql, sqlite3* db) {
-  const std::vector<std::string> names = tableNames(db);
-  const textjoins::TextJoins joins = textjoins::joinsOf(sql, std::set<std::string>(names.begin(), names.end()));
-  TextConditions out;
-  std::map<Term, Term> parent;
-  std::function<Term(const Term&)> root = [&](const Term& term) -> Term {
-    auto found = parent.find(term);
-    if (found == parent.end()) return parent[term] = term;
-    if (found->second == term) return term;
-    return found->second = root(found->second);
-  };
-  for (const auto& condition : joins.conditions) {
-    const bool literal = condition.left.kind == Term::Kind::literal || condition.right.kind == Term::Kind::literal;
-    if (condition.fallback) {
-      out.fallbacks.push_back(condition);
-    } else if (literal) {
-      out.filters.push_back(condition);
-    } else if (condition.alternative) {
-      out.alternatives.push_back(condition);
-    } else {
-      parent[root(condition.left)] = root(condition.right);
-    }
-  }
-  std::map<Term, std::vector<Term>> byRoot;
-  for (const auto& [term, unused] : parent) byRoot[root(term)].push_back(term);
-  for (auto& [unused, members] : byRoot) {
-    std::sort(members.begin(), members.end(), [](const Term& a, const Term& b) { return a.name() < b.name(); });
-    out.groups.push_back(std::move(members));
-  }
-  std::sort(out.groups.begin(), out.groups.end(),
-            [](const auto& a, const auto& b) { return a.front().name() < b.front().name(); });
-  for (const auto& [column, expression] : joins.computed) {
-    const bool used = std::any_of(joins.conditions.begin(), joins.conditions.end(),
-                                  [&](const auto& c) { return c.left.name() == column || c.right.name() == column; });
-    if (used) out.computed.emplace_back(column, expression);
-  }
-  return out;
-}
-
-// The tables a text reads as more than one row in its conditions.
-std::set<std::string> tablesOfSeveralRows(const TextConditions& conditions) {
-  std::map<std::string, std::set<std::string>> instances;
-  auto add = [&](const Term& term) {
-    if (term.kind == Term::Kind::column) instances[term.table].insert(term.instance);
-  };
-  for (const auto& group : conditions.groups) std::for_each(group.begin(), group.end(), add);
-  for (const auto& list : {conditions.alternatives, conditions.fallbacks, conditions.filters}) {
-    for (const auto& condition : list) add(condition.left), add(condition.right);
-  }
-  std::set<std::string> out;
-  for (const auto& [table, rows] : instances) {
-    if (rows.size() > 1) out.insert(table);
-  }
-  return out;
 }
 
 // A term as the document names it; a table read as several rows gets the
@@ -747,7 +613,7 @@ std::string isWidgetStateFilter(const textjoins::Condition& filter) {
 // written as the pair's state, which it must be for every pair the text
 // answers.
 std::vector<std::string> conditionLines(const Feature& feature, const Text& text, const TextConditions& conditions) {
-  const std::set<std::string> several = tablesOfSeveralRows(conditions);
+  const std::set<std::string> several = textclaims::tablesOfSeveralRows(conditions);
   std::vector<std::string> lines;
   for (const auto& group : conditions.groups) {
     std::vector<std::string> names;
@@ -787,6 +653,65 @@ std::vector<std::string> conditionLines(const Feature& feature, const Text& text
     lines.push_back("filter: " + termText(filter.left, several) + " = " + code(filter.right.text) +
                     ": only rows that hold it count");
   }
+  for (const auto& root : conditions.roots) {
+    const std::string& column = root.left.column;
+    const bool parentLink = column.size() >= 9 && column.compare(column.size() - 9, 9, "parent_id") == 0;
+    // The row it tests, by the text's other conditions on that same row.
+    std::vector<std::string> same;
+    for (const auto& group : conditions.groups) {
+      const auto parameter =
+          std::find_if(group.begin(), group.end(), [](const Term& t) { return t.kind == Term::Kind::parameter; });
+      for (const Term& member : group) {
+        if (parameter != group.end() && member.instance == root.left.instance) {
+          same.push_back(code(member.column) + " = " + code(parameter->text));
+        }
+      }
+    }
+    for (const auto& filter : conditions.filters) {
+      if (filter.left.instance == root.left.instance)
+        same.push_back(code(filter.left.column) + " = " + code(filter.right.text));
+    }
+    std::string row;
+    for (std::size_t i = 0; i < same.size(); ++i) row += (i ? " and " : ", on the row whose ") + same[i];
+    lines.push_back("filter: " + termText(root.left, several) + " IS NULL" + row +
+                    ": only rows where it is NULL count" +
+                    (parentLink ? " (the roots of the tree, rows with no parent)" : ""));
+  }
+  for (const auto& excluded : conditions.exclusions) {
+    const textjoins::Exclusion& e = excluded.exclusion;
+    std::vector<std::string> parts;
+    for (const auto& c : excluded.conditions) {
+      switch (c.kind) {
+        case textjoins::Condition::Kind::isNull: parts.push_back(termText(c.left, several) + " IS NULL"); break;
+        case textjoins::Condition::Kind::notIn:
+          parts.push_back(termText(c.left, several) + " is not among " + code(c.right.name()));
+          break;
+        case textjoins::Condition::Kind::equal:
+          parts.push_back(termText(c.left, several) + " = " +
+                          (c.right.kind == Term::Kind::literal ? code(c.right.text) : termText(c.right, several)));
+          break;
+      }
+    }
+    std::string line = "exclusion, the text's `NOT`: it keeps every row of " + joined(e.rows) + " (in " +
+                       (e.step.empty() ? std::string("the final select") : code(e.step)) +
+                       ") except those for which the whole condition holds, `" + e.text + "`";
+    if (!parts.empty()) {
+      line += "; a row is dropped only where ";
+      for (std::size_t i = 0; i < parts.size(); ++i) line += (i ? " and " : "") + parts[i];
+    }
+    if (!e.reads.empty()) {
+      line += "; what it drops depends on the steps " + joined(e.reads) + ", which read " + joined(e.tables);
+    }
+    lines.push_back(line);
+  }
+  for (const auto& choice : conditions.choices) {
+    const std::string rows = choice.limit == "1" ? "only the first row" : "only the first " + choice.limit + " rows";
+    lines.push_back("choice: " + (choice.step.empty() ? std::string("the final select") : code(choice.step)) +
+                    " keeps " + rows + " in the order `" + choice.order + "` (`LIMIT " + choice.limit +
+                    "`): " + (choice.limit == "1" ? "the row" : "the rows") + " with the " +
+                    (choice.descending ? "greatest " : "least ") + termText(choice.ordered, several) +
+                    " of those its joins give");
+  }
   for (const auto& [column, expression] : conditions.computed) {
     lines.push_back("computed: " + code(column) + " = `" + expression + "`");
   }
@@ -797,88 +722,7 @@ std::vector<std::string> conditionLines(const Feature& feature, const Text& text
 // afterwards.
 template <class Ask>
 auto underChange(demo::Database& db, const std::string& change, Ask&& ask) {
-  db.exec("SAVEPOINT probe; " + change);
-  auto result = ask();
-  db.exec("ROLLBACK TO probe; RELEASE probe");
-  return result;
-}
-
-// Changes `table.column` alone where it holds `value`, and tells whether
-// the text then gives another result than with the value merely renamed:
-// a row or a joined value went missing.
-bool changingAloneLoses(demo::Database& least, const std::vector<Text>& texts, const demo::Road& road,
-                        const std::string& table, const std::string& column, const std::string& value) {
-  sqlite3* db = least.handle();
-  const std::string results = resultsOfTexts(texts, road, db);
-  return underChange(
-      least,
-      "UPDATE " + table + " SET " + column + " = " + column + " || '~' WHERE " + column + " = " + quoted(db, value),
-      [&] { return withValueMarked(resultsOfTexts(texts, road, db), value) != withValueMarked(results, value); });
-}
-
-// Checks the example road's text as its lines state it, on the least rows:
-// every column of a join, changed alone where it holds the value it shares
-// with the join's other columns (or the bound value), loses the row; every
-// filter's column, changed alone where it holds the filter's literal, too.
-// Returns the joined columns that the least rows cannot show (no row of
-// theirs holds a shared value).
-std::vector<std::string> checkConditions(const Text& text, const TextConditions& conditions, const demo::Road& road,
-                                         demo::Database& least) {
-  sqlite3* db = least.handle();
-  const std::vector<Text> texts{text};
-  std::vector<std::string> unshown;
-  auto valuesOf = [&](const Term& term) {
-    std::set<std::string> values;
-    if (term.kind == Term::Kind::parameter) {
-      const std::size_t index = std::stoul(term.text.substr(1));
-      if (index == 1) values.insert(road.defaultArguments.at(2));
-      if (index == 2) values.insert(road.defaultArguments.size() > 3 ? road.defaultArguments.at(3) : "language");
-    }
-    if (term.kind == Term::Kind::column) {
-      for (auto& value : singleColumn(db, "SELECT DISTINCT " + term.column + " FROM " + term.table + " WHERE " +
-                                              term.column + " IS NOT NULL")) {
-        values.insert(value);
-      }
-    }
-    return values;
-  };
-  for (const auto& group : conditions.groups) {
-    for (const Term& member : group) {
-      if (member.kind != Term::Kind::column) continue;
-      std::set<std::string> shared;
-      for (const Term& other : group) {
-        if (other.name() == member.name()) continue;
-        for (const auto& value : valuesOf(other)) shared.insert(value);
-      }
-      bool shown = false, loses = false;
-      for (const auto& value : valuesOf(member)) {
-        if (!shared.count(value)) continue;
-        shown = true;
-        loses = loses || changingAloneLoses(least, texts, road, member.table, member.column, value);
-      }
-      if (!shown) {
-        unshown.push_back(member.name());
-      } else if (!loses) {
-        throw std::runtime_error(text.name + ": " + member.name() + ", changed alone, loses no row: it joins nothing");
-      }
-    }
-  }
-  for (const auto& filter : conditions.filters) {
-    if (filter.left.kind != Term::Kind::column) continue;
-    const std::string count =
-        "SELECT count(*) FROM " + filter.left.table + " WHERE " + filter.left.column + " = " + filter.right.text;
-    if (singleColumn(db, count).at(0) == "0") continue;
-    const std::string results = resultsOfTexts(texts, road, db);
-    const bool loses =
-        underChange(least,
-                    "UPDATE " + filter.left.table + " SET " + filter.left.column + " = " + filter.left.column +
-                        " || '~' WHERE " + filter.left.column + " = " + filter.right.text,
-                    [&] { return resultsOfTexts(texts, road, db) != results; });
-    if (!loses) throw std::runtime_error(text.name + ": the filter on " + filter.left.name() + " filters nothing");
-  }
-  std::sort(unshown.begin(), unshown.end());
-  unshown.erase(std::unique(unshown.begin(), unshown.end()), unshown.end());
-  return unshown;
+  return textclaims::underChange(db.handle(), change, std::forward<Ask>(ask));
 }
 
 // Every text's conditions, texts with the same lines together, the example
@@ -888,19 +732,46 @@ void writeConditions(std::ostream& out, const Feature& feature, const demo::Road
   std::vector<std::pair<std::vector<std::string>, std::vector<std::string>>> byLines;  // lines -> texts
   std::vector<std::string> unshown;
   for (const Text& text : textsOf(feature.road())) {
-    const TextConditions conditions = conditionsOf(text.sql, least.handle());
+    const TextConditions conditions = textclaims::conditionsOf(text.sql, least.handle());
     const auto lines = conditionLines(feature, text, conditions);
-    if (text.name == exampleText) unshown = checkConditions(text, conditions, road, least);
+    if (text.name == exampleText) {
+      unshown = textclaims::checkConditions(text.name, text.sql, conditions, bindingsOf(road), least.handle());
+    }
     auto found = std::find_if(byLines.begin(), byLines.end(), [&](const auto& entry) { return entry.first == lines; });
     if (found == byLines.end()) found = byLines.insert(byLines.end(), {lines, {}});
     found->second.push_back(text.name);
   }
+  // The shapes the texts have, each defined and its check named.
+  bool roots = false, exclusions = false, choices = false;
+  bool exampleRoots = false, exampleExclusions = false, exampleChoices = false;
+  for (const Text& text : textsOf(feature.road())) {
+    const TextConditions conditions = textclaims::conditionsOf(text.sql, least.handle());
+    const bool example = text.name == exampleText;
+    roots = roots || !conditions.roots.empty();
+    exclusions = exclusions || !conditions.exclusions.empty();
+    choices = choices || !conditions.choices.empty();
+    exampleRoots = exampleRoots || (example && !conditions.roots.empty());
+    exampleExclusions = exampleExclusions || (example && !conditions.exclusions.empty());
+    exampleChoices = exampleChoices || (example && !conditions.choices.empty());
+  }
   out << "- The texts' conditions (their ON and WHERE clauses). A join: columns that hold one value in the rows a "
          "text puts together; a table read as two rows is named with the step that reads each. A filter: a "
-         "column the text compares with a literal. The example road's text (`"
-      << exampleText
-      << "`) is checked on the least rows: each joined column, changed alone, loses the row or a joined value, and "
-         "so does each filtered column";
+         "column the text compares with a literal"
+      << (roots ? ", or tests for NULL" : "") << "."
+      << (exclusions ? " An exclusion: a `NOT (...)` that drops the rows meeting its whole condition and keeps every "
+                       "other row."
+                     : "")
+      << (choices ? " A choice: a step that keeps the first rows in an order (`ORDER BY ... LIMIT`)." : "")
+      << " The example road's text (`" << exampleText
+      << "`) is checked on the least rows: each joined column, changed alone, loses "
+         "the row or a joined value, and so does each filtered column"
+      << (exampleRoots ? "; a column tested for NULL, given a value, changes the rows" : "")
+      << (exampleExclusions ? "; an exclusion's filters, changed alone, lose no row, while a row whose value its "
+                              "`NOT IN` tests is changed is dropped, unless the exclusion's filters are changed too"
+                            : "")
+      << (exampleChoices ? "; a copy of a choice's rows first in its order is taken instead of them, a copy last in "
+                           "its order is not"
+                         : "");
   if (!unshown.empty()) out << " (the least rows hold no shared value for " << joined(unshown) << ")";
   out << ".\n";
   for (const auto& [lines, texts] : byLines) {
@@ -1002,9 +873,10 @@ bool filesActionsByType(const demo::Road& road, demo::Database& least) {
 }
 
 // The answer the road gives on `db`, or the failure a host meets, in words.
-std::string outcomeOf(const demo::Road& road, demo::Database& db, const std::string& full) {
+std::string outcomeOf(const demo::Road& road, demo::Database& db, const std::string& full,
+                      const std::vector<std::string>* arguments = nullptr) {
   try {
-    const std::string answer = road.answer(db, road.defaultArguments);
+    const std::string answer = road.answer(db, arguments ? *arguments : road.defaultArguments);
     if (answer == full) return "the same answer";
     // The member of the answer where it first differs, from its key on.
     std::size_t at = 0;
@@ -1123,6 +995,8 @@ void writeMissingPieces(std::ostream& out, const Feature& feature, const demo::R
        "UPDATE kiv_velk_core_action_parameters SET is_active = 'true' WHERE is_active = 1"},
       {"`kiv_velk_core_action_parameters.is_required` stored as 'true'",
        "UPDATE kiv_velk_core_action_parameters SET is_required = 'true' WHERE is_required = 1"},
+      {"`kiv_velk_core_parameters.parent_id` in upper case, the ids it names as they are",
+       "UPDATE kiv_velk_core_parameters SET parent_id = upper(parent_id) WHERE parent_id <> upper(parent_id)"},
   };
   for (const auto& [piece, change] : pieces) {
     const std::string table = change.substr(change.find("kiv_velk_core_"));
@@ -1132,6 +1006,14 @@ void writeMissingPieces(std::ostream& out, const Feature& feature, const demo::R
       continue;
     }
     if (const auto outcome = probe(change)) out << "  - " << piece << ": " << *outcome << "\n";
+  }
+  // The ids are texts: the message id in another case is another id.
+  std::vector<std::string> upperArguments = road.defaultArguments;
+  std::string& upperId = upperArguments.at(2);
+  for (char& c : upperId) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+  if (upperId != messageId) {
+    out << "  - the message id bound to `?1` in upper case, `" << upperId
+        << "`: " << outcomeOf(road, whole, full, &upperArguments) << "\n";
   }
 }
 
@@ -1191,8 +1073,15 @@ void writeHostSchema(std::ostream& out, const Feature& feature, const demo::Road
                   "`COALESCE`); an action of any other type is left out of the widget.\n"
                 : "an action of any other type, NULL included, is left out of the widget.\n");
   }
+  out << "- Ids (`id` and the `*_id` columns) are texts to the texts and to the mappers. SQLite compares them "
+         "letter for letter (its BINARY collation), so one UUID stored in upper case in one table and in lower case "
+         "in another is two ids to the texts' joins, and `?1` finds the message only in the case its id is stored "
+         "in. The mappers copy the ids of the row into the answer as they are, and link each parameter row to "
+         "its parent by the exact text of `parent_id`; the library's UUID reader, which reads either case, reads "
+         "none of them. What a change of case gives is listed below.\n";
   if (reads.columns.count("kiv_velk_core_parameters")) {
-    out << "- `kiv_velk_core_parameters.id`: unique, the table's key (the script declares it PRIMARY KEY). The texts "
+    out << "- `kiv_velk_core_parameters.id`: unique and never NULL, the table's key (the script declares it PRIMARY "
+           "KEY NOT NULL; SQLite lets a TEXT PRIMARY KEY alone hold NULL). The texts "
            "follow `parent_id` links no deeper than the table has rows, which ends on every input but bounds the "
            "depth, not the rows: on a forest of unique ids (no parameter its own ancestor) each row comes once per "
            "linked row above it; two stored rows with one id on a cycle double the rows each time the recursion "
@@ -1281,32 +1170,33 @@ void writeDocument(const std::vector<demo::Road>& roads) {
   }
 
   const Needs needs = oldestSqlite(all);
-  std::cout << "# What each local road reads\n\n"
-               "Generated by `tests/docs/local_roads.cpp` from the library's SQL texts; do not edit. Rewrite it "
-               "with\n`cmake --build <build> --target velk_docs`; the test `docs.local_roads_current` checks that "
-               "it is current.\n\n"
-               "For every feature: the pairs of its local road table (widget state and action key, with the text\n"
-               "the host runs, the mapper and the action key the answer reports) and the result columns of each\n"
-               "text's final select, which the tests check against the row record's key list; the tables and\n"
-               "columns its texts read (as SQLite's authorizer reports them when\n"
-               "the texts are prepared on `tests/fixtures/schema.sql`), the SQL functions they call, the least\n"
-               "rows of the feature's example data with which its example road still gives its answer (every row\n"
-               "listed is needed: without any one of them the text gives no row, the mapper refuses it, or the\n"
-               "answer changes), and what a host's tables must hold for the texts to answer. The rows are named by\n"
-               "columns the texts read: a key column, else the id and key columns they read. Another action needs\n"
-               "the rows of its own widget state and actions in the same way. What the tables must hold comes\n"
-               "from the texts' own join and filter conditions, checked on the least rows, and ends with what a\n"
-               "host meets when one piece is missing: the widget keys the road takes, and the answer or error\n"
-               "without the message, without the widget state or transitions of the pair's state, and with a\n"
-               "flag stored as 'true'.\n\n"
-               "Each feature's `docs/schema/<feature>.sql` is a runnable script: its tables with only the columns\n"
-               "the texts read, typed as the test schema types them (`kiv_velk_core_parameters.id` as the table's\n"
-               "PRIMARY KEY), and its least rows. The test `docs.schema_scripts_answer` runs each on an empty\n"
-               "database and gets the example road's answer.\n\n"
-               "## SQLite\n\n"
-               "Every text prepares and runs on SQLite "
-            << versionText(needs.version) << " or later (the test `docs.sqlite_runs_every_text` runs them\n"
-            << "on the test host's SQLite and records its version). What sets the version:\n\n";
+  std::cout
+      << "# What each local road reads\n\n"
+         "Generated by `tests/docs/local_roads.cpp` from the library's SQL texts; do not edit. Rewrite it "
+         "with\n`cmake --build <build> --target velk_docs`; the test `docs.local_roads_current` checks that "
+         "it is current.\n\n"
+         "For every feature: the pairs of its local road table (widget state and action key, with the text\n"
+         "the host runs, the mapper and the action key the answer reports) and the result columns of each\n"
+         "text's final select, which the tests check against the row record's key list; the tables and\n"
+         "columns its texts read (as SQLite's authorizer reports them when\n"
+         "the texts are prepared on `tests/fixtures/schema.sql`), the SQL functions they call, the least\n"
+         "rows of the feature's example data with which its example road still gives its answer (every row\n"
+         "listed is needed: without any one of them the text gives no row, the mapper refuses it, or the\n"
+         "answer changes), and what a host's tables must hold for the texts to answer. The rows are named by\n"
+         "columns the texts read: a key column, else the id and key columns they read. Another action needs\n"
+         "the rows of its own widget state and actions in the same way. What the tables must hold comes\n"
+         "from the texts' own join and filter conditions, checked on the least rows, and ends with what a\n"
+         "host meets when one piece is missing: the widget keys the road takes, and the answer or error\n"
+         "without the message, without the widget state or transitions of the pair's state, and with a\n"
+         "flag stored as 'true'.\n\n"
+         "Each feature's `docs/schema/<feature>.sql` is a runnable script: its tables with only the columns\n"
+         "the texts read, typed as the test schema types them (`kiv_velk_core_parameters.id` as the table's\n"
+         "PRIMARY KEY, NOT NULL), and its least rows. The test `docs.schema_scripts_answer` runs each on an empty\n"
+         "database and gets the example road's answer.\n\n"
+         "## SQLite\n\n"
+         "Every text prepares and runs on SQLite "
+      << versionText(needs.version) << " or later (the test `docs.sqlite_runs_every_text` runs them\n"
+      << "on the test host's SQLite and records its version). What sets the version:\n\n";
   for (const auto& reason : needs.reasons) std::cout << "- " << reason << "\n";
   std::cout << "\nFunctions the texts call: " << joined(all.functions) << ".\n" << body.str();
 }

@@ -105,6 +105,7 @@ struct Scope {
   bool fallback = false;    // an argument of COALESCE or IFNULL, or inside one
   std::string step;
   std::vector<int> items;
+  int exclusion = -1;                     // inside the exclusion of that index
   std::size_t begin = 0, end = 0;         // the text between its parentheses
   std::map<std::string, Source> sources;  // by alias
 };
@@ -159,7 +160,12 @@ class Reader {
 
   TextJoins conditions() {
     TextJoins out;
-    for (int s = 0; s < static_cast<int>(scopes_.size()); ++s) readConditions(s, out);
+    // A scope comes after the scope it is written in: an exclusion reaches
+    // the subqueries inside it before their conditions are read.
+    for (int s = 0; s < static_cast<int>(scopes_.size()); ++s) {
+      readConditions(s, out);
+      readChoice(s, out);
+    }
     out.computed.assign(computed_.begin(), computed_.end());
     return out;
   }
@@ -351,41 +357,183 @@ class Reader {
     return false;
   }
 
-  void readConditions(int s, TextJoins& out) {
-    const std::vector<int>& items = scopes_[s].items;
-    std::string clause;
-    std::size_t clauseStart = 0;
-    int depth = 0;
-    auto clauseHasOr = [&](std::size_t from) {
-      int d = depth;
-      for (std::size_t i = from; i < items.size(); ++i) {
-        const Token* t = token(items[i]);
-        if (!t) continue;
-        if (t->text == "(") ++d;
-        if (t->text == ")") --d;
-        if (d == 0 && clauseWord(t->upper)) return false;
-        if (t->upper == "OR") return true;
-      }
-      return false;
+  // The steps a scope reads (in the scopes written inside it too), then
+  // the steps those read, each once, in order; and the tables all of them
+  // read.
+  // Steps already in `steps` are not followed.
+  void stepsRead(int s, std::vector<std::string>& steps, std::vector<std::string>& tables) const {
+    const std::size_t known = steps.size();
+    auto add = [](std::vector<std::string>& list, const std::string& name) {
+      if (std::find(list.begin(), list.end(), name) == list.end()) list.push_back(name);
     };
-    bool alternative = false;
+    auto readBy = [&](auto inScope) {
+      for (const Scope& scope : scopes_) {
+        if (!inScope(scope)) continue;
+        for (const auto& [alias, source] : scope.sources) {
+          if (source.kind == Source::Kind::step) add(steps, source.name);
+          if (source.kind == Source::Kind::table) add(tables, source.name);
+        }
+      }
+    };
+    readBy([&](const Scope& scope) { return scope.begin >= scopes_[s].begin && scope.end <= scopes_[s].end; });
+    for (std::size_t i = known; i < steps.size(); ++i) {
+      const std::string step = steps[i];
+      readBy([&](const Scope& scope) { return scope.step == step; });
+    }
+  }
+
+  // A scope's `ORDER BY ... LIMIT n` at its own level.
+  void readChoice(int s, TextJoins& out) {
+    const std::vector<int>& items = scopes_[s].items;
+    int depth = 0;
+    std::size_t order = items.size(), limit = items.size();
     for (std::size_t i = 0; i < items.size(); ++i) {
       const Token* t = token(items[i]);
       if (!t) continue;
       if (t->text == "(") ++depth;
       if (t->text == ")") --depth;
-      if (depth == 0 && clauseWord(t->upper)) {
+      if (depth == 0 && t->upper == "ORDER" && is(items, i + 1, "BY")) order = i + 2;
+      if (depth == 0 && t->upper == "LIMIT") limit = i;
+    }
+    if (order >= items.size() || limit >= items.size() || limit < order || limit + 1 >= items.size()) return;
+    std::vector<int> first;
+    depth = 0;
+    for (std::size_t i = order; i < limit; ++i) {
+      const Token* t = token(items[i]);
+      if (t && t->text == "(") ++depth;
+      if (t && t->text == ")") --depth;
+      if (depth == 0 && t && t->text == ",") break;
+      first.push_back(items[i]);
+    }
+    Choice choice;
+    choice.step = scopes_[s].step;
+    if (!first.empty() && (is(first, first.size() - 1, "DESC") || is(first, first.size() - 1, "ASC"))) {
+      choice.descending = is(first, first.size() - 1, "DESC");
+      first.pop_back();
+    }
+    choice.ordered = expression(s, first, "order", 0);
+    choice.order = textOf(std::vector<int>(items.begin() + static_cast<std::ptrdiff_t>(order),
+                                           items.begin() + static_cast<std::ptrdiff_t>(limit)));
+    choice.limit = tokens_[items[limit + 1]].text;
+    out.choices.push_back(choice);
+  }
+
+  void readConditions(int s, TextJoins& out) {
+    const std::vector<int>& items = scopes_[s].items;
+    // Whether the group that starts at `from` (or the clause, at its start)
+    // holds an OR at its own level.
+    auto orAt = [&](std::size_t from) {
+      int d = 0;
+      for (std::size_t i = from; i < items.size(); ++i) {
+        const Token* t = token(items[i]);
+        if (!t) continue;
+        if (t->text == "(") {
+          ++d;
+        } else if (t->text == ")") {
+          if (--d < 0) return false;
+        } else if (d == 0 && (clauseWord(t->upper) || t->text == ";")) {
+          return false;
+        } else if (d == 0 && t->upper == "OR") {
+          return true;
+        }
+      }
+      return false;
+    };
+    // The groups open at this point of the clause, the clause itself first.
+    struct Group {
+      bool alternatives = false;
+      int exclusion = -1;
+    };
+    std::vector<Group> groups;
+    auto alternative = [&] {
+      return std::any_of(groups.begin(), groups.end(), [](const Group& g) { return g.alternatives; });
+    };
+    auto exclusion = [&] {
+      for (auto g = groups.rbegin(); g != groups.rend(); ++g) {
+        if (g->exclusion >= 0) return g->exclusion;
+      }
+      return scopes_[s].exclusion;
+    };
+    // A new exclusion for the `NOT` at items[at] whose group or subquery
+    // ends at items[end].
+    auto exclude = [&](std::size_t at, std::size_t end, int subquery) {
+      Exclusion e;
+      e.step = scopes_[s].step;
+      for (const auto& [alias, source] : scopes_[s].sources) e.rows.push_back(source.name);
+      e.text = textOf(std::vector<int>(items.begin() + static_cast<std::ptrdiff_t>(at),
+                                       items.begin() + static_cast<std::ptrdiff_t>(end) + 1));
+      // What it drops depends on the steps it reads besides the rows it
+      // filters.
+      std::vector<std::string> steps;
+      for (const auto& [alias, source] : scopes_[s].sources) {
+        if (source.kind == Source::Kind::step) steps.push_back(source.name);
+      }
+      const std::size_t own = steps.size();
+      for (std::size_t i = at; i <= end; ++i) {
+        if (items[i] < 0) stepsRead(-items[i] - 1, steps, e.tables);
+      }
+      if (subquery >= 0) stepsRead(subquery, steps, e.tables);
+      e.reads.assign(steps.begin() + static_cast<std::ptrdiff_t>(own), steps.end());
+      out.exclusions.push_back(std::move(e));
+      return static_cast<int>(out.exclusions.size()) - 1;
+    };
+    auto closing = [&](std::size_t open) {
+      int d = 0;
+      for (std::size_t i = open; i < items.size(); ++i) {
+        const Token* t = token(items[i]);
+        if (t && t->text == "(") ++d;
+        if (t && t->text == ")" && --d == 0) return i;
+      }
+      return items.size() - 1;
+    };
+    std::string clause;
+    for (std::size_t i = 0; i < items.size(); ++i) {
+      const bool negation = i >= 1 && is(items, i - 1, "NOT");
+      if (items[i] < 0) {
+        // A subquery: its conditions belong to the exclusion it stands in.
+        int inside = clause.empty() ? scopes_[s].exclusion : exclusion();
+        if (i >= 2 && is(items, i - 1, "EXISTS") && is(items, i - 2, "NOT") && !clause.empty()) {
+          inside = exclude(i - 2, i, -1);
+        }
+        scopes_[-items[i] - 1].exclusion = inside;
+        continue;
+      }
+      const Token* t = token(items[i]);
+      if (t->text == "(" && !clause.empty()) {
+        Group group;
+        group.alternatives = orAt(i + 1);
+        if (negation) group.exclusion = exclude(i - 1, closing(i), -1);
+        groups.push_back(group);
+        continue;
+      }
+      if (t->text == ")" && groups.size() > 1) {
+        groups.pop_back();
+        continue;
+      }
+      if (groups.size() <= 1 && clauseWord(t->upper)) {
         clause = t->upper;
-        clauseStart = i + 1;
-        alternative = clauseHasOr(clauseStart);
+        groups.assign(1, Group{orAt(i + 1), -1});
+        continue;
       }
       if (clause != "ON" && clause != "WHERE" && clause != "HAVING") continue;
-      if (t->text != "=" && t->text != "==" && t->upper != "IN") continue;
-      if (t->upper == "IN" && (i + 1 >= items.size() || items[i + 1] >= 0)) continue;
       Condition condition;
-      if (!operand(s, items, i, true, condition.left) || !operand(s, items, i + 1, false, condition.right)) continue;
-      condition.alternative = alternative;
+      std::size_t right = i + 1;
+      if (t->upper == "IS" && is(items, i + 1, "NULL")) {
+        condition.kind = Condition::Kind::isNull;
+        condition.right.kind = Term::Kind::literal;
+        condition.right.text = "NULL";
+      } else if (t->upper == "IN" && negation && i + 1 < items.size() && items[i + 1] < 0) {
+        condition.kind = Condition::Kind::notIn;
+      } else if (t->text != "=" && t->text != "==" &&
+                 (t->upper != "IN" || i + 1 >= items.size() || items[i + 1] >= 0)) {
+        continue;
+      }
+      const std::size_t left = condition.kind == Condition::Kind::notIn ? i - 1 : i;
+      if (!operand(s, items, left, true, condition.left)) continue;
+      if (condition.kind != Condition::Kind::isNull && !operand(s, items, right, false, condition.right)) continue;
+      condition.alternative = alternative();
       condition.fallback = scopes_[s].fallback;
+      condition.exclusion = exclusion();
       out.conditions.push_back(condition);
     }
   }

@@ -3,10 +3,13 @@
 // The join conditions of an SQL text, read from the text itself: every
 // equality of an ON or WHERE clause between two columns (directly, or
 // through a common table expression's column or a one-column subquery),
-// and every comparison of a column with a bound parameter or a literal.
-// Columns are told apart by the row they are read from: one table read
-// under two aliases, or in two steps, is two rows, which the text may put
-// together from different values.
+// every comparison of a column with a bound parameter or a literal, and a
+// column's test for NULL. Conditions inside `NOT (...)` (and in the
+// subqueries there) belong to that exclusion: the text drops the rows that
+// meet them all, not the rows that miss one. A step's `ORDER BY` with a
+// `LIMIT` is its choice of rows. Columns are told apart by the row they are
+// read from: one table read under two aliases, or in two steps, is two
+// rows, which the text may put together from different values.
 
 #include <set>
 #include <string>
@@ -31,14 +34,42 @@ struct Term {
 };
 
 struct Condition {
+  enum class Kind {
+    equal,   // left = right (or left IN the subquery whose column is right)
+    isNull,  // left IS NULL; right is the literal NULL
+    notIn,   // left NOT IN the subquery whose column is right
+  };
   Term left;
   Term right;
+  Kind kind = Kind::equal;
   bool alternative = false;  // one side of an OR: the text needs this one or another
   bool fallback = false;     // in a subquery that COALESCE or IFNULL replaces when it finds no row
+  int exclusion = -1;        // inside the exclusion of that index: the text drops the rows that meet it
+};
+
+// A `NOT (...)` of a WHERE clause: the rows of the select that meet its
+// whole condition are dropped, every other row is kept.
+struct Exclusion {
+  std::string step;                 // the step whose select it filters; "" for the final select
+  std::vector<std::string> rows;    // the tables and steps that select reads
+  std::string text;                 // the whole `NOT (...)`, spaces collapsed
+  std::vector<std::string> reads;   // the steps it reads, and the steps those read, in order
+  std::vector<std::string> tables;  // the tables those steps read
+};
+
+// A select that keeps only the first rows in an order: `ORDER BY ... LIMIT n`.
+struct Choice {
+  std::string step;  // the step it is the body of; "" for the final select
+  Term ordered;      // the first column of the order
+  bool descending = false;
+  std::string order;  // the order as written, spaces collapsed
+  std::string limit;  // the LIMIT's count as written
 };
 
 struct TextJoins {
   std::vector<Condition> conditions;
+  std::vector<Exclusion> exclusions;
+  std::vector<Choice> choices;
   // A computed column used in a condition, with the columns its expression
   // reads: "step.column" -> the expression's text.
   std::vector<std::pair<std::string, std::string>> computed;

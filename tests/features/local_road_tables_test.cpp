@@ -279,12 +279,18 @@ TEST(LocalRoadTables, EveryPairsAnswerReportsTheTablesKey) {
       if (!pair.answer) continue;  // a road written out without its mappers
       SCOPED_TRACE(std::string(road.feature) + " " + std::string(pair.state) + "-" + std::string(pair.action) + " " +
                    std::string(pair.mapperName));
+      // A pair that answers no action (a message's parts) names what it
+      // answers in parentheses, and its answer reports no action.
+      const bool action = !pair.reports.starts_with("(");
       const auto answered = answeredRows(rows);
       for (const auto& [row, answer] : answered) {
         const AnyCodableValue value = decode<AnyCodableValue>(answer);
         const auto& response = std::get<AnyCodableValue::Object>(value.value);
-        const auto& performed = std::get<AnyCodableValue::Object>(response.at("action_performed").value);
-        EXPECT_EQ(std::get<std::string>(performed.at("key").value), pair.reports) << answer;
+        const auto performed = response.find("action_performed");
+        ASSERT_EQ(performed != response.end(), action) << answer;
+        if (!action) continue;
+        const auto& key = std::get<AnyCodableValue::Object>(performed->second.value).at("key");
+        EXPECT_EQ(std::get<std::string>(key.value), pair.reports) << answer;
       }
       EXPECT_FALSE(answered.empty()) << "no stored message of the fixtures is answered";
     }

@@ -179,6 +179,12 @@ class ParamTreeRows : public ::testing::TestWithParam<Family> {};
 
 TEST_P(ParamTreeRows, IdsWithSlashesAndANullIdGiveThePlainRecursionsRows) {
   Road road(GetParam());
+  // The test schema declares the id NOT NULL; a host's table declared
+  // TEXT PRIMARY KEY alone lets SQLite store a NULL id, which the texts
+  // must bear too.
+  road.db.exec(
+      "ALTER TABLE kiv_velk_core_parameters RENAME TO declared_parameters;"
+      "CREATE TABLE kiv_velk_core_parameters AS SELECT * FROM declared_parameters;");
   road.insert({{"fmt/pdf", "NULL"}, {"pdf", "fmt/pdf"}, {"NULL", "fmt/pdf"}, {"pdf/x", "pdf"}});
   road.link({"fmt/pdf"});
   const std::string& sql = GetParam().sql();

@@ -1,7 +1,10 @@
 #include <velk/features/prompt_bar/prompt_bar_local_queries.hpp>
 
+#include <array>
 #include <string>
 #include <string_view>
+#include <utility>
+#include <variant>
 #include <vector>
 
 #include <velk/core/enum.hpp>
@@ -9,6 +12,7 @@
 #include <velk/envelope/local_road_sql.hpp>
 #include <velk/envelope/local_road_table.hpp>
 #include <velk/features/prompt_bar/message_parts.hpp>
+#include <velk/features/prompt_bar/prompt_bar_mappers.hpp>
 #include <velk/features/prompt_bar/prompt_bar_query_row.hpp>
 #include <velk/features/prompt_bar/prompt_bar_user_text.hpp>
 
@@ -471,47 +475,108 @@ LEFT JOIN ai_data aid ON true;)SQL";
   return text;
 }
 
-namespace detail {
+namespace {
 
-// The prompt bar's texts answer two action enumerations (the prompt bar's and
-// the AI chat's) over three row records, and most keep the message's own
-// state, so the table is written out in plain text; its mappers name their
-// own action keys.
-LocalRoadDescription promptBarLocalRoad() {
-  constexpr std::string_view own = "(the message's own)";
-  LocalRoadDescription road{"prompt_bar", false, {}};
-  // Only the update model text selects "engines_json", after "content_type",
-  // where the row's key list has it before.
-  static constexpr std::string_view kEngines[] = {"engines_json"};
-  auto add = [&road](std::string_view state, std::string_view action, std::string_view textName,
-                     const std::string& (*text)(), std::string_view mapperName, std::string_view rowName,
-                     const std::vector<std::string_view>& rowColumns, LocalRoadColumns columns = {}) {
-    road.pairs.push_back(
-        LocalRoadPair{state, action, textName, text(), mapperName, action, rowName, &rowColumns, columns});
-  };
-  const LocalRoadColumns withoutEngines{kEngines, {}, false};
-  const auto& row = keyListOf<PromptBarQueryRow>();
-  add(rawValue(kAiMessage), rawValue(MarloActionKeys::aiChatExport), VELK_LOCAL_ROAD_TEXT(AiChatExportQuery, sql),
-      "mapToAiChatExportResponse", "PromptBarQueryRow", row, withoutEngines);
-  add(rawValue(kUserMessage), rawValue(MarloActionKeys::aiChatInitiate), VELK_LOCAL_ROAD_TEXT(AiChatInitiateQuery, sql),
-      "mapToAiChatInitiateResponse", "PromptBarQueryRow", row, withoutEngines);
-  add(rawValue(kAiMessage), rawValue(MarloActionKeys::aiChatPlay), VELK_LOCAL_ROAD_TEXT(AiChatPlayQuery, sql),
-      "mapToAiChatPlayResponse", "PromptBarQueryRow", row, withoutEngines);
-  add(own, rawValue(PromptBarActionKeys::promptBarSelectOption), VELK_LOCAL_ROAD_TEXT(PromptBarSelectOptionQuery, sql),
-      "mapToPromptBarSelectOptionResponse", "PromptBarQueryRow", row, withoutEngines);
-  add(own, rawValue(PromptBarActionKeys::promptBarStop), VELK_LOCAL_ROAD_TEXT(PromptBarStopQuery, sql),
-      "mapToPromptBarStopResponse", "PromptBarQueryRow", row, withoutEngines);
-  add(own, rawValue(PromptBarActionKeys::promptBarUpdateModel), VELK_LOCAL_ROAD_TEXT(PromptBarUpdateModelQuery, sql),
-      "mapToPromptBarUpdateModelResponse", "PromptBarQueryRow", row, {{}, {}, true});
-  add(own, rawValue(PromptBarActionKeys::promptBarUserMessage), VELK_LOCAL_ROAD_TEXT(PromptBarUserMessageQuery, sql),
-      "mapToPromptBarUserMessageResponse", "PromptBarQueryRow", row, withoutEngines);
-  add(own, rawValue(PromptBarActionKeys::promptBarUserMessage), VELK_LOCAL_ROAD_TEXT(PromptBarUserTextQuery, sql),
-      "mapToPromptBarUserTextResponse", "PromptBarUserTextRow", keyListOf<PromptBarUserTextRow>());
-  add(own, "(a message's parts)", VELK_LOCAL_ROAD_TEXT(MessagePartsQuery, sql), "mapToMessageParts",
-      "MessagePartsQueryRow", keyListOf<MessagePartsQueryRow>());
-  return road;
+// The prompt bar's texts answer the actions of two enumerations (the prompt
+// bar's and the AI chat's) and the parts of a message, keyed by a fixed
+// widget state or by the message's own: the table's keys are these closed
+// sets, each raw value that of the enumeration case it stands for.
+enum class RoadState { promptBarUserMessage, promptBarAiMessage, own };
+constexpr auto velkEnumTable(RoadState) {
+  using enum RoadState;
+  return makeEnumTable<RoadState>("PromptBarRoadState", {{promptBarUserMessage, rawValue(kUserMessage)},
+                                                         {promptBarAiMessage, rawValue(kAiMessage)},
+                                                         {own, "(the message's own)"}});
 }
 
-}  // namespace detail
+enum class RoadAction {
+  aiChatExport,
+  aiChatInitiate,
+  aiChatPlay,
+  promptBarSelectOption,
+  promptBarStop,
+  promptBarUpdateModel,
+  promptBarUserMessage,
+  messageParts,
+};
+constexpr auto velkEnumTable(RoadAction) {
+  using enum RoadAction;
+  using P = PromptBarActionKeys;
+  using M = MarloActionKeys;
+  return makeEnumTable<RoadAction>("PromptBarRoadAction", {{aiChatExport, rawValue(M::aiChatExport)},
+                                                           {aiChatInitiate, rawValue(M::aiChatInitiate)},
+                                                           {aiChatPlay, rawValue(M::aiChatPlay)},
+                                                           {promptBarSelectOption, rawValue(P::promptBarSelectOption)},
+                                                           {promptBarStop, rawValue(P::promptBarStop)},
+                                                           {promptBarUpdateModel, rawValue(P::promptBarUpdateModel)},
+                                                           {promptBarUserMessage, rawValue(P::promptBarUserMessage)},
+                                                           {messageParts, "(a message's parts)"}});
+}
+
+using S = RoadState;
+using A = RoadAction;
+// No dispatch: the answers are written as JSON.
+using ActionEntry = LocalRoadEntry<S, A, PromptBarQueryRow, std::string>;
+using UserTextEntry = LocalRoadEntry<S, A, PromptBarUserTextRow, std::string>;
+using PartsEntry = LocalRoadEntry<S, A, MessagePartsQueryRow, std::string>;
+
+// Only the update model text selects "engines_json", after "content_type",
+// where the row's key list has it before.
+constexpr std::string_view kEngines[] = {"engines_json"};
+constexpr LocalRoadColumns kWithoutEngines{kEngines, {}, false};
+constexpr LocalRoadColumns kEnginesLast{{}, {}, true};
+
+// The seven action texts: export, initiate and play keyed by the state whose
+// actions they list, the others by the message's own.
+constexpr std::array<ActionEntry, 7> kActionRoad{{
+    {S::promptBarAiMessage, A::aiChatExport, VELK_LOCAL_ROAD_TEXT(AiChatExportQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(ActionEntry, mapToAiChatExportResponse), A::aiChatExport, kWithoutEngines},
+    {S::promptBarUserMessage, A::aiChatInitiate, VELK_LOCAL_ROAD_TEXT(AiChatInitiateQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(ActionEntry, mapToAiChatInitiateResponse), A::aiChatInitiate, kWithoutEngines},
+    {S::promptBarAiMessage, A::aiChatPlay, VELK_LOCAL_ROAD_TEXT(AiChatPlayQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(ActionEntry, mapToAiChatPlayResponse), A::aiChatPlay, kWithoutEngines},
+    {S::own, A::promptBarSelectOption, VELK_LOCAL_ROAD_TEXT(PromptBarSelectOptionQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(ActionEntry, mapToPromptBarSelectOptionResponse), A::promptBarSelectOption,
+     kWithoutEngines},
+    {S::own, A::promptBarStop, VELK_LOCAL_ROAD_TEXT(PromptBarStopQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(ActionEntry, mapToPromptBarStopResponse), A::promptBarStop, kWithoutEngines},
+    {S::own, A::promptBarUpdateModel, VELK_LOCAL_ROAD_TEXT(PromptBarUpdateModelQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(ActionEntry, mapToPromptBarUpdateModelResponse), A::promptBarUpdateModel, kEnginesLast},
+    {S::own, A::promptBarUserMessage, VELK_LOCAL_ROAD_TEXT(PromptBarUserMessageQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(ActionEntry, mapToPromptBarUserMessageResponse), A::promptBarUserMessage, kWithoutEngines},
+}};
+
+// The user's own message answers the user message action too, from its own
+// row record.
+constexpr std::array<UserTextEntry, 1> kUserTextRoad{{
+    {S::own, A::promptBarUserMessage, VELK_LOCAL_ROAD_TEXT(PromptBarUserTextQuery, sql),
+     VELK_LOCAL_ROAD_MAPPER(UserTextEntry, mapToPromptBarUserTextResponse), A::promptBarUserMessage},
+}};
+
+// The side of a message that mapToMessageParts returns, as JSON: the parts
+// record has no JSON form of its own, its two sides have.
+std::string messagePartsAnswer(const MessagePartsQueryRow& row) {
+  return std::visit([](const auto& side) { return encode(side); }, mapToMessageParts(row).value);
+}
+
+// A message's parts answer no action. Its mapper is named by hand, beside
+// the one function that calls it.
+constexpr std::array<PartsEntry, 1> kPartsRoad{{
+    {S::own, A::messageParts, VELK_LOCAL_ROAD_TEXT(MessagePartsQuery, sql), "mapToMessageParts", &messagePartsAnswer,
+     A::messageParts},
+}};
+static_assert(detail::distinctLocalRoadPairs(kActionRoad));
+
+}  // namespace
+
+// The three tables, one per row record, as one road in this order.
+LocalRoadDescription detail::promptBarLocalRoad() {
+  LocalRoadDescription road = describeLocalRoad("prompt_bar", "PromptBarQueryRow", kActionRoad, false);
+  for (auto part : {describeLocalRoad("prompt_bar", "PromptBarUserTextRow", kUserTextRoad, false),
+                    describeLocalRoad("prompt_bar", "MessagePartsQueryRow", kPartsRoad, false)}) {
+    for (LocalRoadPair& pair : part.pairs) road.pairs.push_back(std::move(pair));
+  }
+  return road;
+}
 
 }  // namespace velk

@@ -68,8 +68,8 @@ std::string buildPromptBarQuerySQL(ModuleSchema schema, std::optional<PromptBarW
                                    bool includeEngines);
 
 // The local road table in plain text: its pairs, texts, mappers and row
-// records. The feature has no dispatch; the table is what the host picks
-// from by hand.
+// records, from the three tables of the feature (one per row record). The
+// feature has no dispatch; the table is what the host picks from by hand.
 LocalRoadDescription promptBarLocalRoad();
 }  // namespace detail
 
