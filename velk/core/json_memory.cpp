@@ -155,9 +155,14 @@ bool givePagesBack(WrittenMark& mark, std::size_t keep) {
 simdjson::simdjson_result<dom::element> Reader::parse(std::string_view text, bool copyText) {
   for (int attempt = 0;; ++attempt) {
     simdjson::simdjson_result<dom::element> result = simdjson::MEMALLOC;
-    if (!copyText) {
+    // A new or released reader first gets its parser on the library's
+    // kernel, at the size the parse asks for; failing that, it is as a parse
+    // that cannot get its buffers.
+    const bool ready = parser->implementation || allocate(std::max(text.size(), dom::MINIMAL_DOCUMENT_CAPACITY),
+                                                          parser->max_depth()) == simdjson::SUCCESS;
+    if (ready && !copyText) {
       result = parser->parse(text.data(), text.size(), false);
-    } else {
+    } else if (ready) {
       if (!copy || copyCapacity < text.size()) {
         // The old copy goes first, so that both are never held at once.
         copy.reset();
@@ -183,11 +188,16 @@ simdjson::simdjson_result<dom::element> Reader::parse(std::string_view text, boo
     const std::size_t depth = parser->max_depth();
     release();
     trimKeptMemory(tlsReaders, 0);
-    if (attempt == 1 || parser->allocate(text.size(), depth) != simdjson::SUCCESS) {
+    if (attempt == 1 || allocate(text.size(), depth) != simdjson::SUCCESS) {
       release();
       failReservation(text.size());
     }
   }
+}
+
+simdjson::error_code Reader::allocate(std::size_t capacity, std::size_t depth) {
+  if (parser->implementation) return parser->implementation->allocate(capacity, depth);
+  return simdjsonKernel().create_dom_parser_implementation(capacity, depth, parser->implementation);
 }
 
 // What a parse of a text of `length` bytes wrote into the tape, the string

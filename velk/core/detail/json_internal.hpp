@@ -5,6 +5,7 @@
 // keep. Not part of the public headers; it is neither installed nor listed in
 // the area headers.
 
+#include <velk/core/detail/simdjson_kernel.hpp>
 #include <velk/core/json.hpp>
 
 #include <simdjson.h>
@@ -191,6 +192,11 @@ struct Reader {
   // again, it is a DecodingError (json_memory.cpp).
   simdjson::simdjson_result<dom::element> parse(std::string_view text, bool copyText);
   void noteParse(std::size_t length, bool parsed);
+  // Sizes the parser's own buffers for texts of `capacity` bytes nested to
+  // `depth`, on the library's kernel when the parser has none yet (a new or
+  // released reader): simdjson would otherwise make its own choice of
+  // kernel, which cannot report a failed allocation.
+  simdjson::error_code allocate(std::size_t capacity, std::size_t depth);
 
   // The parser memory the reader keeps: what its parses wrote, not what its
   // buffers reserve; and giving it back (json_memory.cpp). `keepAtMost`
