@@ -151,9 +151,9 @@ TEST(DecoderChildren, PathsOfManyLenientFailuresStayCheap) {
 // --- parser memory ------------------------------------------------------------
 
 TEST(ParserMemory, AThreadKeepsAtMostTheLimitAndGivesItBack) {
-  // About 7 MB of JSON: the reader reserves far more than the limit for it
-  // (about 14 bytes per byte), and its parse writes about as much as the
-  // limit.
+  // About 5.5 MB of JSON: the reader reserves far more than the limit for it
+  // (about 14 bytes per byte), while its parse writes about half the limit,
+  // which the thread keeps.
   std::string big = "[";
   for (int i = 0; i < 120000; ++i)
     big += i ? R"(,{"key":"a fairly long key text","value":12.5})" : R"({"key":"k","value":1})";
@@ -179,11 +179,9 @@ TEST(ParserMemory, AThreadKeepsAtMostTheLimitAndGivesItBack) {
   for (auto& th : threads) th.join();
   for (const Seen& s : seen) {
     EXPECT_LE(s.afterBig, velk::parserMemoryLimit());
-#if defined(__linux__)
-    // The reader is kept, with the pages within the limit.
-    EXPECT_GT(s.afterBig, velk::parserMemoryLimit() / 2);
-#endif
-    EXPECT_GT(s.afterSmall, 0u);
+    EXPECT_GT(s.afterBig, 2 * big.size());
+    // The small text is read with the same buffers.
+    EXPECT_GE(s.afterSmall, s.afterBig);
     EXPECT_LE(s.afterSmall, velk::parserMemoryLimit());
     EXPECT_EQ(s.afterRelease, 0u);
   }
@@ -226,15 +224,13 @@ TEST(ParserMemory, CountsWhatTheParsesWroteAcrossNestingLevels) {
   const std::size_t bothLevels = velk::keptParserMemory();
   EXPECT_GT(bothLevels, 2 * text.size());
 
-  // Under a limit the readers not in use give back what lies past it, the
-  // largest first, when a decode ends; where the platform allows, a reader
-  // keeps its buffers and the pages within the limit.
+  // Under a limit the readers not in use give back their memory, the
+  // largest first, when a decode ends: here the nested reader, when the
+  // nested decode ends; the outer one, then in use, keeps its own.
   velk::setParserMemoryLimit(text.size() + text.size() / 2);
   velk::decode<Probe>(outer);
   EXPECT_LE(velk::keptParserMemory(), velk::parserMemoryLimit());
-#if defined(__linux__)
   EXPECT_GT(velk::keptParserMemory(), text.size());
-#endif
   velk::releaseParserMemory();
   EXPECT_EQ(velk::keptParserMemory(), 0u);
 }
@@ -258,11 +254,11 @@ TEST(ParserMemory, FindsTheLastStringAmongManyContainers) {
   velk::releaseParserMemory();
 }
 
-TEST(ParserMemory, ReadsAlikeOnceItsPagesWereGivenBack) {
+TEST(ParserMemory, ReadsAlikeOnceItsMemoryWasGivenBack) {
   // Texts of about 1 MB under a limit of a quarter of what their parses
-  // write: each decode ends by giving pages back from the buffers the next
-  // one uses. A text the reader refuses, and one of another shape, come in
-  // between.
+  // write: each decode ends by giving back the buffers, and the next one
+  // takes new ones. A text the reader refuses, and one of another shape,
+  // come in between.
   const SavedParserMemoryLimit saved;
   auto rows = [](const std::string& key, int count) {
     std::vector<Keyed> out;
@@ -346,36 +342,51 @@ TEST(ParserMemory, TheCountFollowsWhatTheReaderHoldsWritten) {
   const SavedParserMemoryLimit saved;
   const std::string large = keyedText(keyedRows(40000));  // about 1.3 MB
   const std::string small = keyedText(keyedRows(2));
+  // The same text with the reader's padding after it, so that it is read in
+  // place; a view of it has none, so that the reader copies it.
+  std::string padded = large;
+  padded.reserve(large.size() + 64);
   velk::releaseParserMemory();
 
   // Without a limit a small parse leaves the pages of the large one written
   // beyond its own: the count does not drop to what the small one wrote.
   velk::setParserMemoryLimit(kNoLimit);
-  (void)velk::decode<std::vector<Keyed>>(large);
-  const std::size_t afterLarge = velk::keptParserMemory();
-  EXPECT_GT(afterLarge, large.size());
+  (void)velk::decode<std::vector<Keyed>>(padded);
+  const std::size_t parsed = velk::keptParserMemory();
+  EXPECT_GT(parsed, large.size());
   (void)velk::decode<std::vector<Keyed>>(small);
-  EXPECT_GE(velk::keptParserMemory(), afterLarge);
+  EXPECT_GE(velk::keptParserMemory(), parsed);
+  velk::releaseParserMemory();
+  (void)velk::decode<std::vector<Keyed>>(std::string_view(large));
+  const std::size_t copied = velk::keptParserMemory();
+  EXPECT_GT(copied, parsed + large.size());
 
-  // One reader past the limit: where the platform gives pages back, it
-  // keeps some and at most the limit; elsewhere it gives back everything.
+  // One reader past the limit, which a small parse leaves there: it gives
+  // back its copy of the text where that is enough, and otherwise all it
+  // keeps. The count depends on nothing but the limit and the parses, not
+  // on where the buffers lie.
   const struct {
     const char* name;
     std::size_t limit;
-  } limits[] = {{"a third of the parse", afterLarge / 3}, {"a little under the parse", afterLarge - 8192}};
-  for (const auto& l : limits) {
-    SCOPED_TRACE(l.name);
+    std::size_t kept;
+  } cases[] = {
+      {"a little under the parse and its copy: the copy goes", copied - 1, parsed},
+      {"just the parse: the copy goes", parsed, parsed},
+      {"a little under the parse: everything goes", parsed - 1, 0},
+      {"a third of the parse: everything goes", parsed / 3, 0},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
     velk::setParserMemoryLimit(kNoLimit);
-    (void)velk::decode<std::vector<Keyed>>(large);
-    velk::setParserMemoryLimit(l.limit);
+    velk::releaseParserMemory();
+    (void)velk::decode<std::vector<Keyed>>(std::string_view(large));
+    ASSERT_EQ(velk::keptParserMemory(), copied);
+    velk::setParserMemoryLimit(c.limit);
     (void)velk::decode<std::vector<Keyed>>(small);
-    EXPECT_LE(velk::keptParserMemory(), l.limit);
-#if defined(__linux__)
-    EXPECT_GT(velk::keptParserMemory(), l.limit / 2);
-#endif
+    EXPECT_EQ(velk::keptParserMemory(), c.kept);
     // And it reads alike afterwards.
-    EXPECT_EQ(velk::decode<std::vector<Keyed>>(large), keyedRows(40000));
-    EXPECT_LE(velk::keptParserMemory(), l.limit);
+    EXPECT_EQ(velk::decode<std::vector<Keyed>>(std::string_view(large)), keyedRows(40000));
+    EXPECT_LE(velk::keptParserMemory(), c.limit);
   }
   velk::releaseParserMemory();
 }

@@ -633,12 +633,13 @@ T Decoder::as() const {
 // structural index, strings and a padded copy of a text without padding of
 // its own); what the parses wrote is what a thread keeps. When a decode
 // returns, what its thread keeps for readers not in use adds up to at most
-// the limit below; a reader that would pass it gives back the pages past it
-// (or, where the platform cannot, its buffers). Documents still being read
-// by enclosing decode calls keep what they need. The thread's writer buffer
-// (as large as the longest text its encoders wrote lately, for texts past a
-// few kilobytes) counts toward the same limit and is given back the same
-// way when an encode returns.
+// the limit below; a reader that would pass it gives back its copy of the
+// text where that is enough, and otherwise all its buffers, to the
+// allocator (memory goes back only as whole blocks, on every platform).
+// Documents still being read by enclosing decode calls keep what they need.
+// The thread's writer buffer (grown to the longest text its encoders wrote
+// lately, for texts past a few kilobytes) counts toward the same limit and
+// is given back the same way when an encode returns.
 
 // The default limit of kept parser memory per thread: 32 MiB, enough to keep
 // the reader of a JSON text of about 10 MB.
@@ -647,8 +648,9 @@ inline constexpr std::size_t kDefaultParserMemoryLimit = std::size_t(32) << 20;
 // The limit of kept parser memory per thread, in bytes, for every thread.
 std::size_t parserMemoryLimit();
 void setParserMemoryLimit(std::size_t bytes);
-// The bytes that the calling thread's readers (what their parses wrote) and
-// writer buffer hold now.
+// The bytes that the calling thread's readers (of each buffer, as far as
+// its parses wrote, by the reader's own accounting; the same wherever the
+// allocator put it) and writer buffer (whole) hold now.
 std::size_t keptParserMemory();
 // Gives back the buffers of the calling thread's readers that no running
 // decode uses (all of them, when called outside a decode), and its writer

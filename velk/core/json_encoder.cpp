@@ -146,7 +146,7 @@ void Encoder::number(double value) {
 }
 
 void Encoder::writeEscapedString(std::string_view s, char last) {
-  if (!simdjson::validate_utf8(s.data(), s.size())) {
+  if (!detail::simdjsonKernel().validate_utf8(s.data(), s.size())) {
     flush();
     throw EncodingError("Unable to encode a string that is not valid UTF-8 as JSON.");
   }

@@ -7,6 +7,13 @@
 // for the tokens the text holds, and the copy of the text. Pages that were
 // never written hold no memory, so what the bound judges is what the parses
 // wrote, as the reader's own accounting gives it.
+//
+// What the bound trims goes back to the allocator that handed it out, a
+// whole block at a time (the copy of a text alone, or a reader's buffers all
+// together), on every platform: a device heap may tag its blocks, and a page
+// given back to the system behind the allocator's back would come back with
+// its tag cleared, so that the next write through the block's pointer
+// faults.
 
 #include <velk/core/detail/json_internal.hpp>
 
@@ -16,11 +23,6 @@
 #include <new>
 #include <utility>
 #include <vector>
-
-#if defined(__linux__)
-#include <sys/mman.h>
-#include <unistd.h>
-#endif
 
 namespace velk {
 namespace detail {
@@ -121,30 +123,6 @@ void note(WrittenMark& mark, const void* base, std::size_t size, std::size_t wri
   }
 }
 
-// Gives back the whole pages of a buffer from `keep` bytes on, rounding
-// `keep` down to a page: the buffer stays, and a later parse takes fresh
-// pages where it writes there again. False where the platform cannot.
-bool givePagesBack(WrittenMark& mark, std::size_t keep) {
-#if defined(__linux__) && defined(MADV_DONTNEED)
-  static const auto page = static_cast<std::uintptr_t>(sysconf(_SC_PAGESIZE));
-  if (page == 0 || page == static_cast<std::uintptr_t>(-1)) return false;
-  const auto base = reinterpret_cast<std::uintptr_t>(mark.base);
-  const std::uintptr_t end = base + mark.bytes;
-  // Only pages that lie wholly within the buffer: the first and the last
-  // may hold the allocator's data or another block's.
-  const std::uintptr_t from = std::max((base + keep) / page * page, (base + page - 1) / page * page);
-  const std::uintptr_t to = std::min((end + page - 1) / page * page, (base + mark.size) / page * page);
-  if (from >= to) return true;
-  if (madvise(reinterpret_cast<void*>(from), to - from, MADV_DONTNEED) != 0) return false;
-  mark.bytes = (std::min(from, end) - base) + (end > to ? end - to : 0);
-  return true;
-#else
-  (void)mark;
-  (void)keep;
-  return false;
-#endif
-}
-
 }  // namespace
 
 [[noreturn]] void failReservation(std::size_t textBytes) {
@@ -155,9 +133,14 @@ bool givePagesBack(WrittenMark& mark, std::size_t keep) {
 simdjson::simdjson_result<dom::element> Reader::parse(std::string_view text, bool copyText) {
   for (int attempt = 0;; ++attempt) {
     simdjson::simdjson_result<dom::element> result = simdjson::MEMALLOC;
-    if (!copyText) {
+    // A new or released reader first gets its parser on the library's
+    // kernel, at the size the parse asks for; failing that, it is as a parse
+    // that cannot get its buffers.
+    const bool ready = parser->implementation || allocate(std::max(text.size(), dom::MINIMAL_DOCUMENT_CAPACITY),
+                                                          parser->max_depth()) == simdjson::SUCCESS;
+    if (ready && !copyText) {
       result = parser->parse(text.data(), text.size(), false);
-    } else {
+    } else if (ready) {
       if (!copy || copyCapacity < text.size()) {
         // The old copy goes first, so that both are never held at once.
         copy.reset();
@@ -183,11 +166,16 @@ simdjson::simdjson_result<dom::element> Reader::parse(std::string_view text, boo
     const std::size_t depth = parser->max_depth();
     release();
     trimKeptMemory(tlsReaders, 0);
-    if (attempt == 1 || parser->allocate(text.size(), depth) != simdjson::SUCCESS) {
+    if (attempt == 1 || allocate(text.size(), depth) != simdjson::SUCCESS) {
       release();
       failReservation(text.size());
     }
   }
+}
+
+simdjson::error_code Reader::allocate(std::size_t capacity, std::size_t depth) {
+  if (parser->implementation) return parser->implementation->allocate(capacity, depth);
+  return simdjsonKernel().create_dom_parser_implementation(capacity, depth, parser->implementation);
 }
 
 // What a parse of a text of `length` bytes wrote into the tape, the string
@@ -222,15 +210,14 @@ std::size_t Reader::keptBytes() const {
 }
 
 bool Reader::keepAtMost(std::size_t bytes) {
-  std::size_t kept = keptBytes();
-  for (WrittenMark* mark : {&copyMark, &stringMark, &indexMark, &tapeMark}) {
-    if (kept <= bytes) break;
-    if (mark->bytes == 0) continue;
-    const std::size_t before = mark->bytes;
-    if (!givePagesBack(*mark, before - std::min(before, kept - bytes))) return false;
-    kept -= before - mark->bytes;
+  // The copy of the text is a block of the reader's own, which it can give
+  // back alone; the parser's buffers go only together, with the parser.
+  if (keptBytes() > bytes && copy && keptBytes() - copyMark.bytes <= bytes) {
+    copy.reset();
+    copyCapacity = 0;
+    copyMark = {};
   }
-  return kept <= bytes;
+  return keptBytes() <= bytes;
 }
 
 void Reader::release() {

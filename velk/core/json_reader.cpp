@@ -194,7 +194,7 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
         result = parse(reader.source, true);
       } else if (result.error() == simdjson::DEPTH_ERROR && !deep) {
         deep = true;
-        if (parser.allocate(parser.capacity(), kMaxNesting + 1)) {
+        if (reader.allocate(parser.capacity(), kMaxNesting + 1)) {
           reader.release();
           failReservation(json.size());
         }
@@ -207,7 +207,7 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
     if (deep) {
       const bool tooDeep = !result.error() && nestsDeeperThan(parser.doc, kMaxNesting);
       // Back to the usual depth; the document stays as it is.
-      if (parser.allocate(parser.capacity(), kMaxNesting)) {
+      if (reader.allocate(parser.capacity(), kMaxNesting)) {
         reader.release();
         failReservation(json.size());
       }

@@ -1,5 +1,7 @@
 #include <velk/core/text.hpp>
 
+#include <velk/core/detail/simdjson_kernel.hpp>
+
 #include <locale.h>
 #if defined(__APPLE__)
 // Apple's C library declares newlocale and strtod_l here.
@@ -12,7 +14,6 @@
 #include <cstdlib>
 #include <system_error>
 
-#include <simdjson.h>
 #include <boost/url/parse.hpp>
 #include <boost/url/pct_string_view.hpp>
 
@@ -80,7 +81,7 @@ std::string_view trimBlanks(std::string_view text, bool lineBreaks) {
 
 bool isCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
-bool isValidUtf8(std::string_view text) { return simdjson::validate_utf8(text.data(), text.size()); }
+bool isValidUtf8(std::string_view text) { return detail::simdjsonKernel().validate_utf8(text.data(), text.size()); }
 
 std::optional<std::string> decodePercent(std::string_view encoded) {
   auto view = boost::urls::make_pct_string_view(encoded);

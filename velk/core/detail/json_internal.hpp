@@ -5,6 +5,7 @@
 // keep. Not part of the public headers; it is neither installed nor listed in
 // the area headers.
 
+#include <velk/core/detail/simdjson_kernel.hpp>
 #include <velk/core/json.hpp>
 
 #include <simdjson.h>
@@ -141,8 +142,8 @@ struct NumberMark {
 };
 
 // How much of one of a reader's buffers its parses may have written since
-// the buffer was allocated or last gave pages back: the part the buffer
-// keeps committed, as against the address space it merely reserves.
+// the buffer was allocated: the part the buffer keeps committed, as against
+// the address space it merely reserves.
 struct WrittenMark {
   const void* base = nullptr;
   std::size_t size = 0;   // of the buffer
@@ -191,11 +192,16 @@ struct Reader {
   // again, it is a DecodingError (json_memory.cpp).
   simdjson::simdjson_result<dom::element> parse(std::string_view text, bool copyText);
   void noteParse(std::size_t length, bool parsed);
+  // Sizes the parser's own buffers for texts of `capacity` bytes nested to
+  // `depth`, on the library's kernel when the parser has none yet (a new or
+  // released reader): simdjson would otherwise make its own choice of
+  // kernel, which cannot report a failed allocation.
+  simdjson::error_code allocate(std::size_t capacity, std::size_t depth);
 
   // The parser memory the reader keeps: what its parses wrote, not what its
   // buffers reserve; and giving it back (json_memory.cpp). `keepAtMost`
-  // gives back the pages past `bytes` and keeps the buffers, where the
-  // platform allows it; false where it does not.
+  // gives back the copy of the text when that leaves the reader within
+  // `bytes`; false where the reader keeps more.
   std::size_t keptBytes() const;
   bool keepAtMost(std::size_t bytes);
   void release();
@@ -254,8 +260,8 @@ std::size_t keptBytes(const ReaderStack& stack);
 
 // Gives back the parser memory of readers not in use, the largest first,
 // and the writer buffer when no encoder holds it, until the thread keeps no
-// more than `limit`. A reader that keeps more than its share gives back
-// only the pages past it where the platform allows, and keeps its buffers.
+// more than `limit`. A reader that keeps more than its share gives back its
+// copy of the text where that is enough, and otherwise all its buffers.
 void trimKeptMemory(ReaderStack& stack, std::size_t limit);
 
 }  // namespace detail
