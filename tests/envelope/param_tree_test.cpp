@@ -198,11 +198,12 @@ TEST(BuildParameterTree, AChainOfLinkedRowsAsAQueryListsIt) {
     std::vector<FlatParamNode> rows;
     std::vector<ActionParamLink> links;
     for (std::size_t top = 0; top < k; ++top) {
-      links.push_back(link(std::string("n") + std::to_string(top)));
+      links.push_back(link(std::string("n").append(std::to_string(top))));
       for (std::size_t i = top; i < k; ++i) {
-        rows.push_back(deeper(row(std::string("n") + std::to_string(i),
-                                  i == 0 ? std::nullopt : std::optional(std::string("n") + std::to_string(i - 1))),
-                              static_cast<std::int64_t>(i - top)));
+        rows.push_back(
+            deeper(row(std::string("n").append(std::to_string(i)),
+                       i == 0 ? std::nullopt : std::optional(std::string("n").append(std::to_string(i - 1)))),
+                   static_cast<std::int64_t>(i - top)));
       }
     }
     const auto tree = buildQrParameterTree(rows, links);
@@ -299,7 +300,7 @@ std::vector<FlatParamNode> chain(std::size_t depth) {
   rows.reserve(depth);
   rows.push_back(row("n0"));
   for (std::size_t i = 1; i < depth; ++i)
-    rows.push_back(row(std::string("n") + std::to_string(i), std::string("n") + std::to_string(i - 1)));
+    rows.push_back(row(std::string("n").append(std::to_string(i)), std::string("n").append(std::to_string(i - 1))));
   return rows;
 }
 
