@@ -69,8 +69,8 @@ bool checkParamTree(std::string_view input) {
   for (std::size_t at = 1 + linkCount; at + 3 <= input.size() && rows.size() < kMaxRows; at += 3) {
     FlatParamNode row;
     row.id = idOf(byte(at));
-    row.key = (byte(at) & 0x80) ? "other" : "key";
-    row.type = "t";
+    row.key = std::string((byte(at) & 0x80) ? "other" : "key");
+    row.type = std::string("t");
     if (byte(at + 1) % (kIds + 1) != kIds) row.parentId = idOf(byte(at + 1));
     if (byte(at + 2) % 4 != 3) row.fieldOrder = byte(at + 2) % 4;
     row.depth = byte(at + 2) >> 4;  // read by no one

@@ -19,6 +19,8 @@ velk_install_packages() {
 }
 
 VELK_BUILD_PACKAGES=(g++ cmake ninja-build pkg-config libsimdjson-dev libboost-url1.81-dev libfast-float-dev)
-VELK_TEST_PACKAGES=(googletest libgtest-dev libsqlite3-dev clang-format)
+# clang 19, libc++ 19 and glibc's headers for 64-bit ARM: the check of Apple's
+# availability markup (tests/apple/check_availability.sh).
+VELK_TEST_PACKAGES=(googletest libgtest-dev libsqlite3-dev clang-format clang-19 libc++-19-dev libc6-dev-arm64-cross)
 VELK_DEMO_PACKAGES=(libsqlite3-dev)
 VELK_FUZZ_PACKAGES=(clang libclang-rt-14-dev)

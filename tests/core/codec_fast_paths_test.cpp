@@ -71,8 +71,9 @@ TEST(StringWriting, EscapesEveryPositionAlike) {
                                          {"\xc3\xa9", "\xc3\xa9"}}) {
     for (std::size_t pos = 0; pos <= 20; ++pos) {
       const std::string raw = std::string(pos, 'x') + special + std::string(20 - pos, 'y');
-      EXPECT_EQ(encode(raw), "\"" + std::string(pos, 'x') + escaped + std::string(20 - pos, 'y') + "\"")
-          << "offset " << pos;
+      std::string expected = "\"";
+      expected.append(pos, 'x').append(escaped).append(20 - pos, 'y').append("\"");
+      EXPECT_EQ(encode(raw), expected) << "offset " << pos;
     }
   }
 }

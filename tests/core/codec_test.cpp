@@ -574,7 +574,7 @@ TEST(DuplicateKeys, LastOneWinsAndEarlierValuesAreNotRead) {
   inspect(json, [](const Decoder& d) {
     auto keys = d.keys();
     ASSERT_EQ(keys.size(), 40u);
-    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], "k" + std::to_string(i));
+    for (std::size_t i = 0; i < keys.size(); ++i) EXPECT_EQ(keys[i], std::string("k").append(std::to_string(i)));
   });
 }
 

@@ -198,10 +198,11 @@ TEST(BuildParameterTree, AChainOfLinkedRowsAsAQueryListsIt) {
     std::vector<FlatParamNode> rows;
     std::vector<ActionParamLink> links;
     for (std::size_t top = 0; top < k; ++top) {
-      links.push_back(link("n" + std::to_string(top)));
+      links.push_back(link(std::string("n").append(std::to_string(top))));
       for (std::size_t i = top; i < k; ++i) {
         rows.push_back(
-            deeper(row("n" + std::to_string(i), i == 0 ? std::nullopt : std::optional("n" + std::to_string(i - 1))),
+            deeper(row(std::string("n").append(std::to_string(i)),
+                       i == 0 ? std::nullopt : std::optional(std::string("n").append(std::to_string(i - 1)))),
                    static_cast<std::int64_t>(i - top)));
       }
     }
@@ -298,7 +299,8 @@ std::vector<FlatParamNode> chain(std::size_t depth) {
   std::vector<FlatParamNode> rows;
   rows.reserve(depth);
   rows.push_back(row("n0"));
-  for (std::size_t i = 1; i < depth; ++i) rows.push_back(row("n" + std::to_string(i), "n" + std::to_string(i - 1)));
+  for (std::size_t i = 1; i < depth; ++i)
+    rows.push_back(row(std::string("n").append(std::to_string(i)), std::string("n").append(std::to_string(i - 1))));
   return rows;
 }
 

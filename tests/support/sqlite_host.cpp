@@ -89,7 +89,7 @@ std::vector<std::string> TestDatabase::queryJsonRows(std::string_view sql, std::
   }
   for (int i = 1; i <= expected; ++i) {
     const char* name = sqlite3_bind_parameter_name(raw, i);
-    if (name == nullptr || std::string_view(name) != "?" + std::to_string(i)) {
+    if (name == nullptr || std::string_view(name) != std::string("?").append(std::to_string(i))) {
       throw SqliteError("the query's parameters must be ?1" + std::string(secondParameter ? " and ?2" : ""));
     }
   }

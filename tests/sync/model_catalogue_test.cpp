@@ -98,7 +98,7 @@ TEST(ModelCatalogueRows, DecodingTable) {
 
 TEST(ModelCatalogueRows, EachThinkingEffortKeyRoundTrips) {
   for (auto key : allCases<ThinkingEffortsTable::Key>()) {
-    const std::string text = "\"" + std::string(rawValue(key)) + "\"";
+    const std::string text = std::string("\"").append(rawValue(key)) + "\"";
     EXPECT_EQ(decode<ThinkingEffortsTable::Key>(text), key);
     EXPECT_EQ(encode(key), text);
   }

@@ -12,7 +12,7 @@ using testing::expectDecodeError;
 ThreadsSyncThread thread(std::string id) {
   ThreadsSyncThread t;
   t.id = std::move(id);
-  t.createdAt = "c";
+  t.createdAt = std::string("c");
   return t;
 }
 

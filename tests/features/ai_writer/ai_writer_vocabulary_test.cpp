@@ -27,7 +27,7 @@ TEST(AiWriterVocabulary, TwentyActionKeysInDeclarationOrder) {
   ASSERT_EQ(cases.size(), std::size(raw));
   for (std::size_t i = 0; i < cases.size(); ++i) {
     EXPECT_EQ(rawValue(cases[i]), raw[i]);
-    EXPECT_EQ(decode<AiWriterActionKey>("\"" + std::string(raw[i]) + "\""), cases[i]);
+    EXPECT_EQ(decode<AiWriterActionKey>(std::string("\"").append(raw[i]) + "\""), cases[i]);
     EXPECT_EQ(std::hash<AiWriterActionKey>{}(cases[i]), std::hash<std::string_view>{}(raw[i]));
   }
   EXPECT_EQ(cases[6], AiWriterActionKey::writerProofread);
@@ -139,7 +139,8 @@ TEST(AiWriterActionSets, RoundTripEveryMemberInDeclarationOrder) {
 
 TEST(AiWriterActionSets, FirstMissingOrBrokenMemberFailsTheSet) {
   std::string noProofread = noContentCore();
-  noProofread.replace(noProofread.find(R"(,"writer_proofread")"), std::string::npos, "}");
+  noProofread.erase(noProofread.find(R"(,"writer_proofread")"));
+  noProofread += '}';
   std::string noUploadAndProofread = noProofread;
   const auto upload = noUploadAndProofread.find(R"("writer_upload_file")");
   noUploadAndProofread.erase(upload, noUploadAndProofread.find(R"("writer_upload_url")") - upload);

@@ -242,7 +242,8 @@ TEST(MessagePartsMapper, OrderSkippedPartsAndLegacyFields) {
 
   // Positions 2, 0, 1 and a tie at 1: sorted, the tie in array order; a
   // source part is skipped unread, even with content no record takes.
-  const std::string parts = "[" + aiPart("22222222-0000-0000-0000-000000000002", 2, "text", R"({"text":"c"})") + "," +
+  const std::string parts = std::string("[") +
+                            aiPart("22222222-0000-0000-0000-000000000002", 2, "text", R"({"text":"c"})") + "," +
                             aiPart("22222222-0000-0000-0000-000000000000", 0, "text", R"({"text":"a"})") + "," +
                             aiPart("22222222-0000-0000-0000-000000000011", 1, "text", R"({"text":"b1"})") + "," +
                             R"({"position_index":1,"type":"source","content":17})" + "," +

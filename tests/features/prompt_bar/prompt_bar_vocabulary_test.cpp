@@ -27,8 +27,8 @@ void expectRawValues(const std::vector<std::pair<E, const char*>>& cases) {
     EXPECT_EQ(allCases<E>()[i], value);
     EXPECT_EQ(rawValue(value), raw);
     EXPECT_EQ(fromRawValue<E>(raw), value);
-    EXPECT_EQ(decode<E>("\"" + std::string(raw) + "\""), value);
-    EXPECT_EQ(encode(value), "\"" + std::string(raw) + "\"");
+    EXPECT_EQ(decode<E>(std::string("\"").append(raw) + "\""), value);
+    EXPECT_EQ(encode(value), std::string("\"").append(raw) + "\"");
     EXPECT_EQ(std::hash<E>{}(value), std::hash<std::string_view>{}(raw));
     std::string upper(raw);
     for (char& c : upper) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
@@ -117,7 +117,7 @@ std::string set(std::initializer_list<std::pair<const char*, std::string>> entri
   std::string out = "{";
   for (const auto& [key, action] : entries) {
     if (out.size() > 1) out += ",";
-    out += "\"" + std::string(key) + "\":" + action;
+    out += std::string("\"").append(key) + "\":" + action;
   }
   return out + "}";
 }

@@ -27,7 +27,7 @@ TEST(QRVocabulary, ActionKeysAndStatesReadOnlyTheirExactRawValues) {
   };
   for (auto [key, raw] : keys) {
     EXPECT_EQ(rawValue(key), raw);
-    EXPECT_EQ(decode<QRActionKey>("\"" + std::string(raw) + "\""), key);
+    EXPECT_EQ(decode<QRActionKey>(std::string("\"").append(raw) + "\""), key);
     EXPECT_EQ(std::hash<QRActionKey>{}(key), std::hash<std::string_view>{}(raw));
   }
   EXPECT_EQ(fromRawValue<QRActionKey>("publish_qr"), QRActionKey::publishQr);
@@ -53,7 +53,7 @@ std::string actionSet(std::initializer_list<std::pair<const char*, const char*>>
   std::string out = "{";
   for (const auto& [key, action] : entries) {
     if (out.size() > 1) out += ",";
-    out += "\"" + std::string(key) + "\":" + action;
+    out += std::string("\"").append(key) + "\":" + action;
   }
   return out + "}";
 }

@@ -27,7 +27,7 @@ void expectExactRawValues(std::initializer_list<std::string_view> refused) {
   for (std::string_view text : refused) {
     SCOPED_TRACE(std::string(text));
     EXPECT_EQ(fromRawValue<E>(text), std::nullopt);
-    testing::expectDecodeError<E>("\"" + std::string(text) + "\"", DecodingError::Kind::dataCorrupted, "");
+    testing::expectDecodeError<E>(std::string("\"").append(text) + "\"", DecodingError::Kind::dataCorrupted, "");
   }
   testing::expectDecodeError<E>("1", DecodingError::Kind::typeMismatch, "");
 }

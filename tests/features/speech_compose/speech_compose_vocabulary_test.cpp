@@ -21,7 +21,7 @@ template <class E>
 void expectRawValues(std::initializer_list<std::pair<E, const char*>> table) {
   for (const auto& [value, raw] : table) {
     SCOPED_TRACE(raw);
-    const std::string json = "\"" + std::string(raw) + "\"";
+    const std::string json = std::string("\"").append(raw) + "\"";
     EXPECT_EQ(rawValue(value), raw);
     EXPECT_EQ(fromRawValue<E>(raw), value);
     EXPECT_EQ(decode<E>(json), value);

@@ -27,7 +27,7 @@ void expectClosedEnum(std::initializer_list<std::pair<E, const char*>> cases) {
   std::size_t i = 0;
   for (auto [value, raw] : cases) {
     SCOPED_TRACE(raw);
-    const std::string json = "\"" + std::string(raw) + "\"";
+    const std::string json = std::string("\"").append(raw) + "\"";
     EXPECT_EQ(allCases<E>()[i++], value);
     EXPECT_EQ(rawValue(value), raw);
     EXPECT_EQ(fromRawValue<E>(raw), value);
@@ -37,7 +37,7 @@ void expectClosedEnum(std::initializer_list<std::pair<E, const char*>> cases) {
 
     std::string upper(raw);
     upper[0] = static_cast<char>(upper[0] - 'a' + 'A');
-    for (const std::string& near : {upper, " " + std::string(raw), std::string(raw) + " "}) {
+    for (const std::string& near : {upper, std::string(" ").append(raw), std::string(raw) + " "}) {
       EXPECT_EQ(fromRawValue<E>(near), std::nullopt) << near;
       expectDecodeError<E>("\"" + near + "\"", DecodingError::Kind::dataCorrupted, "");
     }

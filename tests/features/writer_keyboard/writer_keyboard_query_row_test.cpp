@@ -44,7 +44,8 @@ TEST(WriterKeyboardQueryRow, DecodesFromTheColumnsByName) {
        Kind::valueNotFound, "project_updated_at"},
       {"numeric id", decoding<WriterKeyboardQueryRow>(R"({"project_id":1})"), Kind::typeMismatch, "project_id"},
       {"no widget key",
-       decoding<WriterKeyboardQueryRow>("{" + kRequired.substr(0, kRequired.find(R"(,"widget_key")")) + "}"),
+       decoding<WriterKeyboardQueryRow>(std::string("{") + kRequired.substr(0, kRequired.find(R"(,"widget_key")")) +
+                                        "}"),
        Kind::keyNotFound, "widget_key"},
       {"tree as an array", decoding<WriterKeyboardQueryRow>("{" + kRequired + R"(,"param_tree_json":[]})"),
        Kind::typeMismatch, "param_tree_json"},

@@ -23,8 +23,8 @@ void expectRawValues(std::initializer_list<std::pair<E, const char*>> cases) {
     SCOPED_TRACE(raw);
     EXPECT_EQ(rawValue(value), raw);
     EXPECT_EQ(fromRawValue<E>(raw), value);
-    EXPECT_EQ(encode(value), "\"" + std::string(raw) + "\"");
-    EXPECT_EQ(decode<E>("\"" + std::string(raw) + "\""), value);
+    EXPECT_EQ(encode(value), std::string("\"").append(raw) + "\"");
+    EXPECT_EQ(decode<E>(std::string("\"").append(raw) + "\""), value);
     EXPECT_EQ(std::hash<E>{}(value), std::hash<std::string_view>{}(raw));
   }
 }
