@@ -209,6 +209,9 @@ template <class State, class Action, class Error, class Dispatch>
 void checkDispatch(const LocalRoadDescription& road, Dispatch&& dispatch,
                    const std::function<std::string(std::string_view, std::string_view)>& expected) {
   ASSERT_TRUE(road.hasDispatch) << road.feature;
+  // Some mappers write the time of the answer (the analytics' date range):
+  // the two answers compared below are alike only on one clock.
+  const ScopedFixedClock fixedClock(Clock::now());
   const std::vector<PairRows> allRows = fixtureRows(road);
   std::size_t resolved = 0;
   for (State state : allCases<State>()) {
