@@ -143,6 +143,17 @@ inline void expectFailures(std::initializer_list<DecodingFailure> cases) {
 
 // --- tables of round trips and failures over several record types ---------
 
+// A JSON array of elements already written as JSON: "[a,b,c]".
+inline std::string jsonArray(std::initializer_list<std::string> elements) {
+  std::string out(1, '[');
+  for (const std::string& element : elements) {
+    if (out.size() > 1) out += ',';
+    out += element;
+  }
+  out += ']';
+  return out;
+}
+
 inline constexpr const char* kUuidLower = "3f2504e0-4f89-11d3-9a0c-0305e82c3301";
 inline constexpr const char* kUuidUpper = "3F2504E0-4F89-11D3-9A0C-0305E82C3301";
 

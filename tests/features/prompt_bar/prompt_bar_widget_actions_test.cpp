@@ -41,9 +41,10 @@ TEST(PromptBarWidgetActions, AbsentUnreadableOrEmpty) {
   EXPECT_EQ(build({null("widget_actions_json")}), std::nullopt);
   EXPECT_EQ(build({set("widget_actions_json", "{")}), std::nullopt);
   // One stored action without its feature action id spoils the list.
-  EXPECT_EQ(build({set("widget_actions_json", std::string("[") + action("ai_chat_play", R"("CORE")") +
-                                                  R"(,{"action_key":"x","action_type":"CORE","feature_key":"f"}])")}),
-            std::nullopt);
+  EXPECT_EQ(
+      build({set("widget_actions_json", jsonArray({action("ai_chat_play", R"("CORE")"),
+                                                   R"({"action_key":"x","action_type":"CORE","feature_key":"f"})"}))}),
+      std::nullopt);
   const auto empty = build({});
   ASSERT_TRUE(empty.has_value());
   EXPECT_FALSE(empty->core.has_value());
@@ -51,11 +52,10 @@ TEST(PromptBarWidgetActions, AbsentUnreadableOrEmpty) {
 }
 
 TEST(PromptBarWidgetActions, AliasExclusionTypesAndLaterWins) {
-  const std::string actions = std::string("[") + action("prompt_bar_user_message", R"("CORE")") + "," +
-                              action("ai_chat_play", R"("CORE")", "first") + "," +
-                              action("ai_chat_play", R"("CORE")", "second") + "," + action("no_type", "null") + "," +
-                              action("odd_type", R"("core")") + "," + action("prompt_bar_stop", R"("FOLLOW_UP")") +
-                              std::string(",") + action("PROMPT_BAR_USER_MESSAGE", R"("CORE")") + "]";
+  const std::string actions = jsonArray(
+      {action("prompt_bar_user_message", R"("CORE")"), action("ai_chat_play", R"("CORE")", "first"),
+       action("ai_chat_play", R"("CORE")", "second"), action("no_type", "null"), action("odd_type", R"("core")"),
+       action("prompt_bar_stop", R"("FOLLOW_UP")"), action("PROMPT_BAR_USER_MESSAGE", R"("CORE")")});
   const std::string aliased = R"("ai_agent":{"feature_key":"ai_agent","parameters":{}})";
   const std::string rest = R"("ai_chat_play":{"feature_key":"second","parameters":{}},)"
                            R"("PROMPT_BAR_USER_MESSAGE":{"feature_key":"prompt_bar","parameters":{}})";
@@ -75,18 +75,17 @@ TEST(PromptBarWidgetActions, AliasExclusionTypesAndLaterWins) {
 
 TEST(PromptBarWidgetActions, ParametersFollowTheStoredKey) {
   const std::string nodes =
-      std::string("[") + node("p1", "prompt_bar_user_prompt", R"(,"field_order":2)") + "," +
-      node("p2", "prompt_bar_attached_action_key", R"(,"value":"v","display_name":"Key","field_order":1)") + "," +
-      node("p3", "unrelated") + "," + node("t", "title") + "," + node("o", "options") + "," +
-      node("o1", "first", R"(,"parent_id":"o","display_name":"First","value":"1")") + "," +
-      node("o2", "second", R"(,"parent_id":"o")") + "]";
-  const std::string userLinks =
-      std::string("[") + link("p1", false) + "," + link("p2") + "," + link("p3") + "," + link("p1") + "]";
-  const std::string selectLinks = std::string("[") + link("t") + "," + link("o") + "]";
-  const std::string actions = std::string("[") + action("prompt_bar_user_message", R"("CORE")", "x", userLinks) + "," +
-                              action("ai_chat_copy", R"("CORE")", "ai_chat_standard", userLinks) + "," +
-                              action("ai_chat_play", R"("CORE")", "ai_chat_standard", userLinks) + "," +
-                              action("prompt_bar_select_option", R"("CORE")", "prompt_bar", selectLinks) + "]";
+      jsonArray({node("p1", "prompt_bar_user_prompt", R"(,"field_order":2)"),
+                 node("p2", "prompt_bar_attached_action_key", R"(,"value":"v","display_name":"Key","field_order":1)"),
+                 node("p3", "unrelated"), node("t", "title"), node("o", "options"),
+                 node("o1", "first", R"(,"parent_id":"o","display_name":"First","value":"1")"),
+                 node("o2", "second", R"(,"parent_id":"o")")});
+  const std::string userLinks = jsonArray({link("p1", false), link("p2"), link("p3"), link("p1")});
+  const std::string selectLinks = jsonArray({link("t"), link("o")});
+  const std::string actions = jsonArray({action("prompt_bar_user_message", R"("CORE")", "x", userLinks),
+                                         action("ai_chat_copy", R"("CORE")", "ai_chat_standard", userLinks),
+                                         action("ai_chat_play", R"("CORE")", "ai_chat_standard", userLinks),
+                                         action("prompt_bar_select_option", R"("CORE")", "prompt_bar", selectLinks)});
   expectSameJson(mapsJson(build({set("widget_actions_json", actions), set("param_tree_json", nodes)})),
                  R"({"state":"s","actions":{"core":{)"
                  // The later link for p1 makes it required; roots by field order.
@@ -113,15 +112,14 @@ TEST(PromptBarWidgetActions, ParametersFollowTheStoredKey) {
 }
 
 TEST(PromptBarWidgetActions, ExportFormatsFollowTheContentType) {
-  const std::string nodes = std::string("[") + node("f", "ai_chat_export_format", R"(,"display_name":"Format")") + "," +
-                            node("f1", "t", R"(,"parent_id":"f","value":"text")") + "," +
-                            node("f2", "p", R"(,"parent_id":"f","value":"png","icon_file_id":"i")") + "," +
-                            node("f3", "j", R"(,"parent_id":"f","value":"jpg","display_name":"JPG")") + "," +
-                            node("f4", "m", R"(,"parent_id":"f","value":"mp4")") + "," +
-                            node("f5", "none", R"(,"parent_id":"f")") + "]";
+  const std::string nodes =
+      jsonArray({node("f", "ai_chat_export_format", R"(,"display_name":"Format")"),
+                 node("f1", "t", R"(,"parent_id":"f","value":"text")"),
+                 node("f2", "p", R"(,"parent_id":"f","value":"png","icon_file_id":"i")"),
+                 node("f3", "j", R"(,"parent_id":"f","value":"jpg","display_name":"JPG")"),
+                 node("f4", "m", R"(,"parent_id":"f","value":"mp4")"), node("f5", "none", R"(,"parent_id":"f")")});
   const std::string actions =
-      std::string("[") + action("ai_chat_export", R"("CORE")", "ai_chat_standard", std::string("[") + link("f") + "]") +
-      "]";
+      jsonArray({action("ai_chat_export", R"("CORE")", "ai_chat_standard", jsonArray({link("f")}))});
   auto formats = [&](const char* contentType) {
     return mapsJson(
         build({set("widget_actions_json", actions), set("param_tree_json", nodes), set("content_type", contentType)}));
@@ -157,24 +155,21 @@ TEST(PromptBarWidgetActions, StoredFollowUpsBecomeTheFollowUpAction) {
   EXPECT_FALSE(build({set("followups_json", "[{}]")})->followUp.has_value());
   // A stored follow-up action of that key keeps its own feature key and
   // gets the suggestions.
-  expectSameJson(
-      mapsJson(build({set("followups_json", followups),
-                      set("widget_actions_json",
-                          std::string("[") + action("prompt_bar_followup", R"("FOLLOW_UP")", "own") + "]")})),
-      R"({"state":"s","actions":{"follow_up":{"prompt_bar_followup":{"feature_key":"own","parameters":)" + suggestions +
-          "}}}}",
-      JsonOrder::unordered);
+  expectSameJson(mapsJson(build({set("followups_json", followups),
+                                 set("widget_actions_json",
+                                     jsonArray({action("prompt_bar_followup", R"("FOLLOW_UP")", "own")}))})),
+                 R"({"state":"s","actions":{"follow_up":{"prompt_bar_followup":{"feature_key":"own","parameters":)" +
+                     suggestions + "}}}}",
+                 JsonOrder::unordered);
 }
 
 TEST(PromptBarWidgetActions, UpdateModelEnginesComeFromTheNodesChildren) {
-  const std::string nodes = std::string("[") + node("e", "engine_key", R"(,"display_name":"Model")") + "," +
-                            node("e1", "fast", R"(,"parent_id":"e","icon_file_id":"icon")") + "]";
+  const std::string nodes = jsonArray({node("e", "engine_key", R"(,"display_name":"Model")"),
+                                       node("e1", "fast", R"(,"parent_id":"e","icon_file_id":"icon")")});
   expectSameJson(
       mapsJson(build({set("param_tree_json", nodes),
-                      set("widget_actions_json", std::string("[") +
-                                                     action("prompt_bar_update_model", R"("CORE")", "prompt_bar",
-                                                            std::string("[") + link("e") + "]") +
-                                                     "]")})),
+                      set("widget_actions_json", jsonArray({action("prompt_bar_update_model", R"("CORE")", "prompt_bar",
+                                                                   jsonArray({link("e")}))}))})),
       R"({"state":"s","actions":{"core":{"prompt_bar_update_model":{"feature_key":"prompt_bar","parameters":)"
       R"({"engine_key":{"values":[{"engine_key":"fast","display_name":"","file_id":"icon"}],)"
       R"("display_name":"Model"}}}}}})",

@@ -13,6 +13,7 @@ namespace velk {
 namespace {
 
 using testing::expectSameJson;
+using testing::jsonArray;
 
 // A small tree: a content root with nested kinds, a style root with every
 // group, an export root, and roots a builder does not read.
@@ -83,12 +84,12 @@ std::string parametersOf(const std::map<std::string, AssembledAction>& actions, 
 }
 
 TEST(BuildWidgetActions, FilesActionsByTypeAndKey) {
-  const auto result = buildWidgetActionsFromRow(
-      rowWith(std::string("[") + actionJson("update_qr_content", "CORE", "null", "first") + "," +
-              actionJson("update_qr_content", "CORE", "null", "second") + "," +
-              actionJson("export_qr", "CORE", "null") + "," + actionJson("export_qr", "FOLLOW_UP", "null") + "," +
-              actionJson("publish_qr", "core", "null") + "," + actionJson("reveal_qr_content", nullptr, "null") + "," +
-              R"({"action_key":"open_qr_content","action_type":7,"feature_key":"f","feature_action_id":"x"}])"));
+  const auto result = buildWidgetActionsFromRow(rowWith(
+      jsonArray({actionJson("update_qr_content", "CORE", "null", "first"),
+                 actionJson("update_qr_content", "CORE", "null", "second"), actionJson("export_qr", "CORE", "null"),
+                 actionJson("export_qr", "FOLLOW_UP", "null"), actionJson("publish_qr", "core", "null"),
+                 actionJson("reveal_qr_content", nullptr, "null"),
+                 R"({"action_key":"open_qr_content","action_type":7,"feature_key":"f","feature_action_id":"x"})"})));
   ASSERT_TRUE(result);
   ASSERT_TRUE(result->core);
   ASSERT_TRUE(result->followUp);
@@ -106,8 +107,7 @@ TEST(BuildWidgetActions, AbsentOrUnreadableActionsGiveNoResult) {
   EXPECT_FALSE(buildWidgetActionsFromRow(rowWith("not json")));
   EXPECT_FALSE(buildWidgetActionsFromRow(rowWith(R"([{"action_key":"a","action_type":"CORE"}])")));
   EXPECT_FALSE(buildWidgetActionsFromRow(
-      rowWith(std::string("[") +
-              actionJson("update_qr_content", "CORE", R"([{"parameter_id":"cct","is_required":1}])") + "]")));
+      rowWith(jsonArray({actionJson("update_qr_content", "CORE", R"([{"parameter_id":"cct","is_required":1}])")}))));
 
   const auto empty = buildWidgetActionsFromRow(rowWith("[]"));
   ASSERT_TRUE(empty);
@@ -118,10 +118,10 @@ TEST(BuildWidgetActions, AbsentOrUnreadableActionsGiveNoResult) {
 TEST(BuildWidgetActions, ANumberNoDoubleHoldsCostsOnlyItsAction) {
   // In the lenient type it drops that one action; under an unknown key it is
   // never read. The rest of the column stands.
-  const std::string actions =
-      std::string("[") + actionJson("update_qr_content", "CORE", "null") + "," +
-      R"({"action_key":"update_qr_style","action_type":1e400,"feature_key":"f","feature_action_id":"x"},)" +
-      R"({"action_key":"publish_qr","action_type":"CORE","feature_key":"f","feature_action_id":"x","rank":-1e999}])";
+  const std::string actions = jsonArray(
+      {actionJson("update_qr_content", "CORE", "null"),
+       R"({"action_key":"update_qr_style","action_type":1e400,"feature_key":"f","feature_action_id":"x"})",
+       R"({"action_key":"publish_qr","action_type":"CORE","feature_key":"f","feature_action_id":"x","rank":-1e999})"});
   const auto result = buildWidgetActionsFromRow(rowWith(actions));
   ASSERT_TRUE(result);
   ASSERT_TRUE(result->core);
@@ -131,14 +131,14 @@ TEST(BuildWidgetActions, ANumberNoDoubleHoldsCostsOnlyItsAction) {
 }
 
 TEST(BuildWidgetActions, LeavesOutTheExcludedKey) {
-  const std::string actions = std::string("[") + actionJson("update_qr_content", "CORE", "null") + "," +
-                              actionJson("update_qr_style", "CORE", "null") + "]";
+  const std::string actions =
+      jsonArray({actionJson("update_qr_content", "CORE", "null"), actionJson("update_qr_style", "CORE", "null")});
   EXPECT_EQ(buildWidgetActionsFromRow(rowWith(actions), "publish_qr")->core->size(), 2u);
   const auto without = buildWidgetActionsFromRow(rowWith(actions), "update_qr_style");
   EXPECT_EQ(without->core->size(), 1u);
   EXPECT_TRUE(without->core->contains("update_qr_content"));
-  const auto none = buildWidgetActionsFromRow(
-      rowWith(std::string("[") + actionJson("update_qr_style", "CORE", "null") + "]"), "update_qr_style");
+  const auto none =
+      buildWidgetActionsFromRow(rowWith(jsonArray({actionJson("update_qr_style", "CORE", "null")})), "update_qr_style");
   ASSERT_TRUE(none);
   EXPECT_FALSE(none->core);
 }
@@ -146,10 +146,9 @@ TEST(BuildWidgetActions, LeavesOutTheExcludedKey) {
 TEST(BuildWidgetActions, OnlyContentStyleAndExportActionsGetOptions) {
   const std::string content = links({"cct", "utm"});
   const auto result = buildWidgetActionsFromRow(rowWith(
-      std::string("[") + actionJson("update_qr_content", "CORE", content) + "," +
-      actionJson("edit_qr_content", "FOLLOW_UP", content) + "," +
-      actionJson("edit_qr_style", "FOLLOW_UP", links({"tpl", "st"})) + "," +
-      actionJson("reveal_qr_content", "CORE", content) + "," + actionJson("update_qr_style", "CORE", "null") + "]"));
+      jsonArray({actionJson("update_qr_content", "CORE", content), actionJson("edit_qr_content", "FOLLOW_UP", content),
+                 actionJson("edit_qr_style", "FOLLOW_UP", links({"tpl", "st"})),
+                 actionJson("reveal_qr_content", "CORE", content), actionJson("update_qr_style", "CORE", "null")})));
   ASSERT_TRUE(result);
   EXPECT_NE(parametersOf(*result->core, "update_qr_content"), "{}");
   EXPECT_EQ(parametersOf(*result->followUp, "edit_qr_content"), "{}");
@@ -159,7 +158,7 @@ TEST(BuildWidgetActions, OnlyContentStyleAndExportActionsGetOptions) {
 
   // An unreadable tree gives empty maps, not a failure.
   const auto unreadable = buildWidgetActionsFromRow(
-      rowWith(std::string("[") + actionJson("update_qr_content", "CORE", content) + "]", R"([{"id":"cct"}])"));
+      rowWith(jsonArray({actionJson("update_qr_content", "CORE", content)}), R"([{"id":"cct"}])"));
   EXPECT_EQ(parametersOf(*unreadable->core, "update_qr_content"), "{}");
 }
 
