@@ -61,11 +61,16 @@ std::string outcome(const std::string& feature, const std::string& change,
   }
 }
 
-const std::vector<std::string> kFeatures = {"ai_writer",  "homework_helper", "link_shortener", "prompt_bar",
-                                            "qr",         "qr_analytics",    "scan_code",      "speech_compose",
-                                            "transcribe", "writer_keyboard"};
+// Every feature the example host has a road for.
+const std::vector<std::string>& features() {
+  static const std::vector<std::string> names = [] {
+    std::vector<std::string> out;
+    for (const demo::Road& road : demo::roads()) out.push_back(road.feature);
+    return out;
+  }();
+  return names;
+}
 
-bool starts(const std::string& text, const std::string& prefix) { return text.rfind(prefix, 0) == 0; }
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t n = 0;
@@ -74,7 +79,7 @@ std::size_t count(const std::string& text, const std::string& part) {
 }
 
 TEST(ReadmeRoadClaims, EachScriptGivesItsRoadsAnswer) {
-  for (const std::string& feature : kFeatures) EXPECT_TRUE(starts(outcome(feature, ""), "answer ")) << feature;
+  for (const std::string& feature : features()) EXPECT_TRUE(outcome(feature, "").starts_with("answer ")) << feature;
 }
 
 // "with a flag stored as the text 'true', which counts as false: where the
@@ -101,12 +106,12 @@ TEST(ReadmeRoadClaims, AnActiveFlagStoredAsTrueDropsItsParameter) {
   for (const auto& c : cases) {
     const std::string whole = outcome(c.feature, ""), changed = outcome(c.feature, change);
     if (*c.silently) {
-      EXPECT_TRUE(starts(changed, "answer ")) << c.feature << ": " << changed;
+      EXPECT_TRUE(changed.starts_with("answer ")) << c.feature << ": " << changed;
       EXPECT_NE(changed, whole) << c.feature;
       // The dropped parameters leave their places empty.
       EXPECT_GT(count(changed, c.silently), count(whole, c.silently)) << c.feature << ": " << changed;
     } else {
-      EXPECT_FALSE(starts(changed, "answer ")) << c.feature << ": " << changed;
+      EXPECT_FALSE(changed.starts_with("answer ")) << c.feature << ": " << changed;
     }
   }
 }
@@ -118,19 +123,20 @@ TEST(ReadmeRoadClaims, AnActiveFlagStoredAsTrueDropsItsParameter) {
 // shortener's texts then give no row, and the writer keyboard's mapper names
 // the state it expected"
 TEST(ReadmeRoadClaims, WithoutTheStatesRowsEachRoadFailsAsTheReadmeSays) {
-  for (const std::string& feature : kFeatures) {
+  for (const std::string& feature : features()) {
     const std::string state = roadOf(feature).defaultArguments.at(0);
     const std::string transitions = outcome(
         feature, "DELETE FROM kiv_velk_core_widget_state_transitions WHERE current_state_key = '" + state + "'");
     const std::string states =
         outcome(feature, "DELETE FROM kiv_velk_core_widget_states WHERE state_key = '" + state + "'");
     if (feature == "writer_keyboard") {
-      EXPECT_TRUE(starts(transitions, "WriterKeyboardMapperError missingRequiredAssetIds")) << transitions;
-      EXPECT_TRUE(starts(states, "WriterKeyboardMapperError unexpectedWidgetState") && holds(states, state)) << states;
+      EXPECT_TRUE(transitions.starts_with("WriterKeyboardMapperError missingRequiredAssetIds")) << transitions;
+      EXPECT_TRUE(states.starts_with("WriterKeyboardMapperError unexpectedWidgetState") && holds(states, state))
+          << states;
     } else {
       EXPECT_TRUE(holds(transitions, ": missingRequiredField (")) << feature << ": " << transitions;
       if (feature == "link_shortener") {
-        EXPECT_TRUE(starts(states, "expected one result row")) << states;
+        EXPECT_TRUE(states.starts_with("expected one result row")) << states;
       } else {
         EXPECT_EQ(states, "DecodingError valueNotFound at widget_state_key") << feature;
       }
@@ -143,11 +149,11 @@ TEST(ReadmeRoadClaims, WithoutTheStatesRowsEachRoadFailsAsTheReadmeSays) {
 // message only in the case its id is stored in"; the scripts declare the
 // parameter id NOT NULL.
 TEST(ReadmeRoadClaims, IdsAreComparedAsTextsAndTheParameterIdIsNeverNull) {
-  for (const std::string& feature : kFeatures) {
+  for (const std::string& feature : features()) {
     std::vector<std::string> arguments = roadOf(feature).defaultArguments;
     for (char& c : arguments.at(2)) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
     ASSERT_NE(arguments.at(2), roadOf(feature).defaultArguments.at(2));
-    EXPECT_TRUE(starts(outcome(feature, "", &arguments), "expected one result row")) << feature;
+    EXPECT_TRUE(outcome(feature, "", &arguments).starts_with("expected one result row")) << feature;
     // The message's own id stored in upper case: the joins by message id no
     // longer find its rows.
     const std::string id = roadOf(feature).defaultArguments.at(2);
