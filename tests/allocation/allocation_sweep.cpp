@@ -32,6 +32,7 @@
 #include "agent/agent_samples.hpp"
 #include "demo_host.hpp"
 #include "support/allocation/failing_allocator.hpp"
+#include "support/allocation/reservation_error.hpp"
 #include "support/sqlite_host.hpp"
 
 namespace velk {
@@ -79,11 +80,6 @@ std::vector<std::int64_t> points(std::int64_t n) {
   return at;
 }
 
-bool isReservationError(const DecodingError& e) {
-  return e.kind() == DecodingError::Kind::dataCorrupted &&
-         e.debugDescription().find("Not enough memory to read a JSON text") != std::string::npos;
-}
-
 class AllocationSweep : public ::testing::TestWithParam<std::string> {};
 
 TEST_P(AllocationSweep, EveryRefusedAllocationIsBadAllocAndTheNextCallAnswers) {
@@ -128,7 +124,7 @@ TEST_P(AllocationSweep, EveryRefusedAllocationIsBadAllocAndTheNextCallAnswers) {
           ++refused;
         } catch (const DecodingError& e) {
           stop();
-          if (!isReservationError(e)) {
+          if (!allocation::isReservationError(e)) {
             unexpected = "DecodingError";
             what = e.what();
           }

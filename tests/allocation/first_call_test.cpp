@@ -27,6 +27,7 @@
 #include <velk/envelope/json_value.hpp>
 
 #include "support/allocation/failing_allocator.hpp"
+#include "support/allocation/reservation_error.hpp"
 
 namespace velk {
 namespace {
@@ -94,9 +95,7 @@ Report firstCall(const FirstCall& call, std::int64_t at, bool onward) {
     report.outcome = Report::badAlloc;
   } catch (const DecodingError& e) {
     allocation::stopFailing();
-    report.outcome = e.debugDescription().starts_with("Not enough memory to read a JSON text of ")
-                         ? Report::reservationError
-                         : Report::otherError;
+    report.outcome = allocation::isReservationError(e) ? Report::reservationError : Report::otherError;
   } catch (...) {
     report.outcome = Report::otherError;
   }
