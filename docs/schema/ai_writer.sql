@@ -7,14 +7,16 @@ CREATE TABLE ai_writer_docs (
     message_id TEXT,
     snapshot_b64 TEXT,
     snapshot_seq INTEGER,
-    latest_seq INTEGER
+    latest_seq INTEGER,
+    UNIQUE (message_id)
 );
 INSERT INTO ai_writer_docs (message_id, snapshot_b64, snapshot_seq, latest_seq) VALUES
     ('message-1', 'SGVsbG8=', 4, 6);
 
 CREATE TABLE ai_writer_messages (
-    message_id TEXT,
-    selected_model TEXT
+    message_id TEXT NOT NULL,
+    selected_model TEXT NOT NULL,
+    UNIQUE (message_id)
 );
 INSERT INTO ai_writer_messages (message_id, selected_model) VALUES
     ('message-1', 'fast');
@@ -36,7 +38,7 @@ INSERT INTO ai_writer_suggestions (id, message_id, block_id, range_start, range_
 
 CREATE TABLE kiv_velk_core_action_parameters (
     feature_action_id TEXT,
-    parameter_id TEXT,
+    parameter_id TEXT NOT NULL,
     is_required INTEGER,
     is_active INTEGER
 );
@@ -46,9 +48,9 @@ INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is
     ('a-update-model', 'p-model', 1, 1);
 
 CREATE TABLE kiv_velk_core_feature_actions (
-    id TEXT,
-    key TEXT,
-    feature_id TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL,
+    feature_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('a-update-text', 'writer_update_text', 'f-aw'),
@@ -64,8 +66,8 @@ INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('a-exit-edit-mode', 'writer_exit_edit_mode', 'f-aw');
 
 CREATE TABLE kiv_velk_core_features (
-    id TEXT,
-    key TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_features (id, key) VALUES
     ('f-aw', 'ai_writer');
@@ -77,13 +79,14 @@ CREATE TABLE kiv_velk_core_message_parameters (
 );
 
 CREATE TABLE kiv_velk_core_messages (
-    id TEXT,
-    thread_id TEXT,
+    id TEXT NOT NULL,
+    thread_id TEXT NOT NULL,
     widget_key TEXT,
-    widget_id TEXT,
+    widget_id TEXT NOT NULL,
     widget_state_key TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget_state_key, created_at, updated_at) VALUES
     ('message-1', 'thread-1', 'ai_writer', 'w-aw', 'writer_preview_with_content', '2026-03-01T09:01:00Z', '2026-03-01T09:04:00Z');
@@ -106,26 +109,28 @@ INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent
     ('p-model-fast', 'fast', 'option', 'fast', 'Fast', 'p-model', 1, 'icon-fast');
 
 CREATE TABLE kiv_velk_core_projects (
-    id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_projects (id, created_at, updated_at) VALUES
     ('project-1', '2026-03-01T09:00:00Z', '2026-03-01T09:00:00Z');
 
 CREATE TABLE kiv_velk_core_threads (
-    id TEXT,
-    project_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    project_id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_threads (id, project_id, created_at, updated_at) VALUES
     ('thread-1', 'project-1', '2026-03-01T09:00:00Z', '2026-03-01T09:05:00Z');
 
 CREATE TABLE kiv_velk_core_widget_actions (
-    widget_id TEXT,
-    feature_action_id TEXT,
-    action_type TEXT
+    widget_id TEXT NOT NULL,
+    feature_action_id TEXT NOT NULL,
+    action_type TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_actions (widget_id, feature_action_id, action_type) VALUES
     ('w-aw', 'a-update-text', 'CORE'),
@@ -141,8 +146,8 @@ INSERT INTO kiv_velk_core_widget_actions (widget_id, feature_action_id, action_t
     ('w-aw', 'a-exit-edit-mode', 'CORE');
 
 CREATE TABLE kiv_velk_core_widget_state_transitions (
-    current_state_key TEXT,
-    action_id TEXT
+    current_state_key TEXT NOT NULL,
+    action_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id) VALUES
     ('writer_preview_with_content', 'a-update-text'),
@@ -158,8 +163,9 @@ INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id
     ('writer_preview_with_content', 'a-exit-edit-mode');
 
 CREATE TABLE kiv_velk_core_widget_states (
-    widget_id TEXT,
-    state_key TEXT
+    widget_id TEXT NOT NULL,
+    state_key TEXT NOT NULL,
+    UNIQUE (widget_id, state_key)
 );
 INSERT INTO kiv_velk_core_widget_states (widget_id, state_key) VALUES
     ('w-aw', 'writer_preview_with_content');

@@ -4,10 +4,10 @@
 -- docs.schema_scripts_answer runs it on an empty database.
 
 CREATE TABLE kiv_velk_core_action_parameters (
-    feature_action_id TEXT,
-    parameter_id TEXT,
+    feature_action_id TEXT NOT NULL,
+    parameter_id TEXT NOT NULL,
     is_required INTEGER,
-    is_active INTEGER
+    is_active INTEGER NOT NULL
 );
 INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is_required, is_active) VALUES
     ('a-method2', 'p-method', 0, 1),
@@ -15,7 +15,7 @@ INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is
 
 CREATE TABLE kiv_velk_core_feature_actions (
     id TEXT,
-    key TEXT,
+    key TEXT NOT NULL,
     feature_id TEXT
 );
 INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
@@ -25,8 +25,8 @@ INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('a-new', 'homework_helper_new_problem', 'f-hh');
 
 CREATE TABLE kiv_velk_core_features (
-    id TEXT,
-    key TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_features (id, key) VALUES
     ('f-hh', 'homework_helper');
@@ -43,20 +43,21 @@ INSERT INTO kiv_velk_core_message_parameters (message_id, parameter_id, paramete
     ('message-2', 'p-steps', '[{"step_index":1,"title":"Subtract 1","summary":"2x = 6"},{"step_index":2,"title":"Divide by 2","summary":"x = 3"}]');
 
 CREATE TABLE kiv_velk_core_messages (
-    id TEXT,
-    thread_id TEXT,
+    id TEXT NOT NULL,
+    thread_id TEXT NOT NULL,
     widget_key TEXT,
-    widget_id TEXT,
+    widget_id TEXT NOT NULL,
     widget_state_key TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget_state_key, created_at, updated_at) VALUES
     ('message-2', 'thread-1', 'homework_helper', 'w-hh', 'homework_helper_result_steps', '2026-03-01T09:03:00Z', '2026-03-01T09:04:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
     id TEXT PRIMARY KEY NOT NULL,
-    key TEXT,
+    key TEXT NOT NULL,
     type TEXT,
     value TEXT,
     display_name TEXT,
@@ -75,18 +76,20 @@ INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent
     ('p-steps', 'solution_steps', 'string', NULL, NULL, NULL, NULL, NULL);
 
 CREATE TABLE kiv_velk_core_projects (
-    id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_projects (id, created_at, updated_at) VALUES
     ('project-1', '2026-03-01T09:00:00Z', '2026-03-01T09:00:00Z');
 
 CREATE TABLE kiv_velk_core_threads (
-    id TEXT,
-    project_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    project_id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_threads (id, project_id, created_at, updated_at) VALUES
     ('thread-1', 'project-1', '2026-03-01T09:00:00Z', '2026-03-01T09:05:00Z');
@@ -113,8 +116,9 @@ INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id
     ('homework_helper_result_steps', 'a-new');
 
 CREATE TABLE kiv_velk_core_widget_states (
-    widget_id TEXT,
-    state_key TEXT
+    widget_id TEXT NOT NULL,
+    state_key TEXT NOT NULL,
+    UNIQUE (widget_id, state_key)
 );
 INSERT INTO kiv_velk_core_widget_states (widget_id, state_key) VALUES
     ('w-hh', 'homework_helper_result_steps');

@@ -4,10 +4,10 @@
 -- docs.schema_scripts_answer runs it on an empty database.
 
 CREATE TABLE kiv_velk_core_action_parameters (
-    feature_action_id TEXT,
-    parameter_id TEXT,
+    feature_action_id TEXT NOT NULL,
+    parameter_id TEXT NOT NULL,
     is_required INTEGER,
-    is_active INTEGER
+    is_active INTEGER NOT NULL
 );
 INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is_required, is_active) VALUES
     ('a-update', 'p-destination', 1, 1),
@@ -16,16 +16,16 @@ INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is
     ('a-update', 'p-advanced', 0, 1);
 
 CREATE TABLE kiv_velk_core_feature_actions (
-    id TEXT,
-    key TEXT,
-    feature_id TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL,
+    feature_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('a-update', 'link_shortener_update', 'f-ls');
 
 CREATE TABLE kiv_velk_core_features (
-    id TEXT,
-    key TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_features (id, key) VALUES
     ('f-ls', 'link_shortener');
@@ -40,22 +40,23 @@ INSERT INTO kiv_velk_core_message_parameters (message_id, parameter_id, paramete
     ('link-message-1', 'p-domain', 'sho.rt');
 
 CREATE TABLE kiv_velk_core_messages (
-    id TEXT,
-    thread_id TEXT,
+    id TEXT NOT NULL,
+    thread_id TEXT NOT NULL,
     widget_key TEXT,
-    widget_id TEXT,
+    widget_id TEXT NOT NULL,
     widget_state_key TEXT,
     msg_specific_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget_state_key, msg_specific_id, created_at, updated_at) VALUES
     ('link-message-1', 'thread-1', 'link_shortener', 'w-ls', 'link_shortener_no_content', NULL, '2026-03-01T08:06:00Z', '2026-03-01T08:06:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
     id TEXT PRIMARY KEY NOT NULL,
-    key TEXT,
-    type TEXT,
+    key TEXT NOT NULL,
+    type TEXT NOT NULL,
     value TEXT,
     display_name TEXT,
     parent_id TEXT,
@@ -72,48 +73,52 @@ INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent
     ('p-clicks', 'click_limit_value', 'integer', '500', 'Click limit', 'p-advanced', 2, NULL);
 
 CREATE TABLE kiv_velk_core_projects (
-    id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_projects (id, created_at, updated_at) VALUES
     ('project-1', '2026-03-01T08:00:00Z', '2026-03-01T08:00:00Z');
 
 CREATE TABLE kiv_velk_core_threads (
-    id TEXT,
-    project_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    project_id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_threads (id, project_id, created_at, updated_at) VALUES
     ('thread-1', 'project-1', '2026-03-01T08:05:00Z', '2026-03-01T08:05:00Z');
 
 CREATE TABLE kiv_velk_core_widget_actions (
-    widget_id TEXT,
-    feature_action_id TEXT,
-    action_type TEXT
+    widget_id TEXT NOT NULL,
+    feature_action_id TEXT NOT NULL,
+    action_type TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_actions (widget_id, feature_action_id, action_type) VALUES
     ('w-ls', 'a-update', 'CORE');
 
 CREATE TABLE kiv_velk_core_widget_state_transitions (
-    current_state_key TEXT,
-    action_id TEXT
+    current_state_key TEXT NOT NULL,
+    action_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id) VALUES
     ('link_shortener_no_content', 'a-update');
 
 CREATE TABLE kiv_velk_core_widget_states (
-    widget_id TEXT,
-    state_key TEXT
+    widget_id TEXT NOT NULL,
+    state_key TEXT NOT NULL,
+    UNIQUE (widget_id, state_key)
 );
 INSERT INTO kiv_velk_core_widget_states (widget_id, state_key) VALUES
     ('w-ls', 'link_shortener_no_content');
 
 CREATE TABLE link_shortener_messages (
-    id TEXT,
-    message_id TEXT,
-    link_id TEXT
+    id TEXT NOT NULL,
+    message_id TEXT NOT NULL,
+    link_id TEXT,
+    UNIQUE (message_id)
 );
 INSERT INTO link_shortener_messages (id, message_id, link_id) VALUES
     ('lsm-1', 'link-message-1', NULL);

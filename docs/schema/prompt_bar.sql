@@ -4,12 +4,13 @@
 -- docs.schema_scripts_answer runs it on an empty database.
 
 CREATE TABLE agent_ai_messages (
-    id TEXT,
-    message_id TEXT,
+    id TEXT NOT NULL,
+    message_id TEXT NOT NULL,
     content_text TEXT,
     audio_file_id TEXT,
     image_file_id TEXT,
-    video_file_id TEXT
+    video_file_id TEXT,
+    UNIQUE (message_id)
 );
 INSERT INTO agent_ai_messages (id, message_id, content_text, audio_file_id, image_file_id, video_file_id) VALUES
     ('ai-1', 'message-1', 'Three ideas for the weekend.', NULL, NULL, NULL);
@@ -94,8 +95,8 @@ CREATE TABLE agent_user_messages (
 );
 
 CREATE TABLE kiv_velk_core_action_parameters (
-    feature_action_id TEXT,
-    parameter_id TEXT,
+    feature_action_id TEXT NOT NULL,
+    parameter_id TEXT NOT NULL,
     is_required INTEGER,
     is_active INTEGER
 );
@@ -104,9 +105,9 @@ INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is
     ('a-export', 'p-format', 1, 1);
 
 CREATE TABLE kiv_velk_core_feature_actions (
-    id TEXT,
-    key TEXT,
-    feature_id TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL,
+    feature_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('a-user', 'prompt_bar_user_message', 'f-pb'),
@@ -124,8 +125,8 @@ CREATE TABLE kiv_velk_core_feature_engine (
 );
 
 CREATE TABLE kiv_velk_core_features (
-    id TEXT,
-    key TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_features (id, key) VALUES
     ('f-pb', 'prompt_bar'),
@@ -138,21 +139,22 @@ CREATE TABLE kiv_velk_core_message_parameters (
 );
 
 CREATE TABLE kiv_velk_core_messages (
-    id TEXT,
-    thread_id TEXT,
+    id TEXT NOT NULL,
+    thread_id TEXT NOT NULL,
     widget_key TEXT,
     widget_id TEXT,
     widget_state_key TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget_state_key, created_at, updated_at) VALUES
     ('message-1', 'thread-1', 'prompt_bar', 'w-pb', 'prompt_bar_ai_message', '2026-01-10T08:01:00Z', '2026-01-10T08:02:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
     id TEXT PRIMARY KEY NOT NULL,
-    key TEXT,
-    type TEXT,
+    key TEXT NOT NULL,
+    type TEXT NOT NULL,
     value TEXT,
     display_name TEXT,
     parent_id TEXT,
@@ -166,18 +168,20 @@ INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent
     ('p-f-2', 'as_pdf', 'option', 'pdf', 'PDF', 'p-format', 2, NULL);
 
 CREATE TABLE kiv_velk_core_projects (
-    id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_projects (id, created_at, updated_at) VALUES
     ('project-1', '2026-01-10T08:00:00Z', '2026-01-10T08:30:00Z');
 
 CREATE TABLE kiv_velk_core_threads (
-    id TEXT,
-    project_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    project_id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_threads (id, project_id, created_at, updated_at) VALUES
     ('thread-1', 'project-1', '2026-01-10T08:00:00Z', '2026-01-10T08:30:00Z');
@@ -188,8 +192,8 @@ CREATE TABLE kiv_velk_core_widget_actions (
 );
 
 CREATE TABLE kiv_velk_core_widget_state_transitions (
-    current_state_key TEXT,
-    action_key TEXT
+    current_state_key TEXT NOT NULL,
+    action_key TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_key) VALUES
     ('prompt_bar_ai_message', 'prompt_bar_user_message'),
@@ -200,8 +204,9 @@ INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_ke
 
 CREATE TABLE kiv_velk_core_widget_states (
     widget_id TEXT,
-    widget_key TEXT,
-    state_key TEXT
+    widget_key TEXT NOT NULL,
+    state_key TEXT NOT NULL,
+    UNIQUE (widget_key, state_key)
 );
 INSERT INTO kiv_velk_core_widget_states (widget_id, widget_key, state_key) VALUES
     ('w-pb', 'prompt_bar', 'prompt_bar_ai_message');

@@ -5,7 +5,7 @@
 
 CREATE TABLE kiv_velk_core_action_parameters (
     feature_action_id TEXT,
-    parameter_id TEXT,
+    parameter_id TEXT NOT NULL,
     is_required INTEGER,
     is_active INTEGER
 );
@@ -14,9 +14,9 @@ INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is
     ('a-style', 'p-style', 1, 1);
 
 CREATE TABLE kiv_velk_core_feature_actions (
-    id TEXT,
-    key TEXT,
-    feature_id TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL,
+    feature_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('a-content', 'update_qr_content', 'f-qr'),
@@ -25,8 +25,8 @@ INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('a-publish', 'publish_qr', 'f-qr');
 
 CREATE TABLE kiv_velk_core_features (
-    id TEXT,
-    key TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_features (id, key) VALUES
     ('f-qr', 'create_qr_code');
@@ -42,14 +42,15 @@ INSERT INTO kiv_velk_core_message_parameters (message_id, parameter_id, paramete
     ('message-1', 'p-color', '#1E40AF');
 
 CREATE TABLE kiv_velk_core_messages (
-    id TEXT,
-    thread_id TEXT,
+    id TEXT NOT NULL,
+    thread_id TEXT NOT NULL,
     widget_key TEXT,
-    widget_id TEXT,
+    widget_id TEXT NOT NULL,
     widget_state_key TEXT,
     msg_specific_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget_state_key, msg_specific_id, created_at, updated_at) VALUES
     ('message-1', 'thread-1', 'qr_create_code', 'w-qr', 'qr_code_preview_with_content', 'qr-1', '2026-03-01T09:01:00Z', '2026-03-01T09:04:00Z');
@@ -75,26 +76,28 @@ INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent
     ('p-blue', 'blue', 'color', '#1E40AF', 'Blue', 'p-color', 2, '#1E40AF');
 
 CREATE TABLE kiv_velk_core_projects (
-    id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_projects (id, created_at, updated_at) VALUES
     ('project-1', '2026-03-01T09:00:00Z', '2026-03-01T09:00:00Z');
 
 CREATE TABLE kiv_velk_core_threads (
-    id TEXT,
-    project_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    project_id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_threads (id, project_id, created_at, updated_at) VALUES
     ('thread-1', 'project-1', '2026-03-01T09:00:00Z', '2026-03-01T09:05:00Z');
 
 CREATE TABLE kiv_velk_core_widget_actions (
-    widget_id TEXT,
-    feature_action_id TEXT,
-    action_type TEXT
+    widget_id TEXT NOT NULL,
+    feature_action_id TEXT NOT NULL,
+    action_type TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_actions (widget_id, feature_action_id, action_type) VALUES
     ('w-qr', 'a-content', 'CORE'),
@@ -103,8 +106,8 @@ INSERT INTO kiv_velk_core_widget_actions (widget_id, feature_action_id, action_t
     ('w-qr', 'a-publish', 'CORE');
 
 CREATE TABLE kiv_velk_core_widget_state_transitions (
-    current_state_key TEXT,
-    action_id TEXT
+    current_state_key TEXT NOT NULL,
+    action_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id) VALUES
     ('qr_code_preview_with_content', 'a-content'),
@@ -113,20 +116,22 @@ INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id
     ('qr_code_preview_with_content', 'a-publish');
 
 CREATE TABLE kiv_velk_core_widget_states (
-    widget_id TEXT,
-    state_key TEXT
+    widget_id TEXT NOT NULL,
+    state_key TEXT NOT NULL,
+    UNIQUE (widget_id, state_key)
 );
 INSERT INTO kiv_velk_core_widget_states (widget_id, state_key) VALUES
     ('w-qr', 'qr_code_preview_with_content');
 
 CREATE TABLE qr_code_messages (
-    id TEXT,
-    message_id TEXT,
-    generation_status TEXT,
+    id TEXT NOT NULL,
+    message_id TEXT NOT NULL,
+    generation_status TEXT NOT NULL,
     file_id TEXT,
-    thumbnail_file_id TEXT,
+    thumbnail_file_id TEXT NOT NULL,
     shortened_url_id TEXT,
-    analytics_json TEXT
+    analytics_json TEXT,
+    UNIQUE (message_id)
 );
 INSERT INTO qr_code_messages (id, message_id, generation_status, file_id, thumbnail_file_id, shortened_url_id, analytics_json) VALUES
     ('qr-1', 'message-1', 'READY', 'file-qr-1', 'thumb-qr-1', NULL, NULL);

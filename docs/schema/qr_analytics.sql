@@ -5,7 +5,7 @@
 
 CREATE TABLE kiv_velk_core_action_parameters (
     feature_action_id TEXT,
-    parameter_id TEXT,
+    parameter_id TEXT NOT NULL,
     is_required INTEGER,
     is_active INTEGER
 );
@@ -15,9 +15,9 @@ INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is
     ('qra-a-filters', 'qra-p-device', 0, 1);
 
 CREATE TABLE kiv_velk_core_feature_actions (
-    id TEXT,
-    key TEXT,
-    feature_id TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL,
+    feature_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('qra-a-date', 'update_qr_chart_date_range', 'f-qra'),
@@ -27,8 +27,8 @@ INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('qra-a-refresh', 'refresh_chart_data', 'f-qra');
 
 CREATE TABLE kiv_velk_core_features (
-    id TEXT,
-    key TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_features (id, key) VALUES
     ('f-qra', 'analytics_qr_code');
@@ -43,13 +43,14 @@ INSERT INTO kiv_velk_core_message_parameters (message_id, parameter_id, paramete
     ('analytics-message-2', 'qra-sp-country', '["FR","BE"]');
 
 CREATE TABLE kiv_velk_core_messages (
-    id TEXT,
-    thread_id TEXT,
+    id TEXT NOT NULL,
+    thread_id TEXT NOT NULL,
     widget_key TEXT,
-    widget_id TEXT,
-    widget_state_key TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    widget_id TEXT NOT NULL,
+    widget_state_key TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget_state_key, created_at, updated_at) VALUES
     ('analytics-message-2', 'qra-thread-1', 'qr_analytics_chart', 'w-qra', 'preview_with_analytics_filters', '2026-02-03T09:00:00Z', '2026-02-03T09:00:00Z');
@@ -72,26 +73,28 @@ INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent
     ('qra-sp-country', 'filter_country_name', 'array', NULL, NULL, NULL, NULL, NULL);
 
 CREATE TABLE kiv_velk_core_projects (
-    id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_projects (id, created_at, updated_at) VALUES
     ('qra-project-1', '2026-02-01T08:00:00Z', '2026-02-01T08:00:00Z');
 
 CREATE TABLE kiv_velk_core_threads (
-    id TEXT,
-    project_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    project_id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_threads (id, project_id, created_at, updated_at) VALUES
     ('qra-thread-1', 'qra-project-1', '2026-02-01T08:00:00Z', '2026-02-01T08:00:00Z');
 
 CREATE TABLE kiv_velk_core_widget_actions (
-    widget_id TEXT,
-    feature_action_id TEXT,
-    action_type TEXT
+    widget_id TEXT NOT NULL,
+    feature_action_id TEXT NOT NULL,
+    action_type TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_actions (widget_id, feature_action_id, action_type) VALUES
     ('w-qra', 'qra-a-date', 'CORE'),
@@ -101,8 +104,8 @@ INSERT INTO kiv_velk_core_widget_actions (widget_id, feature_action_id, action_t
     ('w-qra', 'qra-a-refresh', 'CORE');
 
 CREATE TABLE kiv_velk_core_widget_state_transitions (
-    current_state_key TEXT,
-    action_id TEXT
+    current_state_key TEXT NOT NULL,
+    action_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id) VALUES
     ('preview_with_analytics_filters', 'qra-a-date'),
@@ -112,16 +115,18 @@ INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id
     ('preview_with_analytics_filters', 'qra-a-refresh');
 
 CREATE TABLE kiv_velk_core_widget_states (
-    widget_id TEXT,
-    state_key TEXT
+    widget_id TEXT NOT NULL,
+    state_key TEXT NOT NULL,
+    UNIQUE (widget_id, state_key)
 );
 INSERT INTO kiv_velk_core_widget_states (widget_id, state_key) VALUES
     ('w-qra', 'preview_with_analytics_filters');
 
 CREATE TABLE qr_code_analytics_messages (
-    id TEXT,
-    message_id TEXT,
-    analytics_json TEXT
+    id TEXT NOT NULL,
+    message_id TEXT NOT NULL,
+    analytics_json TEXT,
+    UNIQUE (message_id)
 );
 INSERT INTO qr_code_analytics_messages (id, message_id, analytics_json) VALUES
     ('qra-2', 'analytics-message-2', NULL);

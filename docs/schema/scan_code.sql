@@ -5,7 +5,7 @@
 
 CREATE TABLE kiv_velk_core_action_parameters (
     feature_action_id TEXT,
-    parameter_id TEXT,
+    parameter_id TEXT NOT NULL,
     is_required INTEGER,
     is_active INTEGER
 );
@@ -17,7 +17,7 @@ INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is
 
 CREATE TABLE kiv_velk_core_feature_actions (
     id TEXT,
-    key TEXT,
+    key TEXT NOT NULL,
     feature_id TEXT
 );
 INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
@@ -26,8 +26,8 @@ INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('a-sc-export', 'export_code', 'f-sc');
 
 CREATE TABLE kiv_velk_core_features (
-    id TEXT,
-    key TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_features (id, key) VALUES
     ('f-sc', 'scan_code');
@@ -39,13 +39,14 @@ CREATE TABLE kiv_velk_core_message_parameters (
 );
 
 CREATE TABLE kiv_velk_core_messages (
-    id TEXT,
-    thread_id TEXT,
+    id TEXT NOT NULL,
+    thread_id TEXT NOT NULL,
     widget_key TEXT,
-    widget_id TEXT,
+    widget_id TEXT NOT NULL,
     widget_state_key TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget_state_key, created_at, updated_at) VALUES
     ('scan-message-2', 'scan-thread-1', 'scan_code', 'w-sc', 'code_result', '2026-04-01T08:02:00Z', '2026-04-01T08:03:00Z');
@@ -75,18 +76,20 @@ INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent
     ('p-sc-size-2', 'large', 'option', 'L', NULL, 'p-sc-size', 2, NULL);
 
 CREATE TABLE kiv_velk_core_projects (
-    id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_projects (id, created_at, updated_at) VALUES
     ('scan-project-1', '2026-04-01T08:00:00Z', '2026-04-01T08:05:00Z');
 
 CREATE TABLE kiv_velk_core_threads (
-    id TEXT,
-    project_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    project_id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_threads (id, project_id, created_at, updated_at) VALUES
     ('scan-thread-1', 'scan-project-1', '2026-04-01T08:00:00Z', '2026-04-01T08:05:00Z');
@@ -111,19 +114,21 @@ INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id
     ('code_result', 'a-sc-export');
 
 CREATE TABLE kiv_velk_core_widget_states (
-    widget_id TEXT,
-    state_key TEXT
+    widget_id TEXT NOT NULL,
+    state_key TEXT NOT NULL,
+    UNIQUE (widget_id, state_key)
 );
 INSERT INTO kiv_velk_core_widget_states (widget_id, state_key) VALUES
     ('w-sc', 'code_result');
 
 CREATE TABLE qr_code_messages (
-    id TEXT,
-    message_id TEXT,
+    id TEXT NOT NULL,
+    message_id TEXT NOT NULL,
     generation_status TEXT,
     file_id TEXT,
     thumbnail_file_id TEXT,
-    shortened_url_id TEXT
+    shortened_url_id TEXT,
+    UNIQUE (message_id)
 );
 INSERT INTO qr_code_messages (id, message_id, generation_status, file_id, thumbnail_file_id, shortened_url_id) VALUES
     ('scan-code-1', 'scan-message-2', 'READY', 'scan-file-1', 'scan-thumb-1', 'scan-link-1');

@@ -10,7 +10,7 @@ CREATE TABLE ai_writer_docs (
 );
 
 CREATE TABLE ai_writer_messages (
-    message_id TEXT,
+    message_id TEXT NOT NULL,
     selected_model TEXT
 );
 INSERT INTO ai_writer_messages (message_id, selected_model) VALUES
@@ -31,7 +31,7 @@ CREATE TABLE ai_writer_suggestions (
 
 CREATE TABLE kiv_velk_core_action_parameters (
     feature_action_id TEXT,
-    parameter_id TEXT,
+    parameter_id TEXT NOT NULL,
     is_required INTEGER,
     is_active INTEGER
 );
@@ -44,9 +44,9 @@ INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is
     ('a-export-audio', 'p-format', 1, 1);
 
 CREATE TABLE kiv_velk_core_feature_actions (
-    id TEXT,
-    key TEXT,
-    feature_id TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL,
+    feature_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('a-player', 'speech_player_update', 'f-sc'),
@@ -57,8 +57,8 @@ INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('a-edit-text', 'writer_edit_text', 'f-aw');
 
 CREATE TABLE kiv_velk_core_features (
-    id TEXT,
-    key TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_features (id, key) VALUES
     ('f-sc', 'speech_compose'),
@@ -74,13 +74,14 @@ INSERT INTO kiv_velk_core_message_parameters (message_id, parameter_id, paramete
     ('speech-message-1', 'p-language', 'en-GB');
 
 CREATE TABLE kiv_velk_core_messages (
-    id TEXT,
-    thread_id TEXT,
+    id TEXT NOT NULL,
+    thread_id TEXT NOT NULL,
     widget_key TEXT,
     widget_id TEXT,
     widget_state_key TEXT,
     created_at TEXT,
-    updated_at TEXT
+    updated_at TEXT,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget_state_key, created_at, updated_at) VALUES
     ('speech-message-1', 'thread-1', 'speech_compose', 'w-sc', 'speech_result', '2026-04-01T10:00:00Z', '2026-04-01T10:05:00Z'),
@@ -114,26 +115,28 @@ INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent
     ('p-format-1', 'mp3', 'option', 'mp3', 'MP3', 'p-format', 1, NULL);
 
 CREATE TABLE kiv_velk_core_projects (
-    id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_projects (id, created_at, updated_at) VALUES
     ('project-1', '2026-04-01T08:00:00Z', '2026-04-01T08:00:00Z');
 
 CREATE TABLE kiv_velk_core_threads (
-    id TEXT,
-    project_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    project_id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_threads (id, project_id, created_at, updated_at) VALUES
     ('thread-1', 'project-1', '2026-04-01T09:00:00Z', '2026-04-01T09:30:00Z');
 
 CREATE TABLE kiv_velk_core_widget_actions (
-    widget_id TEXT,
-    feature_action_id TEXT,
-    action_type TEXT
+    widget_id TEXT NOT NULL,
+    feature_action_id TEXT NOT NULL,
+    action_type TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_actions (widget_id, feature_action_id, action_type) VALUES
     ('w-sc', 'a-player', 'CORE'),
@@ -144,8 +147,8 @@ INSERT INTO kiv_velk_core_widget_actions (widget_id, feature_action_id, action_t
     ('w-sc', 'a-edit-text', 'FOLLOW_UP');
 
 CREATE TABLE kiv_velk_core_widget_state_transitions (
-    current_state_key TEXT,
-    action_id TEXT
+    current_state_key TEXT NOT NULL,
+    action_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id) VALUES
     ('speech_result', 'a-player'),
@@ -156,16 +159,18 @@ INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id
     ('speech_result', 'a-edit-text');
 
 CREATE TABLE kiv_velk_core_widget_states (
-    widget_id TEXT,
-    state_key TEXT
+    widget_id TEXT NOT NULL,
+    state_key TEXT NOT NULL,
+    UNIQUE (widget_id, state_key)
 );
 INSERT INTO kiv_velk_core_widget_states (widget_id, state_key) VALUES
     ('w-sc', 'speech_result');
 
 CREATE TABLE speech_compose_messages (
-    message_id TEXT,
+    message_id TEXT NOT NULL,
     audio_file_id TEXT,
-    ai_writer_thread_id TEXT
+    ai_writer_thread_id TEXT NOT NULL,
+    UNIQUE (message_id)
 );
 INSERT INTO speech_compose_messages (message_id, audio_file_id, ai_writer_thread_id) VALUES
     ('speech-message-1', 'audio-file-1', 'writer-thread-1');

@@ -4,10 +4,10 @@
 -- docs.schema_scripts_answer runs it on an empty database.
 
 CREATE TABLE kiv_velk_core_action_parameters (
-    feature_action_id TEXT,
-    parameter_id TEXT,
+    feature_action_id TEXT NOT NULL,
+    parameter_id TEXT NOT NULL,
     is_required INTEGER,
-    is_active INTEGER
+    is_active INTEGER NOT NULL
 );
 INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is_required, is_active) VALUES
     ('a-url', 'p-url', 1, 1),
@@ -21,9 +21,9 @@ INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is
     ('a-export', 'p-format', 0, 1);
 
 CREATE TABLE kiv_velk_core_feature_actions (
-    id TEXT,
-    key TEXT,
-    feature_id TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL,
+    feature_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('a-start', 'transcribe_start_recording', 'f-tr'),
@@ -35,29 +35,30 @@ INSERT INTO kiv_velk_core_feature_actions (id, key, feature_id) VALUES
     ('a-export', 'transcribe_export_text', 'f-tr');
 
 CREATE TABLE kiv_velk_core_features (
-    id TEXT,
-    key TEXT
+    id TEXT NOT NULL,
+    key TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_features (id, key) VALUES
     ('f-tr', 'transcribe');
 
 CREATE TABLE kiv_velk_core_messages (
-    id TEXT,
-    thread_id TEXT,
+    id TEXT NOT NULL,
+    thread_id TEXT NOT NULL,
     widget_key TEXT,
-    widget_id TEXT,
-    widget_state_key TEXT,
-    msg_specific_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    widget_id TEXT NOT NULL,
+    widget_state_key TEXT NOT NULL,
+    msg_specific_id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget_state_key, msg_specific_id, created_at, updated_at) VALUES
     ('message-3', 'thread-1', 'transcribe', 'w-tr', 'transcribe_result', 'tr-3', '2026-03-01T09:03:00Z', '2026-03-01T09:29:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
     id TEXT PRIMARY KEY NOT NULL,
-    key TEXT,
-    type TEXT,
+    key TEXT NOT NULL,
+    type TEXT NOT NULL,
     value TEXT,
     display_name TEXT,
     parent_id TEXT,
@@ -81,26 +82,28 @@ INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent
     ('p-md', 'md', 'option', 'md', 'Markdown', 'p-format', 3, NULL);
 
 CREATE TABLE kiv_velk_core_projects (
-    id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_projects (id, created_at, updated_at) VALUES
     ('project-1', '2026-03-01T09:00:00Z', '2026-03-01T09:00:00Z');
 
 CREATE TABLE kiv_velk_core_threads (
-    id TEXT,
-    project_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    project_id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_threads (id, project_id, created_at, updated_at) VALUES
     ('thread-1', 'project-1', '2026-03-01T09:00:00Z', '2026-03-01T09:30:00Z');
 
 CREATE TABLE kiv_velk_core_widget_actions (
-    widget_id TEXT,
-    feature_action_id TEXT,
-    action_type TEXT
+    widget_id TEXT NOT NULL,
+    feature_action_id TEXT NOT NULL,
+    action_type TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_actions (widget_id, feature_action_id, action_type) VALUES
     ('w-tr', 'a-start', 'FOLLOW_UP'),
@@ -112,8 +115,8 @@ INSERT INTO kiv_velk_core_widget_actions (widget_id, feature_action_id, action_t
     ('w-tr', 'a-export', 'CORE');
 
 CREATE TABLE kiv_velk_core_widget_state_transitions (
-    current_state_key TEXT,
-    action_id TEXT
+    current_state_key TEXT NOT NULL,
+    action_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id) VALUES
     ('transcribe_result', 'a-note'),
@@ -125,15 +128,17 @@ INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id
     ('transcribe_result', 'a-file');
 
 CREATE TABLE kiv_velk_core_widget_states (
-    widget_id TEXT,
-    state_key TEXT
+    widget_id TEXT NOT NULL,
+    state_key TEXT NOT NULL,
+    UNIQUE (widget_id, state_key)
 );
 INSERT INTO kiv_velk_core_widget_states (widget_id, state_key) VALUES
     ('w-tr', 'transcribe_result');
 
 CREATE TABLE transcribe_messages (
-    id TEXT,
-    content TEXT
+    id TEXT NOT NULL,
+    content TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO transcribe_messages (id, content) VALUES
     ('tr-3', '{"language":"en","segments":[{"id":"s-1","speaker_id":"spk-1","text":"Let us begin with the budget.","start_ms":0,"end_ms":2400,"is_final":true,"confidence":0.97}],"notes":[{"id":"n-1","timestamp_ms":1200,"text":"Ask about Q3","created_at":"2026-03-01T09:20:00Z"}],"bookmarks":[],"summary":"The budget was discussed.","seq":2,"audio_file_id":"file-audio-3","duration_ms":2400,"remote_updates":[{"seq":1,"update_b64":"AQI="},{"seq":2,"update_b64":"AwQ="}]}');

@@ -4,9 +4,9 @@
 -- docs.schema_scripts_answer runs it on an empty database.
 
 CREATE TABLE kiv_user_core_languages (
-    code TEXT,
+    code TEXT NOT NULL,
     bcp_47 TEXT,
-    name_us TEXT,
+    name_us TEXT NOT NULL,
     name_origin TEXT,
     is_keyboard_layout_supported INTEGER,
     is_active INTEGER
@@ -26,7 +26,7 @@ INSERT INTO kiv_velk_core_action_parameters (feature_action_id, parameter_id, is
     ('a-update', 'p-emoji', 0, 1);
 
 CREATE TABLE kiv_velk_core_feature_actions (
-    id TEXT,
+    id TEXT NOT NULL,
     key TEXT,
     feature_id TEXT
 );
@@ -48,20 +48,21 @@ INSERT INTO kiv_velk_core_message_parameters (message_id, parameter_id, paramete
     ('keyboard-settings', 'p-sound', 'true');
 
 CREATE TABLE kiv_velk_core_messages (
-    id TEXT,
-    thread_id TEXT,
-    widget_key TEXT,
-    widget_id TEXT,
+    id TEXT NOT NULL,
+    thread_id TEXT NOT NULL,
+    widget_key TEXT NOT NULL,
+    widget_id TEXT NOT NULL,
     widget_state_key TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget_state_key, created_at, updated_at) VALUES
     ('keyboard-settings', 'thread-1', 'writer_keyboard', 'w-wk', 'writer_keyboard_settings', '2026-04-01T08:02:00Z', '2026-04-01T08:03:00Z');
 
 CREATE TABLE kiv_velk_core_parameters (
     id TEXT PRIMARY KEY NOT NULL,
-    key TEXT,
+    key TEXT NOT NULL,
     type TEXT,
     value TEXT,
     display_name TEXT,
@@ -78,40 +79,43 @@ INSERT INTO kiv_velk_core_parameters (id, key, type, value, display_name, parent
     ('p-sound', 'writer_keyboard_sound_feedback', 'boolean', 'false', NULL, NULL, 7, NULL);
 
 CREATE TABLE kiv_velk_core_projects (
-    id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_projects (id, created_at, updated_at) VALUES
     ('project-1', '2026-04-01T08:00:00Z', '2026-04-01T08:00:00Z');
 
 CREATE TABLE kiv_velk_core_threads (
-    id TEXT,
-    project_id TEXT,
-    created_at TEXT,
-    updated_at TEXT
+    id TEXT NOT NULL,
+    project_id TEXT NOT NULL,
+    created_at TEXT NOT NULL,
+    updated_at TEXT NOT NULL,
+    UNIQUE (id)
 );
 INSERT INTO kiv_velk_core_threads (id, project_id, created_at, updated_at) VALUES
     ('thread-1', 'project-1', '2026-04-01T08:00:00Z', '2026-04-01T08:00:00Z');
 
 CREATE TABLE kiv_velk_core_widget_actions (
-    widget_id TEXT,
-    feature_action_id TEXT,
+    widget_id TEXT NOT NULL,
+    feature_action_id TEXT NOT NULL,
     action_type TEXT
 );
 INSERT INTO kiv_velk_core_widget_actions (widget_id, feature_action_id, action_type) VALUES
     ('w-wk', 'a-update', 'CORE');
 
 CREATE TABLE kiv_velk_core_widget_state_transitions (
-    current_state_key TEXT,
-    action_id TEXT
+    current_state_key TEXT NOT NULL,
+    action_id TEXT NOT NULL
 );
 INSERT INTO kiv_velk_core_widget_state_transitions (current_state_key, action_id) VALUES
     ('writer_keyboard_settings', 'a-update');
 
 CREATE TABLE kiv_velk_core_widget_states (
-    widget_id TEXT,
-    state_key TEXT
+    widget_id TEXT NOT NULL,
+    state_key TEXT NOT NULL,
+    UNIQUE (widget_id, state_key)
 );
 INSERT INTO kiv_velk_core_widget_states (widget_id, state_key) VALUES
     ('w-wk', 'writer_keyboard_settings');

@@ -162,8 +162,15 @@ TEST(ReadmeRoadClaims, IdsAreComparedAsTextsAndTheParameterIdIsNeverNull) {
     EXPECT_NE(upperStored, outcome(feature, "")) << feature;
     demo::Database db;
     db.exec(scriptOf(feature));
-    EXPECT_NO_THROW(db.exec("INSERT INTO kiv_velk_core_parameters (id) VALUES ('p-new')")) << feature;
-    EXPECT_THROW(db.exec("INSERT INTO kiv_velk_core_parameters (id) VALUES (NULL)"), std::runtime_error) << feature;
+    // A copy of a stored row under another id, and under none: the other
+    // columns keep what the script's own rules ask of them.
+    db.exec("CREATE TEMP TABLE copied AS SELECT * FROM kiv_velk_core_parameters LIMIT 1");
+    EXPECT_NO_THROW(
+        db.exec("UPDATE copied SET id = 'p-new'; INSERT INTO kiv_velk_core_parameters SELECT * FROM copied"))
+        << feature;
+    EXPECT_THROW(db.exec("UPDATE copied SET id = NULL; INSERT INTO kiv_velk_core_parameters SELECT * FROM copied"),
+                 std::runtime_error)
+        << feature;
   }
 }
 
