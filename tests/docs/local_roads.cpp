@@ -454,7 +454,8 @@ const std::map<std::string, SchemaNotes>& schemaNotes() {
         "their stored `type`, which the answer echoes (the value is still converted by it, below, so an `advanced` "
         "node of another type keeps its text and fails); only the children of a \"boolean\" or \"object\" node "
         "are read by their `type`: \"array_item\", \"array\", \"string\", \"integer\", \"boolean\" or "
-        "\"object\", and any other type there fails the widget's actions. The value of a \"boolean\" node "
+        "\"object\", and any other type there fails the widget's actions, and with them the whole answer. The value of "
+        "a \"boolean\" node "
         "becomes a JSON Boolean when it is \"true\" or \"false\", that of an \"integer\" node a JSON integer "
         "when its whole text reads as one; a boolean node's value is required, so any other text there (NULL "
         "included) fails the widget's actions, and with them the whole answer",
