@@ -83,10 +83,7 @@ const std::vector<Feature>& features() {
   static const std::vector<Feature> all = {
       {"ai_writer", "AI writer", &velk::detail::aiWriterLocalRoad, ""},
       {"homework_helper", "Homework helper", &velk::detail::homeworkHelperLocalRoad, ""},
-      {"link_shortener", "Link shortener", &velk::detail::linkShortenerLocalRoad,
-       "The text's `link_data` step names `link_shortener_links`, but no later step and not the final selection "
-       "uses that step, so SQLite never reads the table: the text runs on a database without it (the schema "
-       "script below has none)."},
+      {"link_shortener", "Link shortener", &velk::detail::linkShortenerLocalRoad, ""},
       {"prompt_bar", "Prompt bar and AI chat", &velk::detail::promptBarLocalRoad,
        "A message without an AI message (`agent_ai_messages`) has no local answer."},
       {"qr", "QR codes", &velk::detail::qrLocalRoad,
@@ -452,10 +449,16 @@ const std::map<std::string, SchemaNotes>& schemaNotes() {
          {"widget_actions_json", "the widget's actions, an array of `HomeworkHelperRawWidgetAction`"}}}},
       {"link_shortener",
        {{},
-        "the node's `type` chooses the record that reads it: \"array_item\", \"array\", \"string\", \"integer\", "
-        "\"boolean\" or \"object\" (any other type fails the widget's actions); the value of a \"boolean\" node "
-        "becomes a JSON Boolean when it is \"true\" or \"false\", that of an \"integer\" node a JSON "
-        "integer when its whole text reads as one",
+        "the action's own inputs are read as the records their keys name (`destination` a string node, `domain` "
+        "an array node, `advanced` a boolean node), and the children of an array node as array items, whatever "
+        "their stored `type`, which the answer echoes (the value is still converted by it, below, so an `advanced` "
+        "node of another type keeps its text and fails); only the children of a \"boolean\" or \"object\" node "
+        "are read by their `type`: \"array_item\", \"array\", \"string\", \"integer\", \"boolean\" or "
+        "\"object\", and any other type there fails the widget's actions, and with them the whole answer. The value of "
+        "a \"boolean\" node "
+        "becomes a JSON Boolean when it is \"true\" or \"false\", that of an \"integer\" node a JSON integer "
+        "when its whole text reads as one; a boolean node's value is required, so any other text there (NULL "
+        "included) fails the widget's actions, and with them the whole answer",
         {{"param_tree_json", "the actions' parameter rows, an array of `LinkShortenerFlatParamNode`"},
          {"widget_actions_json", "the widget's actions, an array of `LinkShortenerRawWidgetAction`"}}}},
       {"prompt_bar",
@@ -535,22 +538,173 @@ bool uniqueKey(const std::string& table, const std::string& column) {
   return table == "kiv_velk_core_parameters" && column == "id";
 }
 
+// ---------------------------------------------------------------------------
+// The data rules: what a repeated row and a NULL give, found on the
+// feature's schema script with one piece changed.
+
+// A table whose repeated row multiplies the text's rows: the columns a
+// second row must share for that (a copy with any one of them changed gives
+// the answer again), and what the copy gives.
+struct UniqueKey {
+  std::string table;
+  std::vector<std::string> columns;
+  std::string outcome;
+};
+
+// A column set to NULL in one row at a time: in how many of the rows that
+// hold a value it changes the outcome, whether it fails the answer in every
+// one, and the outcome in the first row it changes.
+struct NullOutcome {
+  std::string table;
+  std::string column;
+  std::size_t changed = 0;
+  std::size_t rows = 0;
+  bool failsInEveryRow = false;
+  std::string outcome;
+};
+
+struct DataRules {
+  std::vector<UniqueKey> keys;
+  std::vector<std::pair<std::string, std::string>> repeated;  // table -> what a copy of a row gives
+  std::vector<NullOutcome> nulls;
+  // A NULL parameter type in a row the actions' trees reach, which every
+  // such row gives alike: whether that is what no parameter links give (no
+  // action has parameters), and the outcome.
+  bool nullTypeEmptiesParameters = false;
+  std::string nullTypeOutcome;
+
+  const UniqueKey* keyOf(const std::string& table) const {
+    for (const UniqueKey& key : keys) {
+      if (key.table == table) return &key;
+    }
+    return nullptr;
+  }
+  bool notNull(const std::string& table, const std::string& column) const {
+    return std::any_of(nulls.begin(), nulls.end(), [&](const NullOutcome& n) {
+      return n.table == table && n.column == column && n.failsInEveryRow;
+    });
+  }
+};
+
+bool answers(const std::string& outcome) {
+  return outcome.rfind("the same answer", 0) == 0 || outcome.rfind("an answer", 0) == 0;
+}
+
+std::string outcomeOf(const demo::Road& road, demo::Database& db, const std::string& full,
+                      const std::vector<std::string>* arguments);
+
+// Runs the probes on `script`, the feature's tables without the rules'
+// constraints (the parameters' key, which the script always declares,
+// refuses its own probes, which are left out).
+DataRules dataRulesOf(const demo::Road& road, const std::string& script) {
+  demo::Database whole;
+  whole.exec(script);
+  sqlite3* db = whole.handle();
+  const std::string full = answerOf(road, whole);
+  // Each change is made and taken back on the one database.
+  auto probe = [&](const std::string& change) -> std::optional<std::string> {
+    whole.exec("SAVEPOINT rule");
+    std::optional<std::string> outcome;
+    try {
+      whole.exec(change);
+      if (sqlite3_changes(db) > 0) outcome = outcomeOf(road, whole, full, nullptr);
+    } catch (const std::runtime_error&) {
+    }
+    whole.exec("ROLLBACK TO rule; RELEASE rule");
+    return outcome;
+  };
+  DataRules rules;
+  for (const std::string& table : tableNames(db)) {
+    const std::vector<std::string> columns = columnsOf(db, table);
+    const std::vector<std::string> rowids = singleColumn(db, "SELECT rowid FROM " + table + " ORDER BY rowid");
+    // A copy of each row, with the column `changed` (when given) changed.
+    auto copy = [&](const std::string& rowid, const std::string& changed) {
+      std::string values;
+      for (const std::string& column : columns) {
+        values += (values.empty() ? "" : ", ") + (column == changed ? "coalesce(" + column + " || '~', '~')" : column);
+      }
+      return probe("INSERT INTO " + table + " SELECT " + values + " FROM " + table + " WHERE rowid = " + rowid);
+    };
+    for (const std::string& rowid : rowids) {
+      const auto outcome = copy(rowid, "");
+      if (!outcome || *outcome == "the same answer") continue;
+      if (answers(*outcome)) {
+        if (std::none_of(rules.repeated.begin(), rules.repeated.end(), [&](const auto& r) { return r.first == table; }))
+          rules.repeated.emplace_back(table, *outcome);
+        continue;
+      }
+      if (rules.keyOf(table)) continue;
+      UniqueKey key{table, {}, *outcome};
+      for (const std::string& column : columns) {
+        if (copy(rowid, column) == std::optional<std::string>("the same answer")) key.columns.push_back(column);
+      }
+      if (key.columns.empty()) throw std::runtime_error(table + ": a copy of a row fails whatever column differs");
+      rules.keys.push_back(std::move(key));
+    }
+    for (const std::string& column : columns) {
+      NullOutcome null{table, column, 0, 0, true, ""};
+      for (const std::string& rowid : rowids) {
+        const auto outcome = probe("UPDATE " + table + " SET " + column + " = NULL WHERE rowid = " + rowid + " AND " +
+                                   column + " IS NOT NULL");
+        if (!outcome) continue;
+        ++null.rows;
+        null.failsInEveryRow = null.failsInEveryRow && !answers(*outcome);
+        if (*outcome == "the same answer") continue;
+        if (null.changed++ == 0) null.outcome = *outcome;
+      }
+      // A column that already holds NULL in one of the rows cannot be declared NOT NULL.
+      null.failsInEveryRow = null.failsInEveryRow && null.rows == rowids.size();
+      if (null.changed > 0) rules.nulls.push_back(std::move(null));
+    }
+  }
+  if (std::find(tableNames(db).begin(), tableNames(db).end(), "kiv_velk_core_parameters") != tableNames(db).end()) {
+    const auto unlinked = probe("DELETE FROM kiv_velk_core_action_parameters");
+    std::set<std::string> outcomes;
+    for (const std::string& id : singleColumn(db, "SELECT id FROM kiv_velk_core_parameters ORDER BY rowid")) {
+      const auto outcome = probe("UPDATE kiv_velk_core_parameters SET type = NULL WHERE id = " + quoted(db, id) +
+                                 " AND type IS NOT NULL");
+      if (outcome && *outcome != "the same answer") outcomes.insert(*outcome);
+    }
+    if (outcomes.size() != 1) throw std::runtime_error("a NULL parameter type gives what its row decides");
+    rules.nullTypeOutcome = *outcomes.begin();
+    rules.nullTypeEmptiesParameters = unlinked == rules.nullTypeOutcome;
+  }
+  return rules;
+}
+
 // The script: a table for each table the texts read, with the columns they
 // read, and the least rows.
-std::string schemaScript(const Feature& feature, const demo::Road& road, const Reads& reads, demo::Database& least) {
+// With `rules`, the tables declare them: UNIQUE for the keys whose repeated
+// row multiplies the rows, NOT NULL for the columns whose NULL fails the
+// answer in every row.
+std::string schemaScript(const Feature& feature, const demo::Road& road, const Reads& reads, demo::Database& least,
+                         const DataRules* rules = nullptr) {
   sqlite3* db = least.handle();
   std::ostringstream out;
   out << "-- The local tables that the " << feature.title << " texts read, with only the columns they read, and\n"
       << "-- the least rows with which the example road (" << demoCommand(feature, road) << ")\n"
       << "-- gives its answer. Generated by tests/docs/local_roads.cpp; do not edit. The test\n"
       << "-- docs.schema_scripts_answer runs it on an empty database.\n";
+  if (rules) {
+    out << "-- UNIQUE and NOT NULL are the data rules of docs/local-roads.md: a second row with the\n"
+        << "-- same key multiplies the text's rows, and a NULL there fails the answer.\n";
+  }
   for (const auto& [table, unused] : reads.columns) {
     const auto columns = readColumns(db, reads, table);
-    out << "\nCREATE TABLE " << table << " (\n";
-    for (std::size_t i = 0; i < columns.size(); ++i) {
-      out << "    " << columns[i] << " " << typeOf(db, table, columns[i])
-          << (uniqueKey(table, columns[i]) ? " PRIMARY KEY NOT NULL" : "") << (i + 1 < columns.size() ? ",\n" : "\n");
+    std::vector<std::string> lines;
+    for (const std::string& column : columns) {
+      lines.push_back(column + " " + typeOf(db, table, column) +
+                      (uniqueKey(table, column)                 ? " PRIMARY KEY NOT NULL"
+                       : rules && rules->notNull(table, column) ? " NOT NULL"
+                                                                : ""));
     }
+    if (const UniqueKey* key = rules ? rules->keyOf(table) : nullptr) {
+      std::string names;
+      for (const auto& column : key->columns) names += (names.empty() ? "" : ", ") + column;
+      lines.push_back("UNIQUE (" + names + ")");
+    }
+    out << "\nCREATE TABLE " << table << " (\n";
+    for (std::size_t i = 0; i < lines.size(); ++i) out << "    " << lines[i] << (i + 1 < lines.size() ? ",\n" : "\n");
     out << ");\n";
     std::string values;
     for (const auto& column : columns) values += (values.empty() ? "" : " || ', ' || ") + ("quote(" + column + ")");
@@ -715,6 +869,11 @@ std::vector<std::string> conditionLines(const Feature& feature, const Text& text
   for (const auto& [column, expression] : conditions.computed) {
     lines.push_back("computed: " + code(column) + " = `" + expression + "`");
   }
+  for (const auto& [step, tables] : conditions.unused) {
+    lines.push_back("unused: the step " + code(step) + " names " + joined(tables) +
+                    ", but no later step and not the final select reads it, so SQLite never runs it and its "
+                    "conditions are left out above");
+  }
   return lines;
 }
 
@@ -874,7 +1033,7 @@ bool filesActionsByType(const demo::Road& road, demo::Database& least) {
 
 // The answer the road gives on `db`, or the failure a host meets, in words.
 std::string outcomeOf(const demo::Road& road, demo::Database& db, const std::string& full,
-                      const std::vector<std::string>* arguments = nullptr) {
+                      const std::vector<std::string>* arguments) {
   try {
     const std::string answer = road.answer(db, arguments ? *arguments : road.defaultArguments);
     if (answer == full) return "the same answer";
@@ -898,7 +1057,10 @@ std::string outcomeOf(const demo::Road& road, demo::Database& db, const std::str
     return "`DecodingError`, `" + std::string(velk::kindName(e.kind())) + "` at `" + e.pathString() + "`";
   } catch (const std::exception& e) {
     const std::string what = e.what();
-    if (what.rfind("expected one result row", 0) == 0) return "no row";
+    if (what.rfind("expected one result row", 0) == 0) {
+      const std::string rows = what.substr(what.rfind(' ') + 1);
+      return rows == "0" ? "no row" : rows + " rows";
+    }
     int status = 0;
     char* type = abi::__cxa_demangle(typeid(e).name(), nullptr, nullptr, &status);
     const std::string typeName = status == 0 && type ? type : typeid(e).name();
@@ -934,6 +1096,56 @@ std::string keyText(const std::optional<std::string>& key) {
   return !key ? "NULL" : key->empty() ? "the empty text" : code(*key);
 }
 
+// The data rules in words: the keys a repeated row breaks, what a copy of
+// a row gives elsewhere, and what a NULL gives, column by column.
+void writeDataRules(std::ostream& out, const Feature& feature, const Reads& reads, const DataRules& rules) {
+  const std::string script = "`docs/schema/" + feature.name + ".sql`";
+  out << "- Rows that must be unique, found by adding to " << script
+      << " a copy of each row, and then a copy with one column changed:\n";
+  for (const UniqueKey& key : rules.keys) {
+    out << "  - " << code(key.table) << ", one row for each " << joined(key.columns) << ": a second row with the same "
+        << (key.columns.size() == 1 ? "value" : "values") << " gives " << key.outcome
+        << " (which the host loop refuses: no single local row), and a copy with "
+        << (key.columns.size() == 1 ? "it" : "any one of them") << " changed gives the answer again; the script "
+        << "declares `UNIQUE (";
+    for (std::size_t i = 0; i < key.columns.size(); ++i) out << (i ? ", " : "") << key.columns[i];
+    out << ")`\n";
+  }
+  for (const auto& [table, outcome] : rules.repeated) {
+    out << "  - a copy of a " << code(table) << " row repeats what it holds in the answer: " << outcome << "\n";
+  }
+  out << "  - a copy of a row of any other table gives the same answer"
+      << (reads.columns.count("kiv_velk_core_parameters") ? " (the parameters' ids are the table's key, above)" : "")
+      << "\n";
+  out << "- NULL, found by setting one column of one row of " << script
+      << " to NULL, each row that holds a value in turn; every column not listed gives the same answer in every row. "
+         "Where a NULL fails the answer in every row, the script declares the column NOT NULL";
+  if (reads.columns.count("kiv_velk_core_parameters")) {
+    out << ". A NULL `type` (or `key`) in any one `kiv_velk_core_parameters` row that an action's tree reaches makes "
+           "the texts' `param_tree_json` fail to decode as a whole list: ";
+    if (rules.nullTypeEmptiesParameters) {
+      out << "the builders read it as no parameter rows, so every action's parameters are empty, as without any "
+             "`kiv_velk_core_action_parameters` row, and where the answer then fails, its error names the first "
+             "parameter the widget lacks, not the row that holds the NULL (";
+    } else {
+      out << "the mapper refuses it, whichever row holds the NULL (";
+    }
+    out << rules.nullTypeOutcome << "); a NULL `key` also loses that row's message parameter";
+  }
+  out << ":\n";
+  for (const NullOutcome& null : rules.nulls) {
+    out << "  - " << code(null.table + "." + null.column) << ", ";
+    if (null.failsInEveryRow) {
+      out << (null.rows == 1 ? "in its one row" : "in every row") << " (NOT NULL): ";
+    } else if (null.changed == null.rows) {
+      out << (null.rows == 1 ? "in the one row that holds a value: " : "in every row, the first shown: ");
+    } else {
+      out << "in " << null.changed << " of " << null.rows << " rows, the first shown: ";
+    }
+    out << null.outcome << "\n";
+  }
+}
+
 // What a host meets, on the feature's schema script, with one piece of its
 // rows changed: the widget keys its message may hold, and the answer or
 // failure for each missing piece.
@@ -950,7 +1162,7 @@ void writeMissingPieces(std::ostream& out, const Feature& feature, const demo::R
     db.exec(script);
     db.exec(change);
     if (sqlite3_changes(db.handle()) == 0) return std::nullopt;
-    return outcomeOf(road, db, full);
+    return outcomeOf(road, db, full, nullptr);
   };
   std::vector<std::string> accepted;
   std::vector<std::pair<std::string, std::string>> refused;
@@ -1046,9 +1258,11 @@ void writeHostSchema(std::ostream& out, const Feature& feature, const demo::Road
       << "least rows.\n\n";
   writeConditions(out, feature, road, least);
   // The probes below store what the test schema refuses (NULL action
-  // types), as a host's tables may: they run on the schema script, whose
-  // tables declare only the column types.
+  // types), as a host's tables may: they run on the schema script without
+  // the data rules, whose tables declare only the column types (and the
+  // parameters' key).
   const std::string script = schemaScript(feature, road, reads, least);
+  const DataRules rules = dataRulesOf(road, script);
   demo::Database scripted;
   scripted.exec(script);
   const auto flagColumns = flags(feature, road, reads, scripted);
@@ -1100,6 +1314,7 @@ void writeHostSchema(std::ostream& out, const Feature& feature, const demo::Road
     out << "- JSON texts stored in columns:\n";
     for (const auto& [column, what] : notes.jsonColumns) out << "  - " << code(column) << ": " << what << "\n";
   }
+  writeDataRules(out, feature, reads, rules);
   writeMissingPieces(out, feature, road, script);
 }
 
@@ -1135,7 +1350,8 @@ int writeSchema(const std::vector<demo::Road>& roads, const std::string& name) {
   const Reads reads = readsOf(feature, road);
   demo::Database least;
   trimToLeastRows(road, least);
-  std::cout << schemaScript(feature, road, reads, least);
+  const DataRules rules = dataRulesOf(road, schemaScript(feature, road, reads, least));
+  std::cout << schemaScript(feature, road, reads, least, &rules);
   return 0;
 }
 
@@ -1170,33 +1386,37 @@ void writeDocument(const std::vector<demo::Road>& roads) {
   }
 
   const Needs needs = oldestSqlite(all);
-  std::cout
-      << "# What each local road reads\n\n"
-         "Generated by `tests/docs/local_roads.cpp` from the library's SQL texts; do not edit. Rewrite it "
-         "with\n`cmake --build <build> --target velk_docs`; the test `docs.local_roads_current` checks that "
-         "it is current.\n\n"
-         "For every feature: the pairs of its local road table (widget state and action key, with the text\n"
-         "the host runs, the mapper and the action key the answer reports) and the result columns of each\n"
-         "text's final select, which the tests check against the row record's key list; the tables and\n"
-         "columns its texts read (as SQLite's authorizer reports them when\n"
-         "the texts are prepared on `tests/fixtures/schema.sql`), the SQL functions they call, the least\n"
-         "rows of the feature's example data with which its example road still gives its answer (every row\n"
-         "listed is needed: without any one of them the text gives no row, the mapper refuses it, or the\n"
-         "answer changes), and what a host's tables must hold for the texts to answer. The rows are named by\n"
-         "columns the texts read: a key column, else the id and key columns they read. Another action needs\n"
-         "the rows of its own widget state and actions in the same way. What the tables must hold comes\n"
-         "from the texts' own join and filter conditions, checked on the least rows, and ends with what a\n"
-         "host meets when one piece is missing: the widget keys the road takes, and the answer or error\n"
-         "without the message, without the widget state or transitions of the pair's state, and with a\n"
-         "flag stored as 'true'.\n\n"
-         "Each feature's `docs/schema/<feature>.sql` is a runnable script: its tables with only the columns\n"
-         "the texts read, typed as the test schema types them (`kiv_velk_core_parameters.id` as the table's\n"
-         "PRIMARY KEY, NOT NULL), and its least rows. The test `docs.schema_scripts_answer` runs each on an empty\n"
-         "database and gets the example road's answer.\n\n"
-         "## SQLite\n\n"
-         "Every text prepares and runs on SQLite "
-      << versionText(needs.version) << " or later (the test `docs.sqlite_runs_every_text` runs them\n"
-      << "on the test host's SQLite and records its version). What sets the version:\n\n";
+  std::cout << "# What each local road reads\n\n"
+               "Generated by `tests/docs/local_roads.cpp` from the library's SQL texts; do not edit. Rewrite it "
+               "with\n`cmake --build <build> --target velk_docs`; the test `docs.local_roads_current` checks that "
+               "it is current.\n\n"
+               "For every feature: the pairs of its local road table (widget state and action key, with the text\n"
+               "the host runs, the mapper and the action key the answer reports) and the result columns of each\n"
+               "text's final select, which the tests check against the row record's key list; the tables and\n"
+               "columns its texts read (as SQLite's authorizer reports them when\n"
+               "the texts are prepared on `tests/fixtures/schema.sql`), the SQL functions they call, the least\n"
+               "rows of the feature's example data with which its example road still gives its answer (every row\n"
+               "listed is needed: without any one of them the text gives no row, the mapper refuses it, or the\n"
+               "answer changes), and what a host's tables must hold for the texts to answer. The rows are named by\n"
+               "columns the texts read: a key column, else the id and key columns they read. Another action needs\n"
+               "the rows of its own widget state and actions in the same way. What the tables must hold comes\n"
+               "from the texts' own join and filter conditions, checked on the least rows, and ends with what a\n"
+               "host meets when one piece is missing: the widget keys the road takes, and the answer or error\n"
+               "without the message, without the widget state or transitions of the pair's state, and with a\n"
+               "flag stored as 'true'. Before that come the data rules: the rows that must be unique (a repeated\n"
+               "row of the key multiplies the text's rows) and what a NULL gives, column by column. A step of a\n"
+               "text that nothing reads is marked unused, and its conditions are left out.\n\n"
+               "Each feature's `docs/schema/<feature>.sql` is a runnable script: its tables with only the columns\n"
+               "the texts read, typed as the test schema types them (`kiv_velk_core_parameters.id` as the table's\n"
+               "PRIMARY KEY, NOT NULL), the feature's data rules as constraints (UNIQUE for the keys whose repeated\n"
+               "row multiplies the text's rows, NOT NULL for the columns whose NULL fails the answer in every row),\n"
+               "and its least rows. The test `docs.schema_scripts_answer` runs each on an empty database and gets the\n"
+               "example road's answer; the data rules are found on the script without its constraints, one piece\n"
+               "changed at a time, and `RoadDataRules.*` (`tests/docs/readme_road_claims.cpp`) holds them.\n\n"
+               "## SQLite\n\n"
+               "Every text prepares and runs on SQLite "
+            << versionText(needs.version) << " or later (the test `docs.sqlite_runs_every_text` runs them\n"
+            << "on the test host's SQLite and records its version). What sets the version:\n\n";
   for (const auto& reason : needs.reasons) std::cout << "- " << reason << "\n";
   std::cout << "\nFunctions the texts call: " << joined(all.functions) << ".\n" << body.str();
 }

@@ -1,15 +1,21 @@
-// The README's statements about what a host meets on each road, run as the
-// road reference finds them: each feature's schema script
-// (docs/schema/<feature>.sql) on an empty database, one piece of its rows
-// changed, and the example road asked for its answer.
+// The README's statements about what a host meets on each road, and the
+// road reference's data rules (the keys a repeated row breaks, what a NULL
+// gives), run as the road reference finds them: each feature's schema
+// script (docs/schema/<feature>.sql) on an empty database, one piece of its
+// rows changed, and the example road asked for its answer.
 //
 // A program of its own, built with the example host, whose roads it runs.
 
 #include <gtest/gtest.h>
 
+#include <sqlite3.h>
+
 #include <chrono>
 #include <fstream>
 #include <functional>
+#include <map>
+#include <regex>
+#include <set>
 #include <sstream>
 #include <string>
 #include <vector>
@@ -37,14 +43,22 @@ std::string scriptOf(const std::string& feature) {
   return out.str();
 }
 
+// The script without its data rules: no UNIQUE and no NOT NULL, so that a
+// change may break them.
+std::string withoutRules(const std::string& script) {
+  static const std::regex rules(" NOT NULL|,\n    UNIQUE \\([^)]*\\)");
+  return std::regex_replace(script, rules, "");
+}
+
 // What the road gives, in words: "answer " and the answer, or the failure.
+// The script is the feature's own unless one is given.
 std::string outcome(const std::string& feature, const std::string& change,
-                    const std::vector<std::string>* arguments = nullptr) {
+                    const std::vector<std::string>* arguments = nullptr, const std::string* script = nullptr) {
   // The answers hold default dates: one fixed time keeps them the same.
   const velk::ScopedFixedClock clock(velk::Clock::TimePoint(std::chrono::hours(24 * 20454)));
   const demo::Road& road = roadOf(feature);
   demo::Database db;
-  db.exec(scriptOf(feature));
+  db.exec(script ? *script : scriptOf(feature));
   if (!change.empty()) db.exec(change);
   try {
     return "answer " + road.answer(db, arguments ? *arguments : road.defaultArguments);
@@ -162,8 +176,237 @@ TEST(ReadmeRoadClaims, IdsAreComparedAsTextsAndTheParameterIdIsNeverNull) {
     EXPECT_NE(upperStored, outcome(feature, "")) << feature;
     demo::Database db;
     db.exec(scriptOf(feature));
-    EXPECT_NO_THROW(db.exec("INSERT INTO kiv_velk_core_parameters (id) VALUES ('p-new')")) << feature;
-    EXPECT_THROW(db.exec("INSERT INTO kiv_velk_core_parameters (id) VALUES (NULL)"), std::runtime_error) << feature;
+    // A copy of a stored row under another id, and under none: the other
+    // columns keep what the script's own rules ask of them.
+    db.exec("CREATE TEMP TABLE copied AS SELECT * FROM kiv_velk_core_parameters LIMIT 1");
+    EXPECT_NO_THROW(
+        db.exec("UPDATE copied SET id = 'p-new'; INSERT INTO kiv_velk_core_parameters SELECT * FROM copied"))
+        << feature;
+    EXPECT_THROW(db.exec("UPDATE copied SET id = NULL; INSERT INTO kiv_velk_core_parameters SELECT * FROM copied"),
+                 std::runtime_error)
+        << feature;
+  }
+}
+
+// The columns of a table in the script, in its order.
+std::vector<std::string> columnsOf(demo::Database& db, const std::string& table) {
+  std::vector<std::string> out;
+  sqlite3_stmt* statement = nullptr;
+  const std::string sql = "SELECT name FROM pragma_table_info('" + table + "') ORDER BY cid";
+  sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &statement, nullptr);
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+  }
+  sqlite3_finalize(statement);
+  return out;
+}
+
+// A copy of the table's first row, with `changed` (when given) changed.
+std::string copyOfFirstRow(demo::Database& db, const std::string& table, const std::string& changed = "") {
+  std::string values;
+  for (const std::string& column : columnsOf(db, table)) {
+    values += (values.empty() ? "" : ", ") + (column == changed ? "coalesce(" + column + " || '~', '~')" : column);
+  }
+  return "INSERT INTO " + table + " SELECT " + values + " FROM " + table + " WHERE rowid = (SELECT min(rowid) FROM " +
+         table + ")";
+}
+
+// The road reference's keys: a second row that shares them multiplies the
+// text's rows, which the host loop refuses, while a copy with any one of
+// them changed gives the answer again; the script declares each key UNIQUE,
+// and no other (the parameters' id is its table's key).
+TEST(RoadDataRules, ARepeatedRowOfAKeyMultipliesTheRowsAndTheScriptDeclaresTheKey) {
+  using Keys = std::map<std::string, std::vector<std::string>>;
+  const std::map<std::string, Keys> ownTables = {
+      {"ai_writer", {{"ai_writer_docs", {"message_id"}}, {"ai_writer_messages", {"message_id"}}}},
+      {"homework_helper", {}},
+      {"link_shortener", {{"link_shortener_messages", {"message_id"}}}},
+      {"prompt_bar", {{"agent_ai_messages", {"message_id"}}}},
+      {"qr", {{"qr_code_messages", {"message_id"}}}},
+      {"qr_analytics", {{"qr_code_analytics_messages", {"message_id"}}}},
+      {"scan_code", {{"qr_code_messages", {"message_id"}}}},
+      {"speech_compose", {{"speech_compose_messages", {"message_id"}}}},
+      {"transcribe", {{"transcribe_messages", {"id"}}}},
+      {"writer_keyboard", {}},
+  };
+  for (const std::string& feature : features()) {
+    Keys keys = ownTables.at(feature);
+    keys["kiv_velk_core_messages"] = {"id"};
+    keys["kiv_velk_core_threads"] = {"id"};
+    keys["kiv_velk_core_projects"] = {"id"};
+    // The prompt bar finds its widget states by the message's widget key.
+    keys["kiv_velk_core_widget_states"] = {feature == "prompt_bar" ? "widget_key" : "widget_id", "state_key"};
+    const std::string script = scriptOf(feature), loose = withoutRules(script);
+    const std::string answer = outcome(feature, "");
+    demo::Database db;
+    db.exec(script);
+    std::set<std::string> declared;
+    for (const auto& [table, unused] : keys) {
+      EXPECT_THROW(db.exec(copyOfFirstRow(db, table)), std::runtime_error) << feature << ": " << table;
+    }
+    sqlite3_stmt* statement = nullptr;
+    sqlite3_prepare_v2(db.handle(),
+                       "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND tbl_name <> "
+                       "'kiv_velk_core_parameters'",
+                       -1, &statement, nullptr);
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      declared.insert(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    std::set<std::string> expected;
+    for (const auto& [table, unused] : keys) expected.insert(table);
+    EXPECT_EQ(declared, expected) << feature;
+    for (const auto& [table, columns] : keys) {
+      const std::string repeated = outcome(feature, copyOfFirstRow(db, table), nullptr, &loose);
+      EXPECT_TRUE(repeated.starts_with("expected one result row") && !repeated.ends_with(" got 0"))
+          << feature << ": " << table << ": " << repeated;
+      for (const std::string& column : columns) {
+        EXPECT_EQ(outcome(feature, copyOfFirstRow(db, table, column), nullptr, &loose), answer)
+            << feature << ": " << table << "." << column;
+      }
+    }
+  }
+}
+
+// What a NULL gives where the road reference states it: a timestamp fails
+// the row, a display name reads as the key (the widget shows the key of a
+// node without one), a node without a field order comes after its
+// siblings, and a message without a widget id finds no widget state. Each
+// on the script without its rules; the script itself refuses the NULL
+// wherever it fails the answer.
+TEST(RoadDataRules, ANullReadsAsTheRoadReferenceSays) {
+  for (const std::string& feature : features()) {
+    const std::string loose = withoutRules(scriptOf(feature));
+    const std::string id = roadOf(feature).defaultArguments.at(2);
+    const struct {
+      const char* table;
+      const char* column;
+      const char* where;
+      const char* outcome;
+    } timestamps[] = {
+        {"kiv_velk_core_messages", "created_at", "id = '", "DecodingError valueNotFound at message_created_at"},
+        {"kiv_velk_core_messages", "updated_at", "id = '", "DecodingError valueNotFound at message_updated_at"},
+        {"kiv_velk_core_threads", "created_at", "", "DecodingError valueNotFound at thread_created_at"},
+        {"kiv_velk_core_threads", "updated_at", "", "DecodingError valueNotFound at thread_updated_at"},
+        {"kiv_velk_core_projects", "created_at", "", "DecodingError valueNotFound at project_created_at"},
+        {"kiv_velk_core_projects", "updated_at", "", "DecodingError valueNotFound at project_updated_at"},
+    };
+    for (const auto& t : timestamps) {
+      const std::string change = std::string("UPDATE ") + t.table + " SET " + t.column + " = NULL" +
+                                 (*t.where ? std::string(" WHERE ") + t.where + id + "'" : "");
+      EXPECT_EQ(outcome(feature, change, nullptr, &loose), t.outcome) << feature << ": " << t.table << "." << t.column;
+      // Speech compose also reads the newest writer message, whose own
+      // timestamps the answer does not need: its messages' are not NOT NULL.
+      if (feature != "speech_compose" || std::string_view(t.table) != "kiv_velk_core_messages") {
+        EXPECT_THROW(outcome(feature, change), std::runtime_error) << feature << ": the script takes the NULL";
+      }
+    }
+    // The message's widget id: no widget state row is found for it.
+    const std::string widget =
+        outcome(feature, "UPDATE kiv_velk_core_messages SET widget_id = NULL WHERE id = '" + id + "'", nullptr, &loose);
+    const std::string noState = outcome(feature, "DELETE FROM kiv_velk_core_widget_states", nullptr, &loose);
+    if (feature == "prompt_bar") {
+      // The prompt bar finds its widget states by the widget key.
+      EXPECT_EQ(widget, outcome(feature, "")) << feature;
+    } else {
+      EXPECT_EQ(widget, noState) << feature;
+    }
+  }
+  const std::string loose = withoutRules(scriptOf("link_shortener"));
+  const std::string displayName =
+      outcome("link_shortener", "UPDATE kiv_velk_core_parameters SET display_name = NULL WHERE id = 'p-destination'",
+              nullptr, &loose);
+  EXPECT_TRUE(holds(displayName, R"("key":"destination","type":"string","required":true,"display_name":"destination")"))
+      << displayName;
+  // Password comes first among the advanced node's children by its field
+  // order 1; without one it follows the click limit.
+  const std::string whole = outcome("link_shortener", "");
+  const std::string unordered =
+      outcome("link_shortener", "UPDATE kiv_velk_core_parameters SET field_order = NULL WHERE id = 'p-password'",
+              nullptr, &loose);
+  ASSERT_TRUE(holds(whole, "\"key\":\"password\"") && holds(unordered, "\"key\":\"password\"")) << unordered;
+  EXPECT_LT(whole.find("\"key\":\"password\""), whole.find("\"key\":\"click_limit_value\""));
+  EXPECT_GT(unordered.find("\"key\":\"password\""), unordered.find("\"key\":\"click_limit_value\""));
+}
+
+// A NULL type in one parameter row that an action's tree reaches: the
+// parameter rows do not decode as a list, so every action has no
+// parameters, exactly as without any parameter links, and the error (where
+// there is one) names the parameter the widget then lacks first; the
+// transcribe and writer keyboard mappers refuse the unreadable list instead.
+TEST(RoadDataRules, ANullParameterTypeEmptiesEveryActionsParameters) {
+  for (const std::string& feature : features()) {
+    const std::string loose = withoutRules(scriptOf(feature));
+    demo::Database db;
+    db.exec(loose);
+    std::vector<std::string> ids;
+    sqlite3_stmt* statement = nullptr;
+    if (sqlite3_prepare_v2(db.handle(), "SELECT id FROM kiv_velk_core_parameters ORDER BY rowid", -1, &statement,
+                           nullptr) != SQLITE_OK) {
+      continue;  // the feature's texts read no parameters
+    }
+    while (sqlite3_step(statement) == SQLITE_ROW) {
+      ids.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
+    }
+    sqlite3_finalize(statement);
+    const std::string whole = outcome(feature, "");
+    const std::string unlinked = outcome(feature, "DELETE FROM kiv_velk_core_action_parameters", nullptr, &loose);
+    ASSERT_NE(unlinked, whole) << feature;
+    std::size_t reached = 0;
+    for (const std::string& id : ids) {
+      const std::string nulled =
+          outcome(feature, "UPDATE kiv_velk_core_parameters SET type = NULL WHERE id = '" + id + "'", nullptr, &loose);
+      // A row the trees do not reach changes nothing; one they reach
+      // empties them all.
+      if (nulled == whole) continue;
+      ++reached;
+      const std::map<std::string, std::string> refusals = {
+          {"transcribe", "TranscribeMapperError: invalidFieldType (param_tree_json: malformed JSON)"},
+          {"writer_keyboard", "WriterKeyboardMapperError another kind: Failed to parse param_tree_json"},
+      };
+      const auto refusal = refusals.find(feature);
+      EXPECT_EQ(nulled, refusal == refusals.end() ? unlinked : refusal->second) << feature << ": " << id;
+    }
+    EXPECT_GT(reached, 0u) << feature;
+  }
+}
+
+// The link shortener reads the action's inputs and the items of an array
+// by their place, echoing any stored type (but converting the value by it);
+// only the children of a boolean or object node are read by their type. A boolean node's value is
+// required: a text other than "true" or "false" fails the whole answer.
+TEST(RoadDataRules, LinkShortenerNodesAreReadByTheirPlaceOrByTheirType) {
+  const struct {
+    const char* change;
+    const char* outcome;  // what the answer holds, or the failure
+  } cases[] = {
+      {"UPDATE kiv_velk_core_parameters SET type = 'weird' WHERE id = 'p-destination'",
+       R"(answer {"key":"destination","type":"weird")"},
+      {"UPDATE kiv_velk_core_parameters SET type = 'weird' WHERE id = 'p-domain-1'",
+       R"(answer {"key":"sho_rt","type":"weird")"},
+      // The value is converted by the stored type: "false" stays a text,
+      // which the boolean input does not read.
+      {"UPDATE kiv_velk_core_parameters SET type = 'weird' WHERE id = 'p-advanced'",
+       "DecodingError typeMismatch at actions.core.link_shortener_update.parameters.advanced.value"},
+      {"UPDATE kiv_velk_core_parameters SET type = 'weird' WHERE id = 'p-password'",
+       "DecodingError dataCorrupted at actions.core.link_shortener_update.parameters.advanced.values[0].type"},
+      {"UPDATE kiv_velk_core_parameters SET type = 'Boolean' WHERE id = 'p-password'",
+       "DecodingError dataCorrupted at actions.core.link_shortener_update.parameters.advanced.values[0].type"},
+      {"UPDATE kiv_velk_core_parameters SET value = 'yes' WHERE id = 'p-advanced'",
+       "DecodingError keyNotFound at actions.core.link_shortener_update.parameters.advanced.value"},
+      {"UPDATE kiv_velk_core_parameters SET value = 'yes' WHERE id = 'p-password'",
+       "DecodingError keyNotFound at actions.core.link_shortener_update.parameters.advanced.values[0].value"},
+      {"UPDATE kiv_velk_core_parameters SET value = NULL WHERE id = 'p-password'",
+       "DecodingError keyNotFound at actions.core.link_shortener_update.parameters.advanced.values[0].value"},
+  };
+  for (const auto& c : cases) {
+    const std::string got = outcome("link_shortener", c.change);
+    const std::string expected = c.outcome;
+    if (expected.starts_with("answer ")) {
+      EXPECT_TRUE(got.starts_with("answer ") && holds(got, expected.substr(7))) << c.change << ": " << got;
+    } else {
+      EXPECT_EQ(got, expected) << c.change;
+    }
   }
 }
 

@@ -94,6 +94,7 @@ TextConditions conditionsOf(const std::string& sql, sqlite3* db) {
   TextConditions out;
   for (const auto& exclusion : joins.exclusions) out.exclusions.push_back({exclusion, {}});
   out.choices = joins.choices;
+  out.unused = joins.unused;
   std::map<Term, Term> parent;
   std::function<Term(const Term&)> root = [&](const Term& term) -> Term {
     auto found = parent.find(term);

@@ -83,6 +83,8 @@ struct TextConditions {
   std::vector<Excluded> exclusions;
   std::vector<textjoins::Choice> choices;
   std::vector<std::pair<std::string, std::string>> computed;
+  // The steps nothing reads, with the tables they name (see TextJoins).
+  std::vector<std::pair<std::string, std::vector<std::string>>> unused;
 };
 
 // The conditions of `sql`, whose base tables are the tables of `db`.

@@ -160,13 +160,33 @@ class Reader {
 
   TextJoins conditions() {
     TextJoins out;
+    const std::set<std::string> used = usedSteps();
     // A scope comes after the scope it is written in: an exclusion reaches
     // the subqueries inside it before their conditions are read.
     for (int s = 0; s < static_cast<int>(scopes_.size()); ++s) {
+      if (!scopes_[s].step.empty() && !used.count(scopes_[s].step)) continue;
       readConditions(s, out);
       readChoice(s, out);
     }
     out.computed.assign(computed_.begin(), computed_.end());
+    for (const auto& [step, unused] : steps_) {
+      if (used.count(step)) continue;
+      std::vector<std::string> tables;
+      for (const Scope& scope : scopes_) {
+        if (scope.step != step) continue;
+        for (const auto& [alias, source] : scope.sources) {
+          if (source.kind == Source::Kind::table &&
+              std::find(tables.begin(), tables.end(), source.name) == tables.end()) {
+            tables.push_back(source.name);
+          }
+        }
+      }
+      out.unused.emplace_back(step, std::move(tables));
+    }
+    // In the text's order.
+    std::sort(out.unused.begin(), out.unused.end(), [&](const auto& a, const auto& b) {
+      return scopes_[steps_.at(a.first)].begin < scopes_[steps_.at(b.first)].begin;
+    });
     return out;
   }
 
@@ -355,6 +375,24 @@ class Reader {
       return true;
     }
     return false;
+  }
+
+  // The steps the final select reads, and the steps those read, each
+  // through the scopes written inside them too.
+  std::set<std::string> usedSteps() const {
+    std::set<std::string> used;
+    std::vector<std::string> pending = {""};
+    while (!pending.empty()) {
+      const std::string step = pending.back();
+      pending.pop_back();
+      for (const Scope& scope : scopes_) {
+        if (scope.step != step) continue;
+        for (const auto& [alias, source] : scope.sources) {
+          if (source.kind == Source::Kind::step && used.insert(source.name).second) pending.push_back(source.name);
+        }
+      }
+    }
+    return used;
   }
 
   // The steps a scope reads (in the scopes written inside it too), then

@@ -73,6 +73,10 @@ struct TextJoins {
   // A computed column used in a condition, with the columns its expression
   // reads: "step.column" -> the expression's text.
   std::vector<std::pair<std::string, std::string>> computed;
+  // The steps that no later step and not the final select read: SQLite
+  // never runs them, so their conditions, which are left out above, hold
+  // nothing. Each with the tables it names.
+  std::vector<std::pair<std::string, std::vector<std::string>>> unused;
 };
 
 // `tables` names the base tables; every other name a text selects from is

@@ -57,6 +57,11 @@ std::vector<std::string> conditions(const std::string& sql) {
     for (const auto& step : e.reads) line += " " + step;
     out.push_back(line);
   }
+  for (const auto& [step, tables] : joins.unused) {
+    std::string line = "unused " + step + " reading";
+    for (const auto& table : tables) line += " " + table;
+    out.push_back(line);
+  }
   for (const auto& c : joins.choices) {
     out.push_back("choice in '" + c.step + "': first " + c.limit + " by " + text(c.ordered) +
                   (c.descending ? " descending" : " ascending") + " (" + c.order + ")");
@@ -123,11 +128,19 @@ TEST(TextJoins, ReadsEachConditionAsTheRowsItPutsTogether) {
        "SELECT l.id FROM links l WHERE NOT EXISTS (SELECT 1 FROM params p WHERE p.id = l.param_id)",
        {"params.id@#0 = links.param_id@#1 (not 0)",
         "exclusion 0 in '' of links: NOT EXISTS (SELECT 1 FROM params p WHERE p.id = l.param_id); reads"}},
+      {"a step that no later step and not the final select reads adds no condition; the steps it reads stay used",
+       "WITH md AS (SELECT m.id AS message_id FROM msgs m WHERE m.id = ?1),\n"
+       "link_data AS (SELECT l.param_id FROM links l JOIN md ON l.id = md.message_id WHERE l.param_id = 'x'),\n"
+       "also_unused AS (SELECT s.id FROM side s JOIN link_data ld ON s.id = ld.param_id),\n"
+       "used_inside AS (SELECT r.id FROM recs r WHERE r.id = ?1)\n"
+       "SELECT md.message_id FROM md WHERE EXISTS (SELECT 1 FROM used_inside u WHERE u.id = md.message_id)",
+       {"msgs.id@md#0 = ?1", "recs.id@used_inside#1 = ?1", "recs.id@used_inside#1 = msgs.id@md#0",
+        "unused link_data reading links", "unused also_unused reading side"}},
       {"ORDER BY with LIMIT is a choice of rows; ORDER BY alone and LIMIT alone are not",
        "WITH newest AS (\n    SELECT m.id FROM msgs m JOIN side s ON s.message_id = m.id\n"
        "    ORDER BY m.created_at DESC, m.id\n    LIMIT 1\n),\n"
        "ordered AS (SELECT r.id FROM recs r ORDER BY r.id),\nany_one AS (SELECT r.id FROM recs r LIMIT 1)\n"
-       "SELECT n.id FROM newest n",
+       "SELECT n.id FROM newest n CROSS JOIN ordered o CROSS JOIN any_one a",
        {"side.message_id@newest#0 = msgs.id@newest#1",
         "choice in 'newest': first 1 by msgs.created_at@newest#1 descending (m.created_at DESC, m.id)"}},
   };
