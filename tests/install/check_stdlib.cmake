@@ -7,9 +7,11 @@
 #         -DGENERATOR=<generator> -DPACKAGE_STDLIB=<libstdc++|libc++>
 #         -DSAME_CXX=<this build's compiler> "-DSAME_FLAGS=<its flags>"
 #         [-DSAME_TOOLCHAIN=<its toolchain file>] ["-DSAME_PREFIX_PATH=<its prefixes>"]
-#         -DOTHER_CXX=<compiler> "-DOTHER_FLAGS=<its flags>" -DOTHER_STDLIB=<its library>
+#         [-DOTHER_CXX=<compiler> "-DOTHER_FLAGS=<its flags>" -DOTHER_STDLIB=<its library>]
 #         [-DALSO_SAME_CXX=<another compiler that uses the package's library>]
 #         -P check_stdlib.cmake
+# Without OTHER_CXX (a cross build) only this build's own compiler and
+# toolchain are configured.
 file(REMOVE_RECURSE "${WORK}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${WORK}/prefix"
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE output)
@@ -57,12 +59,16 @@ set(with_also_same -DCMAKE_CXX_COMPILER=${ALSO_SAME_CXX})
 
 # Each case, its fields "|"-separated: name, host project, expected exit (0
 # or 1), a pattern its output must match, and its compiler and flags.
-set(cases
-  "another library in CMAKE_CXX_FLAGS|consumer|1|${refusal}|other"
-  "another library, package not required|optional|0|velk_FOUND=0 target=no|other"
-  "the package's library, this build's compiler and toolchain|consumer|0|Generating done|same")
-if(NOT OTHER_FLAGS STREQUAL "")
-  list(APPEND cases "another library in add_compile_options|options|1|${refusal}|other_compiler")
+set(cases "the package's library, this build's compiler and toolchain|consumer|0|Generating done|same")
+if(OTHER_CXX)
+  list(APPEND cases
+    "another library in CMAKE_CXX_FLAGS|consumer|1|${refusal}|other"
+    "another library, package not required|optional|0|velk_FOUND=0 target=no|other")
+  if(NOT OTHER_FLAGS STREQUAL "")
+    list(APPEND cases "another library in add_compile_options|options|1|${refusal}|other_compiler")
+  endif()
+else()
+  message("another library's cases left out: a cross build's package is for the target alone")
 endif()
 if(ALSO_SAME_CXX)
   list(APPEND cases "the package's library from another compiler|consumer|0|Generating done|also_same")
