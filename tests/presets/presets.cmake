@@ -8,7 +8,9 @@
 #   cmake -DSOURCE_DIR=<dir> -DMODE=print -DWHAT=ios|macos -P presets.cmake
 #     Prints the iOS deployment target of the ios-arm64 preset, or the macOS
 #     minimum the README states (no preset builds for macOS).
-cmake_minimum_required(VERSION 3.25)
+# CMake 3.21 reads a presets file of version 3 (toolchainFile); string(JSON)
+# is 3.19's.
+cmake_minimum_required(VERSION 3.22)
 set(velk_presets android-arm64-v8a android-armeabi-v7a ios-arm64)
 
 file(READ "${SOURCE_DIR}/CMakePresets.json" velk_presets_json)
