@@ -1,8 +1,8 @@
-// The README's row-helper snippet, compiled from the README's own text (the
-// build extracts it into readme_result_row.inc): its row decodes and the
-// mapper answers it; with the widget key that no feature uses, the QR
-// mapper refuses it; and a QR code still being generated has no local
-// answer.
+// The row-helper snippet of docs/features.md (QR codes), compiled from the
+// document's own text (the build extracts it into readme_result_row.inc):
+// its row decodes and the mapper answers it; with the widget key that no
+// feature uses, the QR mapper refuses it; and a QR code still being
+// generated has no local answer.
 
 #include <gtest/gtest.h>
 
@@ -23,7 +23,7 @@ struct ReadmeRow {
   std::string body;
 };
 
-// Runs the README's snippet as written and keeps what it makes.
+// Runs the document's snippet as written and keeps what it makes.
 ReadmeRow readmeRow() {
 #include "readme_result_row.inc"
   return ReadmeRow{row, record, body};

@@ -1,9 +1,9 @@
 #!/usr/bin/env bash
-# Writes the README's C++ snippet that holds PATTERN (an awk regular
-# expression) to OUT, as the README has it, so that a test can compile the
-# snippet into a program and run it. Fails when no snippet, or more than
-# one, holds the pattern.
-#   readme_snippet.sh README PATTERN OUT
+# Writes the C++ snippet of DOCUMENT (the README or a document in docs/)
+# that holds PATTERN (an awk regular expression) to OUT, as the document has
+# it, so that a test can compile the snippet into a program and run it.
+# Fails when no snippet of the document, or more than one, holds the pattern.
+#   readme_snippet.sh DOCUMENT PATTERN OUT
 set -euo pipefail
 readme="$1"
 pattern="$2"
@@ -13,7 +13,7 @@ awk -v pattern="$pattern" '
   /^```$/ && inside { inside = 0; if (text ~ pattern) { found++; kept = text } next }
   inside { text = text $0 "\n" }
   END {
-    if (found != 1) { printf "README snippets holding %s: %d, not one\n", pattern, found > "/dev/stderr"; exit 1 }
+    if (found != 1) { printf "%s: snippets holding %s: %d, not one\n", FILENAME, pattern, found > "/dev/stderr"; exit 1 }
     printf "%s", kept
   }
 ' "$readme" > "$out.tmp"
