@@ -2,7 +2,7 @@
 # names the file, what is wrong with it and the target that rewrites it; a
 # current file passes. Each case runs the real check on a scratch copy.
 #
-#   cmake -DVELK_SOURCE_DIR=<repo> -DWORK_DIR=<scratch> -DCHECK=area_headers|document -P stale_files.cmake
+#   cmake -DVELK_SOURCE_DIR=<repo> -DWORK_DIR=<scratch> -DCHECK=area_headers|document -P stale_generated.cmake
 #
 # area_headers: cmake/area_headers.cmake over a copy of velk/ (the area
 # headers as committed, every other header empty: the check reads only the
@@ -13,7 +13,7 @@
 cmake_policy(SET CMP0007 NEW)
 
 if(NOT VELK_SOURCE_DIR OR NOT WORK_DIR OR NOT CHECK MATCHES "^(area_headers|document)$")
-  message(FATAL_ERROR "usage: cmake -DVELK_SOURCE_DIR=<repo> -DWORK_DIR=<scratch> -DCHECK=area_headers|document -P stale_files.cmake")
+  message(FATAL_ERROR "usage: cmake -DVELK_SOURCE_DIR=<repo> -DWORK_DIR=<scratch> -DCHECK=area_headers|document -P stale_generated.cmake")
 endif()
 
 set(failures "")
