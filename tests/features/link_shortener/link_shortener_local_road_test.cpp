@@ -14,6 +14,7 @@
 #include "support/json_testing.hpp"
 #include "support/small_stack.hpp"
 #include "support/sqlite_host.hpp"
+#include "support/text_copies.hpp"
 
 namespace velk {
 namespace {
@@ -222,7 +223,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 TEST(LinkShortenerInitiateQuery, TextByteForByte) {
   const std::string& sql = LinkShortenerInitiateQuery::sql();
   EXPECT_EQ(&sql, &LinkShortenerInitiateQuery::sql());
-  EXPECT_EQ(sql, testing::readFixture("link_shortener/initiate_query.sql"));
+  EXPECT_EQ(testing::textCopyDifference(sql, "link_shortener/initiate_query.sql"), "");
   const auto lines = linesOf(sql);
   const auto fixed = std::find(lines.begin(), lines.end(), "    WHERE ws.state_key = 'link_shortener_no_content'");
   ASSERT_NE(fixed, lines.end());
