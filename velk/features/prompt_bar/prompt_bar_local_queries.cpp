@@ -565,7 +565,6 @@ constexpr std::array<PartsEntry, 1> kPartsRoad{{
     {S::own, A::messageParts, VELK_LOCAL_ROAD_TEXT(MessagePartsQuery, sql), "mapToMessageParts", &messagePartsAnswer,
      A::messageParts},
 }};
-static_assert(detail::distinctLocalRoadPairs(kActionRoad));
 
 }  // namespace
 

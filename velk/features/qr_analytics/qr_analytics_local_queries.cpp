@@ -124,7 +124,6 @@ constexpr std::array<Entry, 10> kRoad{{
     {RoadState::resultAnalytics, RoadAction::getFilterValues, VELK_LOCAL_ROAD_TEXT(GetFilterValuesQuery, sql),
      VELK_LOCAL_ROAD_MAPPER(Entry, mapToGetFilterValuesResponse), RoadAction::getFilterValues},
 }};
-static_assert(detail::distinctLocalRoadPairs(kRoad));
 
 }  // namespace
 

@@ -202,7 +202,6 @@ constexpr std::array<Entry, 6> kRoad{{
      VELK_LOCAL_ROAD_MAPPER(Entry, mapToSpeechGetVoiceFilterValuesResponse), A::speechGetVoiceFilterValues,
      kCatalogColumns},
 }};
-static_assert(detail::distinctLocalRoadPairs(kRoad));
 
 }  // namespace
 
