@@ -286,20 +286,23 @@ TEST_F(LinkShortenerLocalRoad, AChainDeeperThanTheReaderTakesEndsOnASmallThread)
 }
 
 TEST_F(LinkShortenerLocalRoad, AChainAsDeepAsTheReaderTakesAnswersOnASmallThread) {
-  // 508 levels are the most whose typed widget the reader takes (509 are
-  // refused); the answer holds every one of them.
-  for (int levels : {508, 509}) {
+  // The typed widget's JSON holds each node as an object and its list of
+  // children, below eight levels of the widget, its action and the nodes
+  // above the chain: this many chained nodes are the most whose typed widget
+  // the reader takes (one more is refused); the answer holds every one.
+  constexpr int kMost = (static_cast<int>(kJsonNestingLimit) - 8) / 2;
+  for (int levels : {kMost, kMost + 1}) {
     SCOPED_TRACE(levels);
     const auto r = rowAfter(deepChain(levels).c_str());
     testing::runOnStack(std::size_t(512) << 10, [&] {
       try {
         const std::string text = encode(binding().mapper(r));
-        EXPECT_EQ(levels, 508);
-        std::size_t found = 0;
+        EXPECT_EQ(levels, kMost);
+        int found = 0;
         for (std::size_t at = 0; (at = text.find(R"("key":"deep")", at)) != std::string::npos; ++at) ++found;
-        EXPECT_EQ(found, 508u);
+        EXPECT_EQ(found, kMost);
       } catch (const DecodingError& e) {
-        EXPECT_EQ(levels, 509) << e.what();
+        EXPECT_EQ(levels, kMost + 1) << e.what();
       }
     });
   }
