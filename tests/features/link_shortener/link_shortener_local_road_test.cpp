@@ -286,10 +286,11 @@ TEST_F(LinkShortenerLocalRoad, AChainDeeperThanTheReaderTakesEndsOnASmallThread)
 }
 
 TEST_F(LinkShortenerLocalRoad, AChainAsDeepAsTheReaderTakesAnswersOnASmallThread) {
-  // The typed widget's JSON holds each node as an object and its list of
-  // children, below eight levels of the widget, its action and the nodes
-  // above the chain: this many chained nodes are the most whose typed widget
-  // the reader takes (one more is refused); the answer holds every one.
+  // The widget JSON that the typed widget is read from holds each chained
+  // node as an object and its list of children (two levels), below eight
+  // levels (the widget, its action sets and action, and the nodes above the
+  // chain): this many chained nodes are the most the reader takes (one more
+  // is refused); the answer holds every one.
   constexpr int kMost = (static_cast<int>(kJsonNestingLimit) - 8) / 2;
   for (int levels : {kMost, kMost + 1}) {
     SCOPED_TRACE(levels);
