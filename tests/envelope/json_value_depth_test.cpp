@@ -234,7 +234,8 @@ TEST(DeepValues, JsonValueTypesReportTheirOwnFailureForTheValueAsked) {
   const Case cases[] = {
       {"a lone number", roundTrip<AnyCodableValue>, "1e400", "", unsupported},
       {"inside an array", roundTrip<AnyCodableValue>, "[1,-1e400]", "", unsupported},
-      {"deep inside", roundTrip<AnyCodableValue>, nested(900, true, "[1e400]"), "", unsupported},
+      {"deep inside, at the limit", roundTrip<AnyCodableValue>,
+       nested(static_cast<int>(kJsonNestingLimit) - 1, true, "[1e400]"), "", unsupported},
       {"function call argument", roundTrip<A2uiFunctionCall>, R"({"@call":"f","args":{"a":[1,1e400]}})", "args.a",
        unsupported},
       {"A2UI JSON", roundTrip<A2UIJSON>, "[1,1e400]", "", unsupportedA2ui},

@@ -270,10 +270,10 @@ std::string deepChain(int levels) {
 }
 
 TEST_F(LinkShortenerLocalRoad, AChainDeeperThanTheReaderTakesEndsOnASmallThread) {
-  // 4 000 object nodes below the targeting node: the node maps nest deeper
-  // than any JSON text the reader takes, so the typed widget made from them
-  // is refused, not crashed on.
-  db.exec(deepChain(4000));
+  // Object nodes below the targeting node, four times the reader's depth
+  // limit of them: the node maps nest deeper than any JSON text the reader
+  // takes, so the typed widget made from them is refused, not crashed on.
+  db.exec(deepChain(4 * static_cast<int>(kJsonNestingLimit)));
   testing::runOnStack(std::size_t(512) << 10, [&] {
     const auto r = row("msg-new");
     try {
