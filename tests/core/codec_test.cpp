@@ -601,32 +601,33 @@ TEST(ReaderRefusals, InvalidUtf8AndLoneSurrogatesAreDataCorruptedAtRoot) {
   EXPECT_EQ(velk::decode<std::string>(R"("\ud83d\ude00")"), "\xf0\x9f\x98\x80");
 }
 
-TEST(ReaderRefusals, NestingPast1024IsDataCorrupted) {
+TEST(ReaderRefusals, NestingPastTheLimitIsDataCorrupted) {
+  constexpr int kLimit = static_cast<int>(velk::kJsonNestingLimit);
   auto arrays = [](int depth) { return std::string(depth, '[') + std::string(depth, ']'); };
   auto objects = [](int depth) {
     std::string s;
     for (int i = 0; i < depth - 1; ++i) s += R"({"a":)";
     return s + "{}" + std::string(depth - 1, '}');
   };
-  // 1024 levels read whatever the innermost value; 1025 never do.
+  // The limit's levels read whatever the innermost value; one more never do.
   auto arraysAround = [](int depth, std::string_view inner) {
     return std::string(depth, '[') + std::string(inner) + std::string(depth, ']');
   };
   for (const char* inner : {"", "1", "\"s\"", "null", "12345678901234567890123"}) {
     SCOPED_TRACE(inner);
-    EXPECT_NO_THROW(velk::decode<AnyCodableValue>(arraysAround(1023, std::string("[") + inner + "]")));
-    EXPECT_NO_THROW(velk::decode<AnyCodableValue>(R"({"a":)" + arraysAround(1023, inner) + "}"));
-    EXPECT_EQ(decodeError<AnyCodableValue>(arraysAround(1025, inner)).kind(), Kind::dataCorrupted);
-    EXPECT_EQ(decodeError<AnyCodableValue>(R"({"a":)" + arraysAround(1024, inner) + "}").kind(), Kind::dataCorrupted);
+    EXPECT_NO_THROW(velk::decode<AnyCodableValue>(arraysAround(kLimit - 1, std::string("[") + inner + "]")));
+    EXPECT_NO_THROW(velk::decode<AnyCodableValue>(R"({"a":)" + arraysAround(kLimit - 1, inner) + "}"));
+    EXPECT_EQ(decodeError<AnyCodableValue>(arraysAround(kLimit + 1, inner)).kind(), Kind::dataCorrupted);
+    EXPECT_EQ(decodeError<AnyCodableValue>(R"({"a":)" + arraysAround(kLimit, inner) + "}").kind(), Kind::dataCorrupted);
   }
-  EXPECT_NO_THROW(velk::decode<AnyCodableValue>(arrays(1024)));
-  EXPECT_NO_THROW(velk::decode<AnyCodableValue>(objects(1024)));
-  EXPECT_EQ(decodeError<AnyCodableValue>(arrays(1025)).kind(), Kind::dataCorrupted);
-  EXPECT_EQ(decodeError<AnyCodableValue>(objects(1025)).kind(), Kind::dataCorrupted);
+  EXPECT_NO_THROW(velk::decode<AnyCodableValue>(arrays(kLimit)));
+  EXPECT_NO_THROW(velk::decode<AnyCodableValue>(objects(kLimit)));
+  EXPECT_EQ(decodeError<AnyCodableValue>(arrays(kLimit + 1)).kind(), Kind::dataCorrupted);
+  EXPECT_EQ(decodeError<AnyCodableValue>(objects(kLimit + 1)).kind(), Kind::dataCorrupted);
   // The deeper reading leaves the next document at the usual limit.
-  EXPECT_NO_THROW(velk::decode<AnyCodableValue>(arraysAround(1024, "1")));
-  EXPECT_EQ(decodeError<AnyCodableValue>(arrays(1025)).kind(), Kind::dataCorrupted);
-  EXPECT_EQ(decodeError<Inner>(objects(5000)).kind(), Kind::dataCorrupted);
+  EXPECT_NO_THROW(velk::decode<AnyCodableValue>(arraysAround(kLimit, "1")));
+  EXPECT_EQ(decodeError<AnyCodableValue>(arrays(kLimit + 1)).kind(), Kind::dataCorrupted);
+  EXPECT_EQ(decodeError<Inner>(objects(5 * kLimit)).kind(), Kind::dataCorrupted);
 }
 
 TEST(ReaderRefusals, InvalidJsonIsDataCorruptedAtRoot) {

@@ -1,7 +1,8 @@
 // Rewrites the byte-exact copies of the SQL texts that the road tests compare
 // the library's texts with (tests/fixtures/...): after a deliberate change of
 // a text, `cmake --build <build> --target velk_text_fixtures` writes them
-// anew and `git diff tests/fixtures` shows the change for review.
+// anew and `git diff tests/fixtures` shows the change for review. The list
+// of copies is tests/support/text_copies.hpp, which the tests read too.
 //
 //   velk_text_fixture_writer <fixtures directory>
 
@@ -10,27 +11,10 @@
 #include <iostream>
 #include <sstream>
 #include <string>
-#include <vector>
 
-#include <velk/velk.hpp>
+#include "support/text_copies.hpp"
 
 namespace {
-
-struct Copy {
-  const char* file;  // under the fixtures directory
-  const std::string& text;
-};
-
-std::vector<Copy> copies() {
-  return {
-      {"homework_helper/no_content_query.sql", velk::HomeworkHelperInitiateQuery::sql()},
-      {"link_shortener/initiate_query.sql", velk::LinkShortenerInitiateQuery::sql()},
-      {"qr_analytics/message_state_query.sql", velk::GetFilterValuesQuery::sql()},
-      {"qr_update_style_query.sql", velk::UpdateQrStyleQuery::sql()},
-      {"scan_code/result_query.sql", velk::StoreScannedCodeQuery::sql()},
-      {"transcribe/message_state_query.sql", velk::TakeNoteTranscribeQuery::sql()},
-  };
-}
 
 std::string contentOf(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
@@ -47,11 +31,12 @@ int main(int argc, char** argv) {
     return 2;
   }
   const std::filesystem::path root(argv[1]);
-  for (const Copy& copy : copies()) {
+  for (const velk::testing::TextCopy& copy : velk::testing::textCopies()) {
     const std::filesystem::path path = root / copy.file;
-    if (std::filesystem::exists(path) && contentOf(path) == copy.text) continue;
+    const std::string& text = copy.text();
+    if (std::filesystem::exists(path) && contentOf(path) == text) continue;
     std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out << copy.text;
+    out << text;
     if (!out) {
       std::cerr << "velk_text_fixture_writer: cannot write " << path << "\n";
       return 1;

@@ -66,37 +66,58 @@ std::string surfaceWithCall(const std::string& args) {
 
 TEST(DeepValues, EveryRecursiveValueAtTheReadersLimitOnASmallStack) {
   struct Case {
-    const char* name;
+    std::string name;
     std::function<void(const std::string&)> run;
     std::string json;
     bool fits = true;  // false: the reader refuses it
   };
-  const int limit = 1024;
+  constexpr int kLimit = static_cast<int>(kJsonNestingLimit);
   std::vector<Case> cases;
   for (bool objects : {false, true}) {
-    cases.push_back({"AnyCodableValue", roundTrip<AnyCodableValue>, nested(limit, objects)});
-    cases.push_back({"A2UIJSON", roundTrip<A2UIJSON>, nested(limit, objects)});
-    cases.push_back({"AI part JSON value", roundTrip<AgentAiMessagePartJsonValue>, nested(limit, objects)});
-    cases.push_back({"user part JSON value", roundTrip<AgentUserMessagePartJsonValue>, nested(limit, objects)});
-    cases.push_back({"PromptBarAnyCodable", roundTrip<PromptBarAnyCodable>, nested(limit, objects)});
-    cases.push_back({"one level too deep", roundTrip<AnyCodableValue>, nested(limit + 1, objects), false});
+    cases.push_back({"AnyCodableValue", roundTrip<AnyCodableValue>, nested(kLimit, objects)});
+    cases.push_back({"A2UIJSON", roundTrip<A2UIJSON>, nested(kLimit, objects)});
+    cases.push_back({"AI part JSON value", roundTrip<AgentAiMessagePartJsonValue>, nested(kLimit, objects)});
+    cases.push_back({"user part JSON value", roundTrip<AgentUserMessagePartJsonValue>, nested(kLimit, objects)});
+    cases.push_back({"PromptBarAnyCodable", roundTrip<PromptBarAnyCodable>, nested(kLimit, objects)});
+    cases.push_back({"one level too deep", roundTrip<AnyCodableValue>, nested(kLimit + 1, objects), false});
   }
-  cases.push_back({"AI part row content", roundTrip<AgentAiMessagesParts>,
-                   aiPartRow("text", R"({"text":)" + nested(1000, false) + "}")});
-  cases.push_back({"surface message data model", roundTrip<A2UISurfaceMessage>,
-                   R"({"version":"v","updateDataModel":{"surfaceId":"s","value":)" + nested(1000, true) + "}}"});
-  cases.push_back({"component extra member", roundTrip<A2UIComponent>,
-                   R"({"id":"i","component":"c","deep":)" + nested(1000, false) + "}"});
-  cases.push_back(
-      {"function call args", roundTrip<A2uiFunctionCall>, R"({"@call":"f","args":{"a":)" + nested(1000, true) + "}}"});
-  cases.push_back(
-      {"event context", roundTrip<A2uiEvent>, R"({"name":"n","context":{"a":)" + nested(1000, false) + "}}"});
-  cases.push_back(
-      {"stream chunk with a bound text", roundTrip<StreamingChunkV4>,
-       testing::withUuids(R"({"type":"part","data":)" +
-                          aiPartRow("a2ui", surfaceWithCall(R"({"a":)" + nested(1000, false) + "}")) +
-                          R"(,"message_id":"m1","agent_ai_message_id":"am1","agent_ai_message_part_id":"@U",)"
-                          R"("position_index":0,"render_target":"timeline"})")});
+  // Values inside records: `around` levels of the record hold the value, so
+  // a value of the limit less those reaches the limit, and one level more
+  // is refused.
+  struct Inside {
+    const char* name;
+    std::function<void(const std::string&)> run;
+    int around;
+    std::function<std::string(const std::string&)> wrap;
+  };
+  const Inside inside[] = {
+      {"AI part row content", roundTrip<AgentAiMessagesParts>, 2,
+       [](const std::string& v) { return aiPartRow("text", R"({"text":)" + v + "}"); }},
+      {"surface message data model", roundTrip<A2UISurfaceMessage>, 2,
+       [](const std::string& v) { return R"({"version":"v","updateDataModel":{"surfaceId":"s","value":)" + v + "}}"; }},
+      {"component extra member", roundTrip<A2UIComponent>, 1,
+       [](const std::string& v) { return R"({"id":"i","component":"c","deep":)" + v + "}"; }},
+      {"function call args", roundTrip<A2uiFunctionCall>, 2,
+       [](const std::string& v) { return R"({"@call":"f","args":{"a":)" + v + "}}"; }},
+      {"event context", roundTrip<A2uiEvent>, 2,
+       [](const std::string& v) { return R"({"name":"n","context":{"a":)" + v + "}}"; }},
+      // The chunk, its part row, the surface, its components, the component,
+      // its text and the call's args.
+      {"stream chunk with a bound text", roundTrip<StreamingChunkV4>, 7,
+       [](const std::string& v) {
+         return testing::withUuids(R"({"type":"part","data":)" +
+                                   aiPartRow("a2ui", surfaceWithCall(R"({"a":)" + v + "}")) +
+                                   R"(,"message_id":"m1","agent_ai_message_id":"am1","agent_ai_message_part_id":"@U",)"
+                                   R"("position_index":0,"render_target":"timeline"})");
+       }},
+  };
+  for (const Inside& c : inside) {
+    for (bool objects : {false, true}) {
+      cases.push_back({c.name, c.run, c.wrap(nested(kLimit - c.around, objects))});
+      cases.push_back(
+          {std::string(c.name) + ", one level too deep", c.run, c.wrap(nested(kLimit - c.around + 1, objects)), false});
+    }
+  }
 
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -213,7 +234,8 @@ TEST(DeepValues, JsonValueTypesReportTheirOwnFailureForTheValueAsked) {
   const Case cases[] = {
       {"a lone number", roundTrip<AnyCodableValue>, "1e400", "", unsupported},
       {"inside an array", roundTrip<AnyCodableValue>, "[1,-1e400]", "", unsupported},
-      {"deep inside", roundTrip<AnyCodableValue>, nested(900, true, "[1e400]"), "", unsupported},
+      {"deep inside, at the limit", roundTrip<AnyCodableValue>,
+       nested(static_cast<int>(kJsonNestingLimit) - 1, true, "[1e400]"), "", unsupported},
       {"function call argument", roundTrip<A2uiFunctionCall>, R"({"@call":"f","args":{"a":[1,1e400]}})", "args.a",
        unsupported},
       {"A2UI JSON", roundTrip<A2UIJSON>, "[1,1e400]", "", unsupportedA2ui},

@@ -157,7 +157,7 @@ TEST(AnyCodableValue, AsAMemberAndWhereReadingFails) {
     }
   }
   // Deep values read and write back.
-  std::string deep = std::string(1000, '[') + "1" + std::string(1000, ']');
+  const std::string deep = std::string(velk::kJsonNestingLimit, '[') + "1" + std::string(velk::kJsonNestingLimit, ']');
   EXPECT_EQ(velk::encode(velk::decode<V>(deep)), deep);
 }
 

@@ -80,9 +80,15 @@ void roundTrip(const std::string& json) {
   EXPECT_EQ(encode(assigned), json);
 }
 
-// Content options and nodes take two JSON levels each; 512 of them are
-// 1 023 levels, the most the reader takes.
-constexpr int kLimit = 512;
+// Content options and nodes take two JSON levels each (the record and its
+// list) but the innermost, which has no list: the most records whose chain
+// the reader takes.
+constexpr int kLimit = (static_cast<int>(kJsonNestingLimit) + 1) / 2;
+// Places along such a chain where the cases below change a record.
+constexpr int kFifth = kLimit / 5;
+constexpr int kTwoFifths = 2 * kLimit / 5;
+constexpr int kHalf = kLimit / 2;
+constexpr int kThreeFifths = 3 * kLimit / 5;
 
 TEST(DeepRecords, NestedRecordsAtTheReadersLimitOnASmallStack) {
   struct Case {
@@ -185,56 +191,61 @@ TEST(DeepRecords, TheFirstFailingKeyDepthFirstInKeyOrder) {
   const Case cases[] = {
       {"the innermost label before its parent's", optionDecode,
        chain(kLimit, [&](int i) { return i >= kLimit - 2 ? unlabelled : option(i); }), Kind::keyNotFound,
-       repeated("values[0]", 511, "display_name"), "No value associated with key \"display_name\"."},
+       repeated("values[0]", kLimit - 1, "display_name"), "No value associated with key \"display_name\"."},
       {"a required flag before the children", optionDecode,
        chain(kLimit,
              [&](int i) {
-               if (i == 300) return Level{R"("key":"k","type":"t","required":"x")", R"("display_name":"d")", ""};
+               if (i == kThreeFifths)
+                 return Level{R"("key":"k","type":"t","required":"x")", R"("display_name":"d")", ""};
                return i == kLimit - 1 ? unlabelled : option(i);
              }),
-       Kind::typeMismatch, repeated("values[0]", 300, "required"), "Expected a Boolean but found a string instead."},
+       Kind::typeMismatch, repeated("values[0]", kThreeFifths, "required"),
+       "Expected a Boolean but found a string instead."},
       {"a deep child before its parent's later sibling", optionDecode,
        chain(kLimit,
              [&](int i) {
-               if (i == 200) return Level{option(i).head, option(i).tail, R"(,{"key":1})"};
+               if (i == kTwoFifths) return Level{option(i).head, option(i).tail, R"(,{"key":1})"};
                return i == kLimit - 1 ? unlabelled : option(i);
              }),
-       Kind::keyNotFound, repeated("values[0]", 511, "display_name"), "No value associated with key \"display_name\"."},
+       Kind::keyNotFound, repeated("values[0]", kLimit - 1, "display_name"),
+       "No value associated with key \"display_name\"."},
       {"children that are no list", optionDecode,
        options(kLimit, kLimit - 1,
                {R"("key":"k","type":"t","required":false,"values":7)", R"("display_name":"d")", ""}),
-       Kind::typeMismatch, repeated("values[0]", 511, "values"), "Expected an array but found a number instead."},
+       Kind::typeMismatch, repeated("values[0]", kLimit - 1, "values"),
+       "Expected an array but found a number instead."},
       {"an unknown node type before a parent's missing flag", nodeDecode,
        chain(kLimit,
              [&](int i) {
-               if (i == 300) return Level{node(i, kLimit).head, R"("display_name":"d")", ""};
+               if (i == kThreeFifths) return Level{node(i, kLimit).head, R"("display_name":"d")", ""};
                if (i == kLimit - 1) return Level{R"("key":"s","type":"Boolean")", node(i, kLimit).tail, ""};
                return node(i, kLimit);
              }),
-       Kind::dataCorrupted, repeated("values[0]", 511, "type"), "Unknown LinkShortenerParamNode type: Boolean"},
+       Kind::dataCorrupted, repeated("values[0]", kLimit - 1, "type"), "Unknown LinkShortenerParamNode type: Boolean"},
       {"a switch value before its children", nodeDecode,
        chain(kLimit,
              [&](int i) {
-               if (i == 100) return Level{R"("key":"b","type":"boolean","value":"yes")", node(i, kLimit).tail, ""};
+               if (i == kFifth) return Level{R"("key":"b","type":"boolean","value":"yes")", node(i, kLimit).tail, ""};
                if (i == kLimit - 1) return Level{R"("key":"s","type":"Boolean")", node(i, kLimit).tail, ""};
                return node(i, kLimit);
              }),
-       Kind::typeMismatch, repeated("values[0]", 100, "value"), "Expected a Boolean but found a string instead."},
+       Kind::typeMismatch, repeated("values[0]", kFifth, "value"), "Expected a Boolean but found a string instead."},
       {"a deep child before a failing sibling", nodeDecode,
        chain(kLimit,
              [&](int i) {
                const std::string sibling =
                    R"(,{"key":"i","type":"integer","value":1.5,"required":false,"display_name":"d"})";
-               if (i == 250) return Level{node(i, kLimit).head, node(i, kLimit).tail, sibling};
+               if (i == kHalf) return Level{node(i, kLimit).head, node(i, kLimit).tail, sibling};
                if (i == kLimit - 1) return Level{node(i, kLimit).head, R"("required":false)", ""};
                return node(i, kLimit);
              }),
-       Kind::keyNotFound, repeated("values[0]", 511, "display_name"), "No value associated with key \"display_name\"."},
+       Kind::keyNotFound, repeated("values[0]", kLimit - 1, "display_name"),
+       "No value associated with key \"display_name\"."},
       {"a failing sibling after a sound deep child", nodeDecode,
-       nodes(kLimit, 250,
-             Level{node(250, kLimit).head, node(250, kLimit).tail,
+       nodes(kLimit, kHalf,
+             Level{node(kHalf, kLimit).head, node(kHalf, kLimit).tail,
                    R"(,{"key":"i","type":"integer","value":1.5,"required":false,"display_name":"d"})"}),
-       Kind::dataCorrupted, repeated("values[0]", 250, "values[1].value"),
+       Kind::dataCorrupted, repeated("values[0]", kHalf, "values[1].value"),
        "Parsed JSON number <1.5> does not fit in Int64."},
   };
 

@@ -1,18 +1,21 @@
-// Checks over every feature's local road table: each text's final select
-// gives its row record's columns in key-list order, and for the features with
-// a dispatch, every pair of the table resolves to its text while every other
-// (state, action) pair fails with the feature's dispatch error.
+// Checks over every feature's local road table: no (state, action) pair
+// appears twice in a table, each text's final select gives its row record's
+// columns in key-list order, and for the features with a dispatch, every pair
+// of the table resolves to its text while every other (state, action) pair
+// fails with the feature's dispatch error.
 
 #include <sqlite3.h>
 
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <filesystem>
 #include <functional>
 #include <map>
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <variant>
 #include <vector>
@@ -35,6 +38,66 @@ std::vector<LocalRoadDescription> everyRoad() {
           detail::speechComposeLocalRoad(),
           detail::transcribeLocalRoad(),
           detail::writerKeyboardLocalRoad()};
+}
+
+// The first (state, action) pair that a table of `road` lists twice, named
+// with the feature and the table's row record; empty when there is none. A
+// table is the entries of one row record: the prompt bar answers the user
+// message action from two of them, one table each. A pair listed twice in a
+// dispatch would keep only one of its entries, unseen.
+std::string repeatedPair(const LocalRoadDescription& road) {
+  std::set<std::tuple<std::string_view, std::string_view, std::string_view>> seen;
+  for (const LocalRoadPair& pair : road.pairs) {
+    if (!seen.emplace(pair.rowName, pair.state, pair.action).second) {
+      return std::string(road.feature) + ": the table of " + std::string(pair.rowName) + " lists " +
+             std::string(pair.state) + "-" + std::string(pair.action) + " twice";
+    }
+  }
+  return "";
+}
+
+// The directories of velk/features/, each a feature with a local road table.
+std::set<std::string> featureDirectories() {
+  std::set<std::string> out;
+  const auto root = std::filesystem::path(VELK_FIXTURES_DIR) / ".." / ".." / "velk" / "features";
+  for (const auto& entry : std::filesystem::directory_iterator(root)) {
+    if (entry.is_directory()) out.insert(entry.path().filename().string());
+  }
+  return out;
+}
+
+TEST(LocalRoadTables, NoTableListsAPairTwiceAndEveryFeaturesTableIsChecked) {
+  std::set<std::string> features;
+  for (const LocalRoadDescription& road : everyRoad()) {
+    EXPECT_EQ(repeatedPair(road), "");
+    features.emplace(road.feature);
+  }
+  // The checks of this file run over these tables: a feature left out of
+  // everyRoad() would go unchecked.
+  EXPECT_EQ(features, featureDirectories());
+}
+
+TEST(LocalRoadTables, APairListedTwiceIsNamed) {
+  const auto pair = [](std::string_view row, std::string_view state, std::string_view action) {
+    LocalRoadPair p;
+    p.rowName = row;
+    p.state = state;
+    p.action = action;
+    return p;
+  };
+  const struct {
+    std::vector<LocalRoadPair> pairs;
+    const char* repeated;
+  } cases[] = {
+      {{pair("Row", "s", "a"), pair("Row", "s", "b"), pair("Row", "t", "a")}, ""},
+      {{pair("Row", "s", "a"), pair("OtherRow", "s", "a")}, ""},
+      {{pair("Row", "s", "a"), pair("Row", "t", "b"), pair("Row", "s", "a")}, "f: the table of Row lists s-a twice"},
+      {{pair("OtherRow", "s", "a"), pair("Row", "s", "a"), pair("OtherRow", "s", "a")},
+       "f: the table of OtherRow lists s-a twice"},
+  };
+  for (const auto& c : cases) {
+    EXPECT_EQ(repeatedPair(LocalRoadDescription{"f", false, c.pairs}), c.repeated);
+  }
 }
 
 // The result columns of a text's final select, as SQLite names them.

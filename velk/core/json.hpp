@@ -660,6 +660,11 @@ void releaseParserMemory();
 // ---------------------------------------------------------------------------
 // Entry points
 
+// The deepest nesting decode reads: this many levels of arrays and objects,
+// whatever the innermost value. A document that nests deeper is refused as
+// a whole (dataCorrupted at the root), before any record reads it.
+inline constexpr std::size_t kJsonNestingLimit = 1024;
+
 namespace detail {
 // Parses a JSON text for the lifetime of the object. Nested parses (a mapper
 // decoding a JSON text column while another decode is running) each get

@@ -134,10 +134,11 @@ simdjson::simdjson_result<dom::element> Reader::parse(std::string_view text, boo
   for (int attempt = 0;; ++attempt) {
     simdjson::simdjson_result<dom::element> result = simdjson::MEMALLOC;
     // A new or released reader first gets its parser on the library's
-    // kernel, at the size the parse asks for; failing that, it is as a parse
-    // that cannot get its buffers.
+    // kernel, at the size the parse asks for and the library's depth limit
+    // (not the parser's own default); failing that, it is as a parse that
+    // cannot get its buffers.
     const bool ready = parser->implementation || allocate(std::max(text.size(), dom::MINIMAL_DOCUMENT_CAPACITY),
-                                                          parser->max_depth()) == simdjson::SUCCESS;
+                                                          kJsonNestingLimit) == simdjson::SUCCESS;
     if (ready && !copyText) {
       result = parser->parse(text.data(), text.size(), false);
     } else if (ready) {

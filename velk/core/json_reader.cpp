@@ -130,11 +130,10 @@ std::vector<CodingKey> Reader::pathTo(const dom::document& doc, std::size_t targ
 
 namespace {
 
-// The nesting the reader accepts: 1024 levels of arrays and objects, whatever
-// the innermost value. The reader counts a scalar as a level of its own, so a
-// document it refuses at this depth is read again one level deeper and
+// The reader takes kJsonNestingLimit levels of arrays and objects, whatever
+// the innermost value. It counts a scalar as a level of its own, so a
+// document it refuses at that depth is read again one level deeper and
 // checked by hand.
-constexpr std::size_t kMaxNesting = 1024;
 
 bool nestsDeeperThan(const dom::document& doc, std::size_t limit) {
   const std::uint64_t* tape = doc.tape.get();
@@ -194,7 +193,7 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
         result = parse(reader.source, true);
       } else if (result.error() == simdjson::DEPTH_ERROR && !deep) {
         deep = true;
-        if (reader.allocate(parser.capacity(), kMaxNesting + 1)) {
+        if (reader.allocate(parser.capacity(), kJsonNestingLimit + 1)) {
           reader.release();
           failReservation(json.size());
         }
@@ -205,9 +204,9 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
       }
     }
     if (deep) {
-      const bool tooDeep = !result.error() && nestsDeeperThan(parser.doc, kMaxNesting);
+      const bool tooDeep = !result.error() && nestsDeeperThan(parser.doc, kJsonNestingLimit);
       // Back to the usual depth; the document stays as it is.
-      if (reader.allocate(parser.capacity(), kMaxNesting)) {
+      if (reader.allocate(parser.capacity(), kJsonNestingLimit)) {
         reader.release();
         failReservation(json.size());
       }

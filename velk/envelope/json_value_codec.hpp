@@ -7,7 +7,7 @@
 // JSON value and the agent part rows' values share this code; a value type
 // without the std::int64_t alternative reads every number as a double.
 //
-// Such values nest as deep as the reader allows (1024 levels) and deeper
+// Such values nest as deep as the reader allows (kJsonNestingLimit) and deeper
 // where a builder makes them, so nothing here recurses per level: reading,
 // writing, copying and comparing keep their own stacks on the heap,
 // destroying keeps its work in the value's own containers (it needs no

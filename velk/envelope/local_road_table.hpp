@@ -145,17 +145,6 @@ LocalRoadDescription describeLocalRoad(std::string_view feature, std::string_vie
 
 namespace detail {
 
-// Whether no pair appears twice: a table is checked when it is compiled.
-template <class Entry, std::size_t N>
-constexpr bool distinctLocalRoadPairs(const std::array<Entry, N>& table) {
-  for (std::size_t i = 0; i < N; ++i) {
-    for (std::size_t j = i + 1; j < N; ++j) {
-      if (table[i].state == table[j].state && table[i].action == table[j].action) return false;
-    }
-  }
-  return true;
-}
-
 // The entry of a pair, if the table has one.
 template <class Entry, std::size_t N>
 std::optional<std::size_t> localRoadEntryOf(const std::array<Entry, N>& table, typename Entry::StateType state,

@@ -149,18 +149,23 @@ std::string valueChain(int levels) { return std::string(levels, '[') + "1" + std
 
 // A reading refused memory part of the way gives up with std::bad_alloc (or
 // the reader's own reservation error), dropping what it had read; the next
-// reading is whole.
+// reading is whole. The texts nest as deep as the reader takes: a value
+// chain of the limit's levels, and record chains of two levels (a record
+// and its list) per record around a leaf record.
 TEST(NestedDestruction, ARefusedReadingUnwindsAndTheNextOneIsWhole) {
+  constexpr int kLevels = static_cast<int>(kJsonNestingLimit);
+  constexpr int kRecords = (kLevels - 1) / 2;
   struct Case {
     const char* name;
     std::string json;
     std::function<std::string(const std::string&)> roundTrip;
   };
   const Case cases[] = {
-      {"content options", optionChain(500), [](const std::string& j) { return encode(decode<ContentTypeOption>(j)); }},
-      {"link shortener nodes", nodeChain(500),
+      {"content options", optionChain(kRecords),
+       [](const std::string& j) { return encode(decode<ContentTypeOption>(j)); }},
+      {"link shortener nodes", nodeChain(kRecords),
        [](const std::string& j) { return encode(decode<LinkShortenerParamNode>(j)); }},
-      {"AnyCodableValue", valueChain(1000), [](const std::string& j) { return encode(decode<AnyCodableValue>(j)); }},
+      {"AnyCodableValue", valueChain(kLevels), [](const std::string& j) { return encode(decode<AnyCodableValue>(j)); }},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);

@@ -14,6 +14,7 @@
 
 #include "support/json_testing.hpp"
 #include "support/sqlite_host.hpp"
+#include "support/text_copies.hpp"
 
 namespace velk {
 namespace {
@@ -50,8 +51,9 @@ std::string withFilter(std::string_view state) {
 }
 
 TEST(HomeworkHelperQueryTexts, EveryTextIsTheOneQueryWithItsStateFilter) {
-  EXPECT_EQ(HomeworkHelperInitiateQuery::sql(), noContentText());
-  EXPECT_EQ(HomeworkHelperNewProblemQuery::sql(), noContentText());
+  for (const std::string* text : {&HomeworkHelperInitiateQuery::sql(), &HomeworkHelperNewProblemQuery::sql()}) {
+    EXPECT_EQ(testing::textCopyDifference(*text, "homework_helper/no_content_query.sql"), "");
+  }
   for (const std::string* text :
        {&HomeworkHelperUploadImageQuery::sql(), &HomeworkHelperSelectMethodQuery::withContentSQL(),
         &HomeworkHelperSelectStyleQuery::sql(), &HomeworkHelperSelectSubjectQuery::sql()}) {

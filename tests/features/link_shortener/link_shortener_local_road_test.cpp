@@ -14,6 +14,7 @@
 #include "support/json_testing.hpp"
 #include "support/small_stack.hpp"
 #include "support/sqlite_host.hpp"
+#include "support/text_copies.hpp"
 
 namespace velk {
 namespace {
@@ -222,7 +223,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 TEST(LinkShortenerInitiateQuery, TextByteForByte) {
   const std::string& sql = LinkShortenerInitiateQuery::sql();
   EXPECT_EQ(&sql, &LinkShortenerInitiateQuery::sql());
-  EXPECT_EQ(sql, testing::readFixture("link_shortener/initiate_query.sql"));
+  EXPECT_EQ(testing::textCopyDifference(sql, "link_shortener/initiate_query.sql"), "");
   const auto lines = linesOf(sql);
   const auto fixed = std::find(lines.begin(), lines.end(), "    WHERE ws.state_key = 'link_shortener_no_content'");
   ASSERT_NE(fixed, lines.end());
@@ -269,10 +270,10 @@ std::string deepChain(int levels) {
 }
 
 TEST_F(LinkShortenerLocalRoad, AChainDeeperThanTheReaderTakesEndsOnASmallThread) {
-  // 4 000 object nodes below the targeting node: the node maps nest deeper
-  // than any JSON text the reader takes, so the typed widget made from them
-  // is refused, not crashed on.
-  db.exec(deepChain(4000));
+  // Object nodes below the targeting node, four times the reader's depth
+  // limit of them: the node maps nest deeper than any JSON text the reader
+  // takes, so the typed widget made from them is refused, not crashed on.
+  db.exec(deepChain(4 * static_cast<int>(kJsonNestingLimit)));
   testing::runOnStack(std::size_t(512) << 10, [&] {
     const auto r = row("msg-new");
     try {
@@ -285,20 +286,24 @@ TEST_F(LinkShortenerLocalRoad, AChainDeeperThanTheReaderTakesEndsOnASmallThread)
 }
 
 TEST_F(LinkShortenerLocalRoad, AChainAsDeepAsTheReaderTakesAnswersOnASmallThread) {
-  // 508 levels are the most whose typed widget the reader takes (509 are
-  // refused); the answer holds every one of them.
-  for (int levels : {508, 509}) {
+  // The widget JSON that the typed widget is read from holds each chained
+  // node as an object and its list of children (two levels), below eight
+  // levels (the widget, its action sets and action, and the nodes above the
+  // chain): this many chained nodes are the most the reader takes (one more
+  // is refused); the answer holds every one.
+  constexpr int kMost = (static_cast<int>(kJsonNestingLimit) - 8) / 2;
+  for (int levels : {kMost, kMost + 1}) {
     SCOPED_TRACE(levels);
     const auto r = rowAfter(deepChain(levels).c_str());
     testing::runOnStack(std::size_t(512) << 10, [&] {
       try {
         const std::string text = encode(binding().mapper(r));
-        EXPECT_EQ(levels, 508);
-        std::size_t found = 0;
+        EXPECT_EQ(levels, kMost);
+        int found = 0;
         for (std::size_t at = 0; (at = text.find(R"("key":"deep")", at)) != std::string::npos; ++at) ++found;
-        EXPECT_EQ(found, 508u);
+        EXPECT_EQ(found, kMost);
       } catch (const DecodingError& e) {
-        EXPECT_EQ(levels, 509) << e.what();
+        EXPECT_EQ(levels, kMost + 1) << e.what();
       }
     });
   }

@@ -20,6 +20,7 @@
 
 #include "support/json_testing.hpp"
 #include "support/sqlite_host.hpp"
+#include "support/text_copies.hpp"
 
 namespace velk {
 namespace {
@@ -422,7 +423,7 @@ TEST_F(QRLocalRoad, EveryTextEndsOnATwoNodeCycleThroughALinkedRoot) {
 // --- the texts themselves ----------------------------------------------------
 
 TEST(QRQueryTexts, UpdateStyleTextIsExact) {
-  EXPECT_EQ(UpdateQrStyleQuery::sql(), testing::readFixture("qr_update_style_query.sql"));
+  EXPECT_EQ(testing::textCopyDifference(UpdateQrStyleQuery::sql(), "qr_update_style_query.sql"), "");
 }
 
 TEST(QRQueryTexts, FixedStateTextsDifferOnlyInTheFilter) {

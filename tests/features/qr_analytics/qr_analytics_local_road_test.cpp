@@ -18,6 +18,7 @@
 
 #include "support/json_testing.hpp"
 #include "support/sqlite_host.hpp"
+#include "support/text_copies.hpp"
 
 namespace velk {
 namespace {
@@ -281,7 +282,7 @@ std::vector<std::string> linesOf(const std::string& text) {
 TEST(QrAnalyticsQueries, TextsByteForByte) {
   const std::string& sql = GetFilterValuesQuery::sql();
   EXPECT_EQ(&sql, &GetFilterValuesQuery::sql());
-  EXPECT_EQ(sql, testing::readFixture("qr_analytics/message_state_query.sql"));
+  EXPECT_EQ(testing::textCopyDifference(sql, "qr_analytics/message_state_query.sql"), "");
   EXPECT_EQ(UpdateQrChartDateRangeQuery::sql(), sql);
   EXPECT_EQ(CreateQrChartQuery::sql(), InitiateQrAnalyticsQuery::sql());
   const auto lines = linesOf(sql);

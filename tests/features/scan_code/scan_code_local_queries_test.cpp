@@ -13,6 +13,7 @@
 
 #include "support/json_testing.hpp"
 #include "support/sqlite_host.hpp"
+#include "support/text_copies.hpp"
 
 namespace velk {
 namespace {
@@ -46,8 +47,8 @@ std::vector<std::string_view> linesOf(std::string_view text) {
 }
 
 TEST(ScanCodeQueryTexts, TwoTextsThatDifferOnlyInTheirStateFilter) {
-  EXPECT_EQ(StoreScannedCodeQuery::sql(), resultText());
-  EXPECT_EQ(ExportCodeQuery::sql(), resultText());
+  EXPECT_EQ(testing::textCopyDifference(StoreScannedCodeQuery::sql(), "scan_code/result_query.sql"), "");
+  EXPECT_EQ(testing::textCopyDifference(ExportCodeQuery::sql(), "scan_code/result_query.sql"), "");
   EXPECT_EQ(InitiateScanCodeQuery::sql(), previewText());
   EXPECT_EQ(ScanNewCodeQuery::sql(), previewText());
   EXPECT_EQ(detail::buildScanCodeQuerySQL(ScanCodeWidgetState::previewScanner), previewText());

@@ -16,6 +16,7 @@
 #include "features/transcribe/transcribe_testing.hpp"
 #include "support/json_testing.hpp"
 #include "support/sqlite_host.hpp"
+#include "support/text_copies.hpp"
 
 namespace velk {
 namespace {
@@ -486,10 +487,10 @@ TEST_F(TranscribeLocalRoad, CyclicParameterRowsStillEnd) {
 // --- the texts themselves ----------------------------------------------------
 
 TEST(TranscribeQueryTexts, TakeNoteAndBookmarkKeepTheMessageState) {
-  const std::string expected = testing::readFixture("transcribe/message_state_query.sql");
-  EXPECT_EQ(TakeNoteTranscribeQuery::sql(), expected);
-  EXPECT_EQ(BookmarkTranscribeQuery::sql(), expected);
-  EXPECT_EQ(detail::buildTranscribeQuerySQL(std::nullopt), expected);
+  const char* copy = "transcribe/message_state_query.sql";
+  EXPECT_EQ(testing::textCopyDifference(TakeNoteTranscribeQuery::sql(), copy), "");
+  EXPECT_EQ(testing::textCopyDifference(BookmarkTranscribeQuery::sql(), copy), "");
+  EXPECT_EQ(testing::textCopyDifference(detail::buildTranscribeQuerySQL(std::nullopt), copy), "");
 }
 
 TEST(TranscribeQueryTexts, FixedStateTextsDifferOnlyInTheFilterLine) {

@@ -174,7 +174,6 @@ constexpr std::array<Entry, 20> kRoad{{
     {State::writerPreviewContent, Key::writerApplyAllSuggestions, VELK_LOCAL_ROAD_TEXT(ApplyAllSuggestionsQuery, sql),
      VELK_LOCAL_ROAD_MAPPER(Entry, mapToApplyAllSuggestionsResponse), Key::writerApplyAllSuggestions},
 }};
-static_assert(detail::distinctLocalRoadPairs(kRoad));
 
 }  // namespace
 

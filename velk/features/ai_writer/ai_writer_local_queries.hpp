@@ -100,8 +100,7 @@ struct AiWriterSQLBinding {
 const std::unordered_map<std::string, AiWriterSQLBinding>& aiWriterSQLBindings();
 
 // The binding for a widget state and an action key. The state is the one the
-// action leads to: edit text is keyed by "writer_preview_with_content",
-// create new text by "writer_preview_no_content". Throws
+// action leads to (docs/local-roads.md lists the pairs). Throws
 // AiWriterMapperError::unsupportedAction (the composite key) for any other
 // pair.
 const AiWriterSQLBinding& getAiWriterSQLQueryAndMapper(AiWriterWidgetState widgetState, AiWriterActionKey actionKey);

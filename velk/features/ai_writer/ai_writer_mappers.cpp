@@ -91,7 +91,7 @@ AiWriterExportTextResponse mapToExportTextResponse(const AiWriterQueryRow& row, 
                                             [&row] { return buildExportContent(row, std::nullopt); });
 }
 
-// The body of the sixteen mappers whose answer stays in or enters
+// The body of the mappers whose answer stays in or enters
 // "writer_preview_with_content"; `action` names the mapper's action in its
 // response and in its missing-actions error.
 AiWriterPreviewContentResponse mapToAiWriterPreviewContentResponse(const AiWriterQueryRow& row, Key action) {

@@ -1,8 +1,9 @@
 #pragma once
 
-// The twenty writer mappers: each turns one AiWriterQueryRow, decoded from
-// the result of its action's SQL text, into the response the back end would
-// send for that action, or throws AiWriterMapperError or the JSON reader's
+// The writer mappers (the road table in ai_writer_local_queries.cpp names
+// them): each turns one AiWriterQueryRow, decoded from the result of its
+// action's SQL text, into the response the back end would send for that
+// action, or throws AiWriterMapperError or the JSON reader's
 // DecodingError (an action set that lacks one of its actions).
 //
 // Every mapper checks, in this order: the row's widget state (the state
@@ -48,8 +49,8 @@ AiWriterPreviewContentResponse mapToApplyAllSuggestionsResponse(const AiWriterQu
 
 namespace detail {
 // The mapper families the local road table names: the four mappers of their
-// names and the one body of the sixteen "writer_preview_with_content"
-// mappers, each answering for the action key it is given.
+// names and the one body of the "writer_preview_with_content" mappers,
+// each answering for the action key it is given.
 AiWriterInitiateComposeResponse mapToInitiateComposeResponse(const AiWriterQueryRow& row, AiWriterActionKey reports);
 AiWriterCreateNewTextResponse mapToCreateNewTextResponse(const AiWriterQueryRow& row, AiWriterActionKey reports);
 AiWriterResultResponse mapToExitEditModeResponse(const AiWriterQueryRow& row, AiWriterActionKey reports);

@@ -6,7 +6,7 @@
 //   widget                           actions answered with it
 //   AiWriterPreviewNoContentWidget   initiate compose (AiWriterInitiateComposeResponse),
 //                                    create new text (AiWriterCreateNewTextResponse)
-//   AiWriterPreviewContentWidget     the sixteen editing actions (AiWriterPreviewContentResponse)
+//   AiWriterPreviewContentWidget     the editing actions (AiWriterPreviewContentResponse)
 //   AiWriterResultWidget             exit edit mode (AiWriterResultResponse),
 //                                    export text (AiWriterExportTextResponse)
 

@@ -127,7 +127,6 @@ constexpr std::array<Entry, 10> kRoad{{
     {S::homeworkHelperNoContent, A::homeworkHelperNewProblem, VELK_LOCAL_ROAD_TEXT(HomeworkHelperNewProblemQuery, sql),
      VELK_LOCAL_ROAD_MAPPER(Entry, mapToHomeworkHelperNewProblemResponse), A::homeworkHelperNewProblem},
 }};
-static_assert(detail::distinctLocalRoadPairs(kRoad));
 
 }  // namespace
 

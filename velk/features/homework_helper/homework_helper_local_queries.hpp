@@ -1,19 +1,9 @@
 #pragma once
 
 // The homework helper's SQL texts. The feature has no dispatch table: the
-// host picks the text and the mapper by the action it performs.
-//
-//   text                                               mapper
-//   HomeworkHelperInitiateQuery::sql()                 mapToHomeworkHelperInitiateResponse
-//   HomeworkHelperUploadImageQuery::sql()              mapToHomeworkHelperUploadImageResponse
-//   HomeworkHelperSelectMethodQuery::withContentSQL()  mapToHomeworkHelperSelectMethodWithContentResponse
-//   HomeworkHelperSelectMethodQuery::resultSQL()       mapToHomeworkHelperSelectMethodResultResponse
-//   HomeworkHelperSelectStyleQuery::sql()              mapToHomeworkHelperSelectStyleResponse
-//   HomeworkHelperSelectSubjectQuery::sql()            mapToHomeworkHelperSelectSubjectResponse
-//   HomeworkHelperSolveQuery::sql()                    mapToHomeworkHelperSolveResponse
-//   HomeworkHelperGetStepsQuery::sql()                 mapToHomeworkHelperGetStepsResponse
-//   HomeworkHelperExplainStepQuery::sql()              mapToHomeworkHelperExplainStepResponse
-//   HomeworkHelperNewProblemQuery::sql()               mapToHomeworkHelperNewProblemResponse
+// host picks the text and the mapper by the action it performs, as the
+// feature's local road table pairs them (docs/local-roads.md lists each
+// widget state and action key with its text and mapper).
 //
 // Every text is one query that differs only in its widget-state filter, the
 // state the widget shows after the action. It reads the message whose id is

@@ -75,7 +75,7 @@ namespace {
 using Entry = LocalRoadEntry<LinkShortenerWidgetState, LinkShortenerActionKey, LinkShortenerQueryRow,
                              LinkShortenerMappedResponse>;
 
-// The local road: the one pair with a local answer.
+// The local road: every (state, action) pair with a local answer.
 constexpr std::array<Entry, 1> kRoad{{
     {LinkShortenerWidgetState::linkShortenerNoContent, LinkShortenerActionKey::linkShortenerInitiate,
      VELK_LOCAL_ROAD_TEXT(LinkShortenerInitiateQuery, sql),

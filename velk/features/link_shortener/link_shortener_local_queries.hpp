@@ -1,8 +1,8 @@
 #pragma once
 
-// The link shortener's local road on the host's side: the SQL text of the
-// one locally answered action, and the dispatch from widget state and
-// action key to that text and the mapper that turns its result row into the
+// The link shortener's local road on the host's side: the SQL text of its
+// locally answered actions, and the dispatch from widget state and action
+// key to that text and the mapper that turns its result row into the
 // response.
 //
 //   const auto& binding = velk::getLinkShortenerSQLQueryAndMapper(
@@ -44,10 +44,10 @@ struct LinkShortenerSQLBinding {
   LinkShortenerMapper mapper = nullptr;
 };
 
-// The binding for a widget state and an action key: only
-// "link_shortener_no_content" with "link_shortener_initiate" has one. Any
-// other pair throws LinkShortenerMapperError::missingRequiredField
-// ("Unsupported composite key: <state>-<action>").
+// The binding for a widget state and an action key, for each pair of the
+// local road table (docs/local-roads.md lists them). Any other pair throws
+// LinkShortenerMapperError::missingRequiredField ("Unsupported composite
+// key: <state>-<action>").
 const LinkShortenerSQLBinding& getLinkShortenerSQLQueryAndMapper(LinkShortenerWidgetState widgetState,
                                                                  LinkShortenerActionKey actionKey);
 

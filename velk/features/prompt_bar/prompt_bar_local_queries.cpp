@@ -526,8 +526,8 @@ constexpr std::string_view kEngines[] = {"engines_json"};
 constexpr LocalRoadColumns kWithoutEngines{kEngines, {}, false};
 constexpr LocalRoadColumns kEnginesLast{{}, {}, true};
 
-// The seven action texts: export, initiate and play keyed by the state whose
-// actions they list, the others by the message's own.
+// The action texts: a text that fixes a widget state is keyed by the state
+// whose actions it lists, the others by the message's own.
 constexpr std::array<ActionEntry, 7> kActionRoad{{
     {S::promptBarAiMessage, A::aiChatExport, VELK_LOCAL_ROAD_TEXT(AiChatExportQuery, sql),
      VELK_LOCAL_ROAD_MAPPER(ActionEntry, mapToAiChatExportResponse), A::aiChatExport, kWithoutEngines},
@@ -565,7 +565,6 @@ constexpr std::array<PartsEntry, 1> kPartsRoad{{
     {S::own, A::messageParts, VELK_LOCAL_ROAD_TEXT(MessagePartsQuery, sql), "mapToMessageParts", &messagePartsAnswer,
      A::messageParts},
 }};
-static_assert(detail::distinctLocalRoadPairs(kActionRoad));
 
 }  // namespace
 

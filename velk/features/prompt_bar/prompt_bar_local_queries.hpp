@@ -20,7 +20,7 @@
 
 namespace velk {
 
-// The seven action texts. Each reads the message whose id is bound to ?1
+// The action texts. Each reads the message whose id is bound to ?1
 // and yields the columns of PromptBarQueryRow. Export, play and initiate fix
 // the widget state whose actions they list; the others keep the message's
 // own stored state, and only update model adds the global engines

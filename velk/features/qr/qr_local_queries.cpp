@@ -139,7 +139,6 @@ constexpr std::array<Entry, 8> kRoad{{
     {S::qrCodeResult, A::exportQr, VELK_LOCAL_ROAD_TEXT(ExportQrQuery, sql),
      VELK_LOCAL_ROAD_MAPPER(Entry, mapToExportQRResponse), A::exportQr, kColumns},
 }};
-static_assert(detail::distinctLocalRoadPairs(kRoad));
 
 }  // namespace
 

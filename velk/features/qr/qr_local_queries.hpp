@@ -67,8 +67,8 @@ struct SQLBinding {
 const std::unordered_map<std::string, SQLBinding>& qrCodeSQLBindings();
 
 // The binding for a widget state and an action key. The state is the one in
-// which the action's response is shown: publish is keyed by
-// "qr_code_result", editing by "qr_code_preview_with_content". Throws
+// which the action's response is shown (docs/local-roads.md lists the
+// pairs). Throws
 // MapperError::missingRequiredField ("Unsupported composite key: <key>") for
 // a pair that has no local answer.
 const SQLBinding& getSQLQueryAndMapper(QRCodeWidgetState widgetState, QRActionKey actionKey);

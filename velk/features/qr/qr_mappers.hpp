@@ -1,6 +1,6 @@
 #pragma once
 
-// The seven QR mappers: each turns one QrCodeQueryRow, decoded from the
+// The QR mappers (the road table in qr_local_queries.cpp names them): each turns one QrCodeQueryRow, decoded from the
 // result of its action's SQL text, into the response the back end would send
 // for that action, or throws MapperError (state, widget key, payload and
 // missing actions) or the JSON reader's DecodingError (an action set that

@@ -93,9 +93,9 @@ using RoadAction = AnalyticsActionKey;
 using Entry = LocalRoadEntry<RoadState, RoadAction, AnalyticsQueryRow, AnalyticsMappedResponse>;
 
 // The local road: every (state, action) pair with a local answer, keyed by
-// the state the widget stands in after the action. The date-range and
-// filter-values actions keep the state, so they answer in each state;
-// refresh and reveal have no local answer.
+// the state the widget stands in after the action. An action that keeps the
+// state answers in each state; an action without an entry has no local
+// answer.
 constexpr std::array<Entry, 10> kRoad{{
     {RoadState::previewNoAnalyticsFilters, RoadAction::initiateQrAnalytics,
      VELK_LOCAL_ROAD_TEXT(InitiateQrAnalyticsQuery, sql),
@@ -124,7 +124,6 @@ constexpr std::array<Entry, 10> kRoad{{
     {RoadState::resultAnalytics, RoadAction::getFilterValues, VELK_LOCAL_ROAD_TEXT(GetFilterValuesQuery, sql),
      VELK_LOCAL_ROAD_MAPPER(Entry, mapToGetFilterValuesResponse), RoadAction::getFilterValues},
 }};
-static_assert(detail::distinctLocalRoadPairs(kRoad));
 
 }  // namespace
 

@@ -69,10 +69,9 @@ struct AnalyticsSQLBinding {
 const std::unordered_map<std::string, AnalyticsSQLBinding>& analyticsSQLBindings();
 
 // The binding for a widget state and an action key. The state is the one
-// the widget stands in after the action: publish is keyed by
-// "result_analytics", create by "preview_no_analytics_filters"; the
-// date-range and filter-values actions by each of the three states; refresh
-// and reveal have no local answer. Throws
+// the widget stands in after the action, so an action that keeps the state
+// answers in each state it is offered in; docs/local-roads.md lists the
+// pairs, and an action without one has no local answer. Throws
 // AnalyticsMapperError::missingRequiredField ("Unsupported composite key:
 // <key>") for a pair without a binding.
 const AnalyticsSQLBinding& getAnalyticsSQLQueryAndMapper(AnalyticsWidgetState widgetState,

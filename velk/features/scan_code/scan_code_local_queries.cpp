@@ -116,7 +116,6 @@ constexpr std::array<Entry, 4> kRoad{{
     {RoadState::codeResult, RoadAction::exportCode, VELK_LOCAL_ROAD_TEXT(ExportCodeQuery, sql),
      VELK_LOCAL_ROAD_MAPPER(Entry, mapToExportCodeResponse), RoadAction::exportCode},
 }};
-static_assert(detail::distinctLocalRoadPairs(kRoad));
 
 }  // namespace
 

@@ -1,7 +1,7 @@
 #pragma once
 
 // The scan-code feature's local road on the host's side: the SQL texts of
-// the four locally answered actions, and the dispatch from the widget state
+// the locally answered actions, and the dispatch from the widget state
 // the action leads to and the action key to the SQL text and the mapper
 // that turns its result row into the action's response.
 //
@@ -22,7 +22,7 @@ namespace velk {
 // The SQL texts. Each reads the message whose id is bound to ?1 (the only
 // parameter, used three times) and yields the columns of ScanCodeQueryRow,
 // one row per QR code record of the message (one row when it has none).
-// The two preview texts and the two result texts are one statement each;
+// The preview texts and the result texts are one statement each;
 // they differ only in the widget state their filter fixes, the state after
 // the action. Each text is built once, on first use.
 struct InitiateScanCodeQuery {
@@ -53,8 +53,8 @@ struct ScanCodeSQLBinding {
   ScanCodeMapper mapper = nullptr;
 };
 
-// The binding for a widget state and an action key: initiate and scan new
-// code in "preview_scanner", store and export in "code_result". Throws
+// The binding for a widget state and an action key, for each pair of the
+// local road table (docs/local-roads.md lists them). Throws
 // ScanCodeMapperError::missingRequiredField ("Unsupported composite key:
 // <key>") for any other pair.
 const ScanCodeSQLBinding& getScanCodeSQLQueryAndMapper(ScanCodeWidgetState widgetState, ScanCodeActionKey actionKey);

@@ -153,7 +153,7 @@ const std::string& SpeechInitiateComposeQuery::sql() {
   return text;
 }
 
-// The four result texts without the catalogue are one text.
+// The result texts without the catalogue are one text.
 namespace {
 const std::string& resultSQL() {
   static const std::string text = detail::buildSpeechComposeQuerySQL(State::result, false);
@@ -202,7 +202,6 @@ constexpr std::array<Entry, 6> kRoad{{
      VELK_LOCAL_ROAD_MAPPER(Entry, mapToSpeechGetVoiceFilterValuesResponse), A::speechGetVoiceFilterValues,
      kCatalogColumns},
 }};
-static_assert(detail::distinctLocalRoadPairs(kRoad));
 
 }  // namespace
 

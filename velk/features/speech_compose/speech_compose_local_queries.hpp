@@ -4,14 +4,9 @@
 // locally answered action. The host runs a text with ?1 bound to the speech
 // message's id (and, for the voice-filter text alone, ?2 bound to the raw
 // value of a SpeechFilterKey, such as "voice_genre"), decodes the one result
-// row into a SpeechComposeQueryRow and hands it to the action's mapper:
-//
-//   SpeechInitiateComposeQuery        mapToSpeechInitiateComposeResponse
-//   SpeechComposeListenQuery          mapToSpeechComposeListenResponse
-//   SpeechExitEditModeQuery           mapToSpeechExitEditModeResponse
-//   SpeechUpdateVoiceQuery            mapToSpeechUpdateVoiceResponse
-//   SpeechComposeExportAudioQuery     mapToSpeechExportAudioResponse
-//   SpeechGetVoiceFilterValuesQuery   mapToSpeechGetVoiceFilterValuesResponse
+// row into a SpeechComposeQueryRow and hands it to the action's mapper, as
+// the feature's local road table pairs them (docs/local-roads.md lists each
+// widget state and action key with its text and mapper).
 //
 // The texts differ only in the widget state their filter fixes (the state
 // after the action) and in the voice catalogue the last one adds. Each is

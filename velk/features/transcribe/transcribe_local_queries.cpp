@@ -117,7 +117,6 @@ constexpr std::array<Entry, 13> kRoad{{
     {S::result, A::transcribeUploadUrl, VELK_LOCAL_ROAD_TEXT(UploadUrlTranscribeQuery, sql),
      VELK_LOCAL_ROAD_MAPPER(Entry, mapToUploadUrlResultResponse), A::transcribeUploadUrl},
 }};
-static_assert(detail::distinctLocalRoadPairs(kRoad));
 
 }  // namespace
 

@@ -180,7 +180,6 @@ constexpr std::array<Entry, 5> kRoad{{
      VELK_LOCAL_ROAD_TEXT(WriterKeyboardTextRegenerateQuery, sql),
      VELK_LOCAL_ROAD_MAPPER(Entry, mapToWriterKeyboardTextRegenerateResponse), A::writerKeyboardTextRegenerate},
 }};
-static_assert(detail::distinctLocalRoadPairs(kRoad));
 
 }  // namespace
 

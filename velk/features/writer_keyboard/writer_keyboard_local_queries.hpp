@@ -1,7 +1,7 @@
 #pragma once
 
 // The writer keyboard's local road on the host's side: the query builder,
-// the query texts of its five actions, and the dispatch from the widget
+// the query texts of its actions, and the dispatch from the widget
 // state of the answer and the action key to the query text and the mapper
 // for its result row.
 //
@@ -57,8 +57,8 @@ struct WriterKeyboardQueryBuilder {
 };
 inline constexpr WriterKeyboardQueryBuilder::Options WriterKeyboardQueryBuilder::Options::default_{};
 
-// The texts of the five actions, over the tables "kiv_velk_core_...". The
-// settings pair and the compose pair each share one text.
+// The texts of the actions, over the tables "kiv_velk_core_...". Actions
+// answered in one widget state share one text.
 struct WriterKeyboardOnboardingQuery {
   static std::string sql();  // onboarding state, with languages
 };
@@ -103,13 +103,9 @@ class WriterKeyboardSQLBindingError : public detail::WriterKeyboardErrorText {
   explicit WriterKeyboardSQLBindingError(std::string detail) : WriterKeyboardErrorText(std::move(detail)) {}
 };
 
-// The binding for the widget state of the answer and the action key:
-//   writer_keyboard_onboarding  writer_keyboard_onboarding       onboarding
-//   writer_keyboard_settings    writer_keyboard_load_settings    settings (load settings)
-//   writer_keyboard_settings    writer_keyboard_setting_update   settings (setting update)
-//   writer_keyboard_compose     writer_keyboard_initiate         initiate
-//   writer_keyboard_compose     writer_keyboard_text_regenerate  text regenerate
-// Any other pair throws unsupportedAction("Unsupported combination:
+// The binding for the widget state of the answer and the action key, for
+// each pair of the local road table (docs/local-roads.md lists them). Any
+// other pair throws unsupportedAction("Unsupported combination:
 // widgetState <state>, actionKey <action>").
 WriterKeyboardSQLBinding getWriterKeyboardSQLQueryAndMapper(WriterKeyboardWidgetState widgetState,
                                                             WriterKeyboardActionKey actionKey);
