@@ -614,7 +614,8 @@ DataRules dataRulesOf(const demo::Road& road, const std::string& script) {
     return outcome;
   };
   DataRules rules;
-  for (const std::string& table : tableNames(db)) {
+  const std::vector<std::string> tables = tableNames(db);
+  for (const std::string& table : tables) {
     const std::vector<std::string> columns = columnsOf(db, table);
     const std::vector<std::string> rowids = singleColumn(db, "SELECT rowid FROM " + table + " ORDER BY rowid");
     // A copy of each row, with the column `changed` (when given) changed.
@@ -657,7 +658,7 @@ DataRules dataRulesOf(const demo::Road& road, const std::string& script) {
       if (null.changed > 0) rules.nulls.push_back(std::move(null));
     }
   }
-  if (std::find(tableNames(db).begin(), tableNames(db).end(), "kiv_velk_core_parameters") != tableNames(db).end()) {
+  if (std::find(tables.begin(), tables.end(), "kiv_velk_core_parameters") != tables.end()) {
     const auto unlinked = probe("DELETE FROM kiv_velk_core_action_parameters");
     std::set<std::string> outcomes;
     for (const std::string& id : singleColumn(db, "SELECT id FROM kiv_velk_core_parameters ORDER BY rowid")) {
