@@ -620,11 +620,7 @@ DataRules dataRulesOf(const demo::Road& road, const std::string& script) {
     const std::vector<std::string> rowids = singleColumn(db, "SELECT rowid FROM " + table + " ORDER BY rowid");
     // A copy of each row, with the column `changed` (when given) changed.
     auto copy = [&](const std::string& rowid, const std::string& changed) {
-      std::string values;
-      for (const std::string& column : columns) {
-        values += (values.empty() ? "" : ", ") + (column == changed ? "coalesce(" + column + " || '~', '~')" : column);
-      }
-      return probe("INSERT INTO " + table + " SELECT " + values + " FROM " + table + " WHERE rowid = " + rowid);
+      return probe(textclaims::rowCopy(db, table, rowid, changed));
     };
     for (const std::string& rowid : rowids) {
       const auto outcome = copy(rowid, "");

@@ -8,8 +8,7 @@
 
 #include <gtest/gtest.h>
 
-#include <sqlite3.h>
-
+#include <algorithm>
 #include <chrono>
 #include <fstream>
 #include <functional>
@@ -25,6 +24,7 @@
 #include <velk/features/writer_keyboard.hpp>
 
 #include "demo_host.hpp"
+#include "text_claims.hpp"
 
 namespace {
 
@@ -188,27 +188,9 @@ TEST(ReadmeRoadClaims, IdsAreComparedAsTextsAndTheParameterIdIsNeverNull) {
   }
 }
 
-// The columns of a table in the script, in its order.
-std::vector<std::string> columnsOf(demo::Database& db, const std::string& table) {
-  std::vector<std::string> out;
-  sqlite3_stmt* statement = nullptr;
-  const std::string sql = "SELECT name FROM pragma_table_info('" + table + "') ORDER BY cid";
-  sqlite3_prepare_v2(db.handle(), sql.c_str(), -1, &statement, nullptr);
-  while (sqlite3_step(statement) == SQLITE_ROW) {
-    out.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-  }
-  sqlite3_finalize(statement);
-  return out;
-}
-
 // A copy of the table's first row, with `changed` (when given) changed.
 std::string copyOfFirstRow(demo::Database& db, const std::string& table, const std::string& changed = "") {
-  std::string values;
-  for (const std::string& column : columnsOf(db, table)) {
-    values += (values.empty() ? "" : ", ") + (column == changed ? "coalesce(" + column + " || '~', '~')" : column);
-  }
-  return "INSERT INTO " + table + " SELECT " + values + " FROM " + table + " WHERE rowid = (SELECT min(rowid) FROM " +
-         table + ")";
+  return textclaims::rowCopy(db.handle(), table, "(SELECT min(rowid) FROM " + table + ")", changed);
 }
 
 // The road reference's keys: a second row that shares them multiplies the
@@ -240,19 +222,13 @@ TEST(RoadDataRules, ARepeatedRowOfAKeyMultipliesTheRowsAndTheScriptDeclaresTheKe
     const std::string answer = outcome(feature, "");
     demo::Database db;
     db.exec(script);
-    std::set<std::string> declared;
     for (const auto& [table, unused] : keys) {
       EXPECT_THROW(db.exec(copyOfFirstRow(db, table)), std::runtime_error) << feature << ": " << table;
     }
-    sqlite3_stmt* statement = nullptr;
-    sqlite3_prepare_v2(db.handle(),
-                       "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND tbl_name <> "
-                       "'kiv_velk_core_parameters'",
-                       -1, &statement, nullptr);
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      declared.insert(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    }
-    sqlite3_finalize(statement);
+    const std::vector<std::string> indexed = textclaims::singleColumn(
+        db.handle(),
+        "SELECT tbl_name FROM sqlite_master WHERE type = 'index' AND tbl_name <> 'kiv_velk_core_parameters'");
+    const std::set<std::string> declared(indexed.begin(), indexed.end());
     std::set<std::string> expected;
     for (const auto& [table, unused] : keys) expected.insert(table);
     EXPECT_EQ(declared, expected) << feature;
@@ -339,16 +315,12 @@ TEST(RoadDataRules, ANullParameterTypeEmptiesEveryActionsParameters) {
     const std::string loose = withoutRules(scriptOf(feature));
     demo::Database db;
     db.exec(loose);
-    std::vector<std::string> ids;
-    sqlite3_stmt* statement = nullptr;
-    if (sqlite3_prepare_v2(db.handle(), "SELECT id FROM kiv_velk_core_parameters ORDER BY rowid", -1, &statement,
-                           nullptr) != SQLITE_OK) {
+    const std::vector<std::string> tables = textclaims::tableNames(db.handle());
+    if (std::find(tables.begin(), tables.end(), "kiv_velk_core_parameters") == tables.end()) {
       continue;  // the feature's texts read no parameters
     }
-    while (sqlite3_step(statement) == SQLITE_ROW) {
-      ids.emplace_back(reinterpret_cast<const char*>(sqlite3_column_text(statement, 0)));
-    }
-    sqlite3_finalize(statement);
+    const std::vector<std::string> ids =
+        textclaims::singleColumn(db.handle(), "SELECT id FROM kiv_velk_core_parameters ORDER BY rowid");
     const std::string whole = outcome(feature, "");
     const std::string unlinked = outcome(feature, "DELETE FROM kiv_velk_core_action_parameters", nullptr, &loose);
     ASSERT_NE(unlinked, whole) << feature;

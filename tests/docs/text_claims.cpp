@@ -49,6 +49,14 @@ std::vector<std::string> columnsOf(sqlite3* db, const std::string& table) {
   return singleColumn(db, "SELECT name FROM pragma_table_info('" + table + "') ORDER BY cid");
 }
 
+std::string rowCopy(sqlite3* db, const std::string& table, const std::string& rowid, const std::string& changed) {
+  std::string values;
+  for (const std::string& column : columnsOf(db, table)) {
+    values += (values.empty() ? "" : ", ") + (column == changed ? "coalesce(" + column + " || '~', '~')" : column);
+  }
+  return "INSERT INTO " + table + " SELECT " + values + " FROM " + table + " WHERE rowid = " + rowid;
+}
+
 std::string resultsOfTexts(const std::vector<std::string>& texts, const Bindings& bindings, sqlite3* db) {
   std::string out;
   for (const std::string& text : texts) {

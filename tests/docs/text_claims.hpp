@@ -46,6 +46,10 @@ std::string quoted(sqlite3* db, const std::string& text);
 std::vector<std::string> tableNames(sqlite3* db);
 // The columns of a table, in the schema's order.
 std::vector<std::string> columnsOf(sqlite3* db, const std::string& table);
+// The statement that adds to `table` a copy of its row `rowid` (an SQL
+// expression), with the column `changed`, when given, holding another
+// value: its own with "~" appended, or "~" where it is NULL.
+std::string rowCopy(sqlite3* db, const std::string& table, const std::string& rowid, const std::string& changed = "");
 
 // What `ask()` gives with `change` made to the rows; the rows are put back
 // afterwards.
