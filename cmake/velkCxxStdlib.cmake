@@ -124,6 +124,7 @@ function(velk_cxx_stdlib_refusal out package)
                        "from its sources with the same toolchain, and Boost.URL compiled into velk "
                        "from its headers (-DVELK_BOOST_URL_HEADER_ONLY=ON).")
   endif()
-  string(APPEND text " See the README, \"Using the library in a host project\".")
+  string(APPEND text " See the README, \"Using the package\", and docs/targets.md, "
+                     "\"A package for one C++ standard library\".")
   set(${out} "${text}" PARENT_SCOPE)
 endfunction()
