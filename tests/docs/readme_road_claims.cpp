@@ -1,4 +1,5 @@
-// The README's statements about what a host meets on each road, and the
+// The statements about what a host meets on each road (docs/features.md,
+// first written in the README, whence the tests' name), and the
 // road reference's data rules (the keys a repeated row breaks, what a NULL
 // gives), run as the road reference finds them: each feature's schema
 // script (docs/schema/<feature>.sql) on an empty database, one piece of its
