@@ -40,6 +40,7 @@
 #include <sstream>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 #include <typeinfo>
 #include <vector>
 
@@ -118,7 +119,40 @@ struct Reads {
   std::map<std::string, std::set<std::string>> columns;  // table -> columns
   std::set<std::string> functions;
   bool recursive = false;
+  bool booleans = false;  // the literals TRUE or FALSE, which no authorizer call reports
 };
+
+// Whether `sql` writes TRUE or FALSE as a literal: a bare word, outside
+// string literals, quoted identifiers and comments, in any case.
+bool writesBooleanLiteral(std::string_view sql) {
+  auto isWord = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; };
+  std::size_t i = 0;
+  while (i < sql.size()) {
+    const char c = sql[i];
+    if (c == '\'' || c == '"' || c == '`' || c == '[') {
+      const char close = c == '[' ? ']' : c;
+      const std::size_t end = sql.find(close, i + 1);
+      // An escaped quote ('') reads as two literals side by side, with no word between them.
+      i = end == std::string_view::npos ? sql.size() : end + 1;
+    } else if (sql.substr(i, 2) == "--") {
+      const std::size_t end = sql.find('\n', i);
+      i = end == std::string_view::npos ? sql.size() : end + 1;
+    } else if (sql.substr(i, 2) == "/*") {
+      const std::size_t end = sql.find("*/", i + 2);
+      i = end == std::string_view::npos ? sql.size() : end + 2;
+    } else if (isWord(c)) {
+      std::size_t end = i;
+      while (end < sql.size() && isWord(sql[end])) ++end;
+      std::string word(sql.substr(i, end - i));
+      std::transform(word.begin(), word.end(), word.begin(), [](unsigned char ch) { return std::tolower(ch); });
+      if ((word == "true" || word == "false") && (i == 0 || sql[i - 1] != '.')) return true;
+      i = end;
+    } else {
+      ++i;
+    }
+  }
+  return false;
+}
 
 int collect(void* target, int action, const char* a, const char* b, const char*, const char*) {
   auto& reads = *static_cast<Reads*>(target);
@@ -146,6 +180,7 @@ void prepareAndRun(sqlite3* db, const Text& text, Reads& reads, const std::vecto
   const int prepared = sqlite3_prepare_v2(db, text.sql.c_str(), static_cast<int>(text.sql.size()), &statement, nullptr);
   sqlite3_set_authorizer(db, nullptr, nullptr);
   if (prepared != SQLITE_OK) throw std::runtime_error(text.name + " does not prepare: " + sqlite3_errmsg(db));
+  reads.booleans = reads.booleans || writesBooleanLiteral(text.sql);
   const std::string messageId = roadArguments.at(2);
   sqlite3_bind_text(statement, 1, messageId.data(), static_cast<int>(messageId.size()), SQLITE_TRANSIENT);
   if (sqlite3_bind_parameter_count(statement) > 1) sqlite3_bind_text(statement, 2, "language", -1, SQLITE_STATIC);
@@ -283,6 +318,11 @@ Needs oldestSqlite(const Reads& all) {
     if (found == table.end()) throw std::runtime_error("no release known for the SQL function " + function);
   }
   if (all.recursive) need(3008003, "recursive common table expressions (`WITH RECURSIVE`): 3.8.3");
+  if (all.booleans) {
+    need(3023000,
+         "the literals `TRUE` and `FALSE` (`ON true`, `is_active = true`): 3.23.0; an older release reads "
+         "them as column names");
+  }
   bool json = false;
   for (const std::string& function : all.functions) json = json || function.rfind("json", 0) == 0;
   if (json) {
@@ -381,6 +421,7 @@ int checkSqlite(const std::vector<demo::Road>& roads) {
     const Reads reads = readsOf(feature, roadOf(roads, feature.name));
     all.functions.insert(reads.functions.begin(), reads.functions.end());
     all.recursive = all.recursive || reads.recursive;
+    all.booleans = all.booleans || reads.booleans;
     count += textsOf(feature.road()).size();
   }
   const Needs needs = oldestSqlite(all);
@@ -1360,6 +1401,7 @@ void writeDocument(const std::vector<demo::Road>& roads) {
     const Reads reads = readsOf(feature, road);
     all.functions.insert(reads.functions.begin(), reads.functions.end());
     all.recursive = all.recursive || reads.recursive;
+    all.booleans = all.booleans || reads.booleans;
 
     const velk::LocalRoadDescription table = feature.road();
     const std::vector<Text> texts = textsOf(table);
