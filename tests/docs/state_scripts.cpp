@@ -15,7 +15,6 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <filesystem>
 #include <fstream>
@@ -41,6 +40,7 @@
 #include <velk/features/writer_keyboard.hpp>
 
 #include "demo_host.hpp"
+#include "state_script_names.hpp"
 #include "text_claims.hpp"
 
 namespace {
@@ -68,17 +68,7 @@ const demo::Road& roadOf(std::string_view feature) {
 
 std::string schemaPath(const std::string& name) { return std::string(VELK_DOCS_SCHEMA_DIR) + "/" + name + ".sql"; }
 
-// A state's script: the feature, a dot and the state; a road key that is no
-// widget state (the prompt bar's "(the message's own)") by its words, joined
-// with "_" ("the_messages_own").
-std::string scriptName(std::string_view feature, std::string_view state) {
-  std::string name = std::string(feature) + ".";
-  for (char c : state) {
-    if (c == ' ') name += '_';
-    if (std::isalnum(static_cast<unsigned char>(c)) || c == '_') name += c;
-  }
-  return name;
-}
+using statescripts::scriptName;
 
 std::string readScript(const std::string& name) {
   std::ifstream in(schemaPath(name));
