@@ -10,8 +10,8 @@
 -- transcribe_start_recording, transcribe_upload_url (its url parameter) and
 -- transcribe_upload_file (its file_id parameter). The schema script holds these feature actions
 -- as FOLLOW_UP actions of the result state, so they gain a CORE row too: one action with both a
--- CORE and a FOLLOW_UP row, each state's widget reading the set it files them in. The content
--- of a preview is empty.
+-- CORE and a FOLLOW_UP row, each state's widget reading the set it files them in. The message
+-- needs its transcribe_messages row (the texts join it); a preview's content is empty.
 
 INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget_state_key, msg_specific_id, created_at, updated_at) VALUES
     ('message-tr-preview', 'thread-1', 'transcribe', 'w-tr', 'transcribe_preview_no_content', 'tr-preview', '2026-03-01T09:40:00Z', '2026-03-01T09:40:00Z');

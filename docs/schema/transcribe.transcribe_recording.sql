@@ -10,8 +10,8 @@
 -- transcribe_pause_recording, transcribe_resume_recording (none takes parameters), and
 -- transcribe_take_note and transcribe_bookmark, whose feature actions and parameters the schema
 -- script holds for the result state. Take note and bookmark read the message's own stored
--- state, so the recording has a message of its own, stored in it; its content (the recording
--- record) is optional as a whole and in every member.
+-- state, so the recording has a message of its own, stored in it, with its transcribe_messages
+-- row (the texts join it); every member of its content, the recording record, is optional.
 
 INSERT INTO kiv_velk_core_messages (id, thread_id, widget_key, widget_id, widget_state_key, msg_specific_id, created_at, updated_at) VALUES
     ('message-tr-recording', 'thread-1', 'transcribe', 'w-tr', 'transcribe_recording', 'tr-recording', '2026-03-01T09:31:00Z', '2026-03-01T09:32:00Z');
