@@ -57,6 +57,7 @@
 #include <velk/features/writer_keyboard.hpp>
 
 #include "demo_host.hpp"
+#include "state_script_names.hpp"
 #include "text_claims.hpp"
 #include "text_joins.hpp"
 
@@ -385,6 +386,17 @@ void writeRoadTable(std::ostream& body, const velk::LocalRoadDescription& road) 
          << code(std::string(pair.textName)) << " | " << code(std::string(pair.mapperName)) << " | "
          << code(std::string(pair.reports)) << " |\n";
   }
+  // Each state's script: the rows its pairs need beyond the schema script.
+  std::vector<std::string> scripts;
+  for (const velk::LocalRoadPair& pair : road.pairs) {
+    const std::string script = code("docs/schema/" + statescripts::scriptName(road.feature, pair.state) + ".sql") +
+                               " (" + code(std::string(pair.state)) + ")";
+    if (std::find(scripts.begin(), scripts.end(), script) == scripts.end()) scripts.push_back(script);
+  }
+  body << "\nScripts of the rows each widget state needs beyond `docs/schema/" << road.feature
+       << ".sql`, each naming the message the state's pairs answer for: ";
+  for (std::size_t i = 0; i < scripts.size(); ++i) body << (i ? ", " : "") << scripts[i];
+  body << ".\n";
   demo::Database db;
   db.execFile(VELK_SCHEMA_FILE);
   struct Group {
@@ -1452,6 +1464,10 @@ void writeDocument(const std::vector<demo::Road>& roads) {
                "and its least rows. The test `docs.schema_scripts_answer` runs each on an empty database and gets the\n"
                "example road's answer; the data rules are found on the script without its constraints, one piece\n"
                "changed at a time, and `RoadDataRules.*` (`tests/docs/readme_road_claims.cpp`) holds them.\n\n"
+               "Each widget state of a road table has a script of the rows its pairs need beyond the schema script,\n"
+               "`docs/schema/<feature>.<state>.sql` (named under each road table), which a host runs on the schema\n"
+               "script's database; it names the message the state's pairs answer for. `StateScripts.*`\n"
+               "(`tests/docs/state_scripts.cpp`) runs every pair of every road table on them.\n\n"
                "## SQLite\n\n"
                "Every text prepares and runs on SQLite "
             << versionText(needs.version) << " or later (the test `docs.sqlite_runs_every_text` runs them\n"

@@ -1,0 +1,9 @@
+-- The rows the AI writer widget state writer_preview_with_content needs beyond
+-- docs/schema/ai_writer.sql: none. The schema script's rows are this state's: every pair of the
+-- state in docs/local-roads.md answers on them for the message `message-1` (bound to ?1), stored
+-- in that state. The test StateScripts.* (tests/docs/state_scripts.cpp) runs every pair on it.
+--
+-- The preview's widget requires eleven CORE actions, each one, which the schema script holds:
+-- writer_update_text, writer_rewrite, writer_update_tone, writer_update_structure,
+-- writer_update_model, writer_rewrite_all, writer_update_tone_all, writer_update_structure_all,
+-- writer_apply_suggestion, writer_apply_all_suggestions and writer_exit_edit_mode.

@@ -1,0 +1,10 @@
+-- The rows the Homework helper widget state homework_helper_result_steps needs beyond
+-- docs/schema/homework_helper.sql: none. The schema script's rows are this state's: every pair
+-- of the state in docs/local-roads.md answers on them for the message `message-2` (bound to ?1),
+-- stored in that state. The test StateScripts.* (tests/docs/state_scripts.cpp) runs every pair
+-- on it.
+--
+-- The steps' widget requires the CORE actions homework_helper_get_steps and
+-- homework_helper_explain_step (its step_index parameter) and the FOLLOW_UP action
+-- homework_helper_new_problem, with homework_helper_select_method an optional FOLLOW_UP action;
+-- the message holds the image_file_id parameter and its solution and steps.

@@ -1,0 +1,8 @@
+-- The rows the Link shortener widget state link_shortener_no_content needs beyond
+-- docs/schema/link_shortener.sql: none. The schema script's rows are this state's, the only one
+-- of the feature's road table: its pair in docs/local-roads.md answers on them
+-- for the message `link-message-1` (bound to ?1), stored in that state. The test
+-- StateScripts.* (tests/docs/state_scripts.cpp) runs it.
+--
+-- The empty widget requires one CORE action, link_shortener_update, whose feature action,
+-- CORE row and parameters the schema script holds.

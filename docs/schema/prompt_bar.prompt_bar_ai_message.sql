@@ -1,0 +1,10 @@
+-- The rows the Prompt bar widget state prompt_bar_ai_message needs beyond
+-- docs/schema/prompt_bar.sql: none. The schema script's rows are this state's: every pair of the
+-- state in docs/local-roads.md answers on them for the message `message-1` (bound to ?1), stored
+-- in that state. The test StateScripts.* (tests/docs/state_scripts.cpp) runs every pair on it.
+--
+-- The AI message's widget requires five CORE actions, each one, which the schema script holds
+-- as this state's transitions (by action key; without a widget action row each reads as
+-- CORE): ai_agent (stored as prompt_bar_user_message), ai_chat_play, ai_chat_export,
+-- ai_chat_copy and prompt_bar_stop; its FOLLOW_UP action, prompt_bar_followup, is made from the
+-- AI message's stored follow-ups (agent_message_followups).

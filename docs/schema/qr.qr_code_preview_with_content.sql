@@ -1,0 +1,7 @@
+-- The rows the QR codes widget state qr_code_preview_with_content needs beyond
+-- docs/schema/qr.sql: none. The schema script's rows are this state's: every pair of the state
+-- in docs/local-roads.md answers on them for the message `message-1` (bound to ?1), stored in
+-- that state. The test StateScripts.* (tests/docs/state_scripts.cpp) runs every pair on it.
+--
+-- The preview's widget requires four CORE actions, each one, which the schema script holds:
+-- update_qr_content, update_qr_style, reveal_qr_content and publish_qr.

@@ -1,0 +1,9 @@
+-- The rows the QR analytics widget state preview_with_analytics_filters needs beyond
+-- docs/schema/qr_analytics.sql: none. The schema script's rows are this state's: every pair of
+-- the state in docs/local-roads.md answers on them for the message `analytics-message-2` (bound
+-- to ?1), stored in that state. The test StateScripts.* (tests/docs/state_scripts.cpp) runs every
+-- pair on it.
+--
+-- The preview with filters requires five CORE actions, each one, which the schema script holds:
+-- update_qr_chart_date_range, get_filter_values, preview_qr_chart_with_filters,
+-- publish_qr_chart and refresh_chart_data.

@@ -1,0 +1,7 @@
+-- The rows the Scan code widget state code_result needs beyond docs/schema/scan_code.sql: none.
+-- The schema script's rows are this state's: every pair of the state in docs/local-roads.md
+-- answers on them for the message `scan-message-2` (bound to ?1), stored in that state. The test
+-- StateScripts.* (tests/docs/state_scripts.cpp) runs every pair on it.
+--
+-- The result's widget requires the CORE actions scan_new_code and reveal_code_content and the
+-- FOLLOW_UP action export_code, each one, which the schema script holds.

@@ -1,0 +1,9 @@
+-- The rows the Transcribe widget state transcribe_result needs beyond docs/schema/transcribe.sql:
+-- none. The schema script's rows are the result's: every pair of the state in
+-- docs/local-roads.md answers on them for the message `message-3` (bound to ?1), stored in that
+-- state. The test StateScripts.* (tests/docs/state_scripts.cpp) runs every pair on it.
+--
+-- The result's widget requires four CORE actions (transcribe_take_note, transcribe_bookmark,
+-- transcribe_edit_summary, transcribe_export_text) and the three ways to a new transcript as
+-- FOLLOW_UP actions (transcribe_start_recording, transcribe_upload_url, transcribe_upload_file),
+-- each one, and the result content with its three lists, seq and remote_updates.

@@ -1,0 +1,8 @@
+-- The rows the Writer keyboard widget state writer_keyboard_settings needs beyond
+-- docs/schema/writer_keyboard.sql: none. The schema script's rows are this state's: every pair
+-- of the state in docs/local-roads.md answers on them for the message `keyboard-settings` (bound
+-- to ?1), stored in that state. The test StateScripts.* (tests/docs/state_scripts.cpp) runs every
+-- pair on it.
+--
+-- The settings offer one action, writer_keyboard_setting_update, with the settings it changes
+-- (language, layout, emoji, sound feedback), which the schema script holds.

@@ -1,0 +1,388 @@
+// The widget-state scripts of docs/schema: for every widget state of every
+// feature's local road table, `<feature>.<state>.sql` adds to the database
+// of the feature's schema script (docs/schema/<feature>.sql) the rows the
+// state's pairs need, and names the message they are asked for. Every
+// (state, action) pair of every table is asked on them, as a host asks it:
+// the pair's text run on SQLite with the message bound and the result row
+// given to the pair's mapper, and, where the feature has a dispatch, the
+// example host's road, which takes the text and the mapper from the
+// dispatch. Each must answer, reporting the pair's action.
+//
+// A program of its own, built with the example host, whose roads it runs.
+
+#include <sqlite3.h>
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <optional>
+#include <set>
+#include <sstream>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include <velk/core/clock.hpp>
+#include <velk/core/errors.hpp>
+#include <velk/features/ai_writer.hpp>
+#include <velk/features/homework_helper.hpp>
+#include <velk/features/link_shortener.hpp>
+#include <velk/features/prompt_bar.hpp>
+#include <velk/features/qr.hpp>
+#include <velk/features/qr_analytics.hpp>
+#include <velk/features/scan_code.hpp>
+#include <velk/features/speech_compose.hpp>
+#include <velk/features/transcribe.hpp>
+#include <velk/features/writer_keyboard.hpp>
+
+#include "demo_host.hpp"
+#include "state_script_names.hpp"
+#include "text_claims.hpp"
+
+namespace {
+
+std::vector<velk::LocalRoadDescription> everyRoad() {
+  return {velk::detail::aiWriterLocalRoad(),
+          velk::detail::homeworkHelperLocalRoad(),
+          velk::detail::linkShortenerLocalRoad(),
+          velk::detail::promptBarLocalRoad(),
+          velk::detail::qrLocalRoad(),
+          velk::detail::analyticsLocalRoad(),
+          velk::detail::scanCodeLocalRoad(),
+          velk::detail::speechComposeLocalRoad(),
+          velk::detail::transcribeLocalRoad(),
+          velk::detail::writerKeyboardLocalRoad()};
+}
+
+const demo::Road& roadOf(std::string_view feature) {
+  static const std::vector<demo::Road> roads = demo::roads();
+  for (const demo::Road& road : roads) {
+    if (road.feature == feature) return road;
+  }
+  throw std::runtime_error("no example road for " + std::string(feature));
+}
+
+std::string schemaPath(const std::string& name) { return std::string(VELK_DOCS_SCHEMA_DIR) + "/" + name + ".sql"; }
+
+using statescripts::scriptName;
+
+std::string readScript(const std::string& name) {
+  std::ifstream in(schemaPath(name));
+  if (!in) throw std::runtime_error("no script docs/schema/" + name + ".sql");
+  std::ostringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+// The widget states of a table, each once, in table order.
+std::vector<std::string> statesOf(const velk::LocalRoadDescription& road) {
+  std::vector<std::string> states;
+  for (const velk::LocalRoadPair& pair : road.pairs) {
+    if (std::find(states.begin(), states.end(), pair.state) == states.end()) states.emplace_back(pair.state);
+  }
+  return states;
+}
+
+// The failure a host meets, in words: a decoding error by its kind and the
+// path of the missing or wrong key, any other by its message.
+std::string failureText(const std::exception& e) {
+  if (const auto* decoding = dynamic_cast<const velk::DecodingError*>(&e)) {
+    return "DecodingError " + std::string(velk::kindName(decoding->kind())) + " at " + decoding->pathString();
+  }
+  return e.what();
+}
+
+// The message a state's script names in its opening comment ("for the
+// message `id`"): the one its pairs are asked for. Where the state is a
+// widget state, the message must be stored in it.
+constexpr std::string_view kMessageMark = "for the message `";
+
+std::string messageOf(demo::Database& db, std::string_view feature, const std::string& state) {
+  const std::string script = readScript(scriptName(feature, state));
+  const auto from = script.find(kMessageMark);
+  const auto to = from == std::string::npos ? from : script.find('`', from + kMessageMark.size());
+  if (to == std::string::npos) throw std::runtime_error("the script names no message (\"for the message `id`\")");
+  const std::string id = script.substr(from + kMessageMark.size(), to - from - kMessageMark.size());
+  if (state.starts_with("(")) return id;
+  const std::string row = db.singleRow("SELECT widget_state_key FROM kiv_velk_core_messages WHERE id = ?1", id);
+  const auto value = velk::decode<velk::AnyCodableValue>(row);
+  const auto& stored = std::get<velk::AnyCodableValue::Object>(value.value).at("widget_state_key").value;
+  if (!std::holds_alternative<std::string>(stored) || std::get<std::string>(stored) != state) {
+    throw std::runtime_error("the message " + id + " is not stored in " + state);
+  }
+  return id;
+}
+
+// The action a response reports, or "" for one that reports none.
+std::string reportedAction(const std::string& answer) {
+  const auto value = velk::decode<velk::AnyCodableValue>(answer);
+  const auto& response = std::get<velk::AnyCodableValue::Object>(value.value);
+  const auto performed = response.find("action_performed");
+  if (performed == response.end()) return "";
+  const auto& key = std::get<velk::AnyCodableValue::Object>(performed->second.value).at("key");
+  return std::get<std::string>(key.value);
+}
+
+// The answer of one pair on `db`, or what fails, in words ("" where it
+// answers as the pair says). The answer is the library table's: the pair's
+// text on the message of its state's script and the pair's mapper. Where
+// the feature has a dispatch, the example host's road, which asks the
+// dispatch for the text and the mapper, must give the same answer. The
+// answer must report the pair's action.
+std::string pairFailure(const velk::LocalRoadDescription& road, const velk::LocalRoadPair& pair, demo::Database& db,
+                        std::string* answer = nullptr) {
+  const demo::Road& host = roadOf(road.feature);
+  const std::string state(pair.state);
+  try {
+    const std::string message = messageOf(db, road.feature, state);
+    // A text with a second value binds the one the example road binds.
+    std::optional<std::string> second;
+    if (pair.text.find("?2") != std::string::npos) second = host.defaultArguments.at(3);
+    const std::string tabled = pair.answer(db.singleRow(pair.text, message, second));
+    if (road.hasDispatch) {
+      std::vector<std::string> arguments = {state, std::string(pair.action), message};
+      if (second) arguments.push_back(*second);
+      if (host.answer(db, arguments) != tabled) return "the dispatch and the road table answer differently";
+    }
+    // A pair that answers no action (a message's parts) names what it
+    // answers in parentheses, and its answer reports no action.
+    const std::string reports = pair.reports.starts_with("(") ? "" : std::string(pair.reports);
+    if (reportedAction(tabled) != reports) return "the answer reports " + reportedAction(tabled) + ", not " + reports;
+    if (answer) *answer = tabled;
+    return "";
+  } catch (const std::exception& e) {
+    return failureText(e);
+  }
+}
+
+std::string pairName(const velk::LocalRoadDescription& road, const velk::LocalRoadPair& pair) {
+  return std::string(road.feature) + ": " + std::string(pair.state) + " " + std::string(pair.action) + " (" +
+         std::string(pair.mapperName) + ")";
+}
+
+// The feature's schema script and then the state scripts named.
+void loadScripts(demo::Database& db, std::string_view feature, const std::vector<std::string>& states) {
+  db.execFile(schemaPath(std::string(feature)));
+  for (const std::string& state : states) db.execFile(schemaPath(scriptName(feature, state)));
+}
+
+// The answers hold default dates: one fixed time keeps them the same.
+const velk::Clock::TimePoint kFixedTime(std::chrono::hours(24 * 20454));
+
+TEST(StateScripts, EveryStateOfEveryRoadTableHasAScriptAndEveryScriptAState) {
+  std::set<std::string> expected, found;
+  for (const velk::LocalRoadDescription& road : everyRoad()) {
+    // The feature's own schema script, and one script per state.
+    expected.insert(std::string(road.feature));
+    for (const std::string& state : statesOf(road)) expected.insert(scriptName(road.feature, state));
+  }
+  for (const auto& entry : std::filesystem::directory_iterator(VELK_DOCS_SCHEMA_DIR)) {
+    if (entry.path().extension() == ".sql") found.insert(entry.path().stem().string());
+  }
+  for (const std::string& name : expected) EXPECT_TRUE(found.count(name)) << "no script docs/schema/" << name << ".sql";
+  for (const std::string& name : found) {
+    EXPECT_TRUE(expected.count(name)) << "docs/schema/" << name << ".sql belongs to no state of a road table";
+  }
+  // Every feature with a road table is listed here: the demo host has a
+  // road for each, and each has its schema script.
+  std::set<std::string> features, demoFeatures;
+  for (const velk::LocalRoadDescription& road : everyRoad()) features.insert(std::string(road.feature));
+  for (const demo::Road& road : demo::roads()) demoFeatures.insert(road.feature);
+  EXPECT_EQ(features, demoFeatures);
+}
+
+// Each state's script alone on the schema script's database answers every
+// pair of the state, for the message it stores in that state.
+TEST(StateScripts, EveryPairAnswersOnItsStatesScript) {
+  const velk::ScopedFixedClock clock(kFixedTime);
+  std::size_t answered = 0;
+  for (const velk::LocalRoadDescription& road : everyRoad()) {
+    for (const std::string& state : statesOf(road)) {
+      demo::Database db;
+      try {
+        loadScripts(db, road.feature, {state});
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+        continue;
+      }
+      for (const velk::LocalRoadPair& pair : road.pairs) {
+        if (pair.state != state) continue;
+        const std::string failure = pairFailure(road, pair, db);
+        EXPECT_EQ(failure, "") << pairName(road, pair) << " on docs/schema/" << scriptName(road.feature, state)
+                               << ".sql";
+        if (failure.empty()) ++answered;
+      }
+    }
+  }
+  std::size_t pairs = 0;
+  for (const velk::LocalRoadDescription& road : everyRoad()) pairs += road.pairs.size();
+  EXPECT_EQ(answered, pairs);
+}
+
+// A host may run every state script of a feature on one database: each
+// pair gives the answer it gives on its own state's script, and the example
+// road still gives the schema script's answer.
+TEST(StateScripts, AllOfAFeaturesScriptsTogetherGiveTheSameAnswers) {
+  const velk::ScopedFixedClock clock(kFixedTime);
+  for (const velk::LocalRoadDescription& road : everyRoad()) {
+    const std::vector<std::string> states = statesOf(road);
+    demo::Database all;
+    try {
+      loadScripts(all, road.feature, states);
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << e.what();
+      continue;
+    }
+    for (const velk::LocalRoadPair& pair : road.pairs) {
+      demo::Database alone;
+      loadScripts(alone, road.feature, {std::string(pair.state)});
+      std::string together, apart;
+      EXPECT_EQ(pairFailure(road, pair, all, &together), "") << pairName(road, pair) << " with every state script";
+      pairFailure(road, pair, alone, &apart);
+      EXPECT_EQ(together, apart) << pairName(road, pair);
+    }
+    const demo::Road& host = roadOf(road.feature);
+    demo::Database schema;
+    schema.execFile(schemaPath(std::string(road.feature)));
+    std::string example;
+    EXPECT_NO_THROW(example = host.answer(schema, host.defaultArguments)) << road.feature;
+    EXPECT_EQ(host.answer(all, host.defaultArguments), example) << road.feature;
+  }
+}
+
+// The rows a state's script adds, each by its table and rowid: those past
+// the last rowid of each table on the schema script's database.
+std::vector<std::pair<std::string, std::string>> addedRows(demo::Database& db, std::string_view feature,
+                                                           const std::string& state) {
+  db.execFile(schemaPath(std::string(feature)));
+  std::map<std::string, std::string> last;
+  for (const std::string& table : textclaims::tableNames(db.handle())) {
+    last[table] = textclaims::singleColumn(db.handle(), "SELECT coalesce(max(rowid), 0) FROM " + table).at(0);
+  }
+  db.execFile(schemaPath(scriptName(feature, state)));
+  std::vector<std::pair<std::string, std::string>> rows;
+  for (const auto& [table, rowid] : last) {
+    for (const std::string& added : textclaims::singleColumn(
+             db.handle(), "SELECT rowid FROM " + table + " WHERE rowid > " + rowid + " ORDER BY rowid")) {
+      rows.emplace_back(table, added);
+    }
+  }
+  return rows;
+}
+
+// The scripts hold only what their state needs: without any one row a
+// script adds, some pair of the state fails (as the schema scripts hold the
+// least rows of their example road).
+TEST(StateScripts, EveryRowOfAStateScriptIsNeeded) {
+  const velk::ScopedFixedClock clock(kFixedTime);
+  std::size_t rows = 0;
+  for (const velk::LocalRoadDescription& road : everyRoad()) {
+    for (const std::string& state : statesOf(road)) {
+      demo::Database db;
+      std::vector<std::pair<std::string, std::string>> added;
+      try {
+        added = addedRows(db, road.feature, state);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+        continue;
+      }
+      for (const auto& [table, rowid] : added) {
+        const std::string row = db.singleRow("SELECT * FROM " + table + " WHERE rowid = ?1", rowid);
+        db.exec("SAVEPOINT without; DELETE FROM " + table + " WHERE rowid = " + rowid);
+        const bool fails = std::any_of(road.pairs.begin(), road.pairs.end(), [&](const velk::LocalRoadPair& pair) {
+          return pair.state == state && !pairFailure(road, pair, db).empty();
+        });
+        db.exec("ROLLBACK TO without; RELEASE without");
+        EXPECT_TRUE(fails) << "docs/schema/" << scriptName(road.feature, state) << ".sql: every pair answers without "
+                           << table << " " << row;
+        ++rows;
+      }
+    }
+  }
+  EXPECT_GT(rows, 0u);
+}
+
+// What a statement does, as SQLite's authorizer reports it: whether it
+// inserts, and every other action but the SELECT that SQLite reports for
+// a VALUES list of several rows (a table read or a function call is
+// reported on its own).
+struct Actions {
+  bool inserts = false;
+  std::set<int> others;
+};
+
+int recordAction(void* target, int action, const char*, const char*, const char*, const char*) {
+  auto& actions = *static_cast<Actions*>(target);
+  if (action == SQLITE_INSERT) {
+    actions.inserts = true;
+  } else if (action != SQLITE_SELECT) {
+    actions.others.insert(action);
+  }
+  return SQLITE_OK;
+}
+
+// A statement's text from its first line that is no comment.
+std::string statementText(sqlite3_stmt* statement) {
+  std::istringstream lines(sqlite3_sql(statement));
+  std::string line;
+  while (std::getline(lines, line) && (line.empty() || line.starts_with("--"))) {
+  }
+  return line;
+}
+
+// Runs `script` on `db` one statement at a time; the failure of the first
+// statement that is not an INSERT of literal rows (it reads a table, calls a
+// function, takes a parameter), or "".
+std::string runAsLiteralInserts(demo::Database& db, const std::string& script) {
+  const char* at = script.c_str();
+  while (*at != '\0') {
+    sqlite3_stmt* statement = nullptr;
+    Actions actions;
+    sqlite3_set_authorizer(db.handle(), recordAction, &actions);
+    const int prepared = sqlite3_prepare_v2(db.handle(), at, -1, &statement, &at);
+    sqlite3_set_authorizer(db.handle(), nullptr, nullptr);
+    if (prepared != SQLITE_OK) return std::string("does not prepare: ") + sqlite3_errmsg(db.handle());
+    if (!statement) continue;  // only comments and white space were left
+    std::string failure;
+    if (!actions.inserts || !actions.others.empty()) failure = "does more than insert rows: ";
+    if (sqlite3_bind_parameter_count(statement) != 0) failure = "takes a parameter: ";
+    if (failure.empty() && sqlite3_step(statement) != SQLITE_DONE) failure = "fails: ";
+    const std::string text = statementText(statement);
+    sqlite3_finalize(statement);
+    if (!failure.empty()) return failure + text;
+  }
+  return "";
+}
+
+// The scripts are data: each statement is an INSERT of literal rows, which
+// reads no table, calls no function and takes no parameter, so a host runs
+// it as it is and no value is ever spliced into it. Each names, in its
+// opening comment, the message it stores in its state.
+TEST(StateScripts, EachScriptInsertsLiteralRowsAndNamesItsMessage) {
+  for (const velk::LocalRoadDescription& road : everyRoad()) {
+    for (const std::string& state : statesOf(road)) {
+      const std::string name = scriptName(road.feature, state);
+      std::string script;
+      try {
+        script = readScript(name);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+        continue;
+      }
+      demo::Database db;
+      db.execFile(schemaPath(std::string(road.feature)));
+      EXPECT_EQ(runAsLiteralInserts(db, script), "") << name;
+      try {
+        messageOf(db, road.feature, state);
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << name << ": " << e.what();
+      }
+    }
+  }
+}
+
+}  // namespace
