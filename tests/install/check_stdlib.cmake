@@ -110,7 +110,8 @@ set(with_flag_in_debug -DCMAKE_CXX_COMPILER=${FLAG_CXX} -DCMAKE_BUILD_TYPE=Debug
 set(with_flag_in_multi -DCMAKE_CXX_COMPILER=${FLAG_CXX} ${flag_release} ${prefix_args})
 
 # Each case, its fields "|"-separated: name, host project, expected exit (0
-# or 1), a pattern its output must match, and its compiler and flags.
+# or 1), a pattern its output must match, its compiler and flags, and a
+# generator where it is not this build's.
 set(cases "the package's library, this build's compiler and toolchain|consumer|0|Generating done|same")
 if(OTHER_CXX)
   list(APPEND cases
@@ -144,7 +145,6 @@ foreach(case IN LISTS cases)
   list(GET fields 2 expected)
   list(GET fields 3 pattern)
   list(GET fields 4 compiler)
-  # An optional sixth field: the generator, where not this build's.
   set(generator "${GENERATOR}")
   list(LENGTH fields count)
   if(count GREATER 5)
