@@ -769,8 +769,10 @@ TEST(Writer, KeyTablesOfOneTypeWriteTheirOwnKeys) {
   EXPECT_EQ(velk::encode(value), R"({"id":7,"name":"n"})");
 }
 
-#ifndef NDEBUG
 TEST(Writer, DebugBuildsRefuseCallsThatWouldWriteMalformedJson) {
+#ifdef NDEBUG
+  GTEST_SKIP() << "the encoder checks the order of its calls only in builds without NDEBUG";
+#else
   using velk::Encoder;
   struct Case {
     const char* name;
@@ -815,8 +817,8 @@ TEST(Writer, DebugBuildsRefuseCallsThatWouldWriteMalformedJson) {
   g.field("b", std::string("x"));
   g.endObject();
   EXPECT_EQ(good, R"({"a":[{},[1]],"b":"x"})");
-}
 #endif
+}
 
 TEST(Writer, RefusesWhatJsonCannotHold) {
   const double nonFinite[] = {std::numeric_limits<double>::quiet_NaN(), std::numeric_limits<double>::infinity(),

@@ -9,9 +9,19 @@
 #         [-DSAME_TOOLCHAIN=<its toolchain file>] ["-DSAME_PREFIX_PATH=<its prefixes>"]
 #         [-DOTHER_CXX=<compiler> "-DOTHER_FLAGS=<its flags>" -DOTHER_STDLIB=<its library>]
 #         [-DALSO_SAME_CXX=<another compiler that uses the package's library>]
+#         [-DFLAG_CXX=<compiler> -DFLAG=<its flag> -DFLAG_STDLIB=<the library the flag chooses>]
 #         -P check_stdlib.cmake
 # Without OTHER_CXX (a cross build) only this build's own compiler and
-# toolchain are configured.
+# toolchain are configured. With FLAG_CXX the flag is given in a build type's
+# flags alone (CMAKE_CXX_FLAGS_RELEASE), where the probe must see it: in the
+# library's own build, which must record its library, and in host projects
+# (the cases where it makes them refused need a package for the library
+# that FLAG_CXX uses without the flag).
+if(PACKAGE_STDLIB STREQUAL "")
+  message(FATAL_ERROR "this build's probe told no C++ standard library (velk_CXX_STDLIB is empty, see "
+                      "\"Detecting the C++ standard library\" in its configure output): its package would take "
+                      "a host project of any library")
+endif()
 file(REMOVE_RECURSE "${WORK}")
 execute_process(COMMAND ${CMAKE_COMMAND} --install "${BUILD_DIR}" --prefix "${WORK}/prefix"
                 RESULT_VARIABLE status OUTPUT_QUIET ERROR_VARIABLE output)
@@ -20,6 +30,40 @@ if(NOT status EQUAL 0)
 endif()
 file(GLOB_RECURSE config "${WORK}/prefix/*/velkConfig.cmake")
 get_filename_component(package_dir "${config}" DIRECTORY)
+
+set(failures)
+# A velkConfig.cmake records <library>, or the failure names what it records.
+function(check_record name config library)
+  file(STRINGS "${config}" record REGEX "^set\\(velk_CXX_STDLIB ")
+  if(NOT record STREQUAL "set(velk_CXX_STDLIB \"${library}\")")
+    set(failures ${failures} "${name}: ${config} records \"${record}\", not ${library}" PARENT_SCOPE)
+  else()
+    message("${name}: records ${library} as expected")
+  endif()
+endfunction()
+check_record("the installed package" "${config}" "${PACKAGE_STDLIB}")
+
+set(prefix_args)
+if(SAME_PREFIX_PATH)
+  string(REPLACE ";" "\\;" prefixes "${SAME_PREFIX_PATH}")
+  set(prefix_args "-DCMAKE_PREFIX_PATH=${prefixes}")
+endif()
+# The library's own build, configured (not built) with the flag in its
+# Release flags alone, records the library the flag chooses.
+if(FLAG_CXX)
+  set(library_build "${WORK}/library")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${library_build}" -G "${GENERATOR}"
+                          -DCMAKE_CXX_COMPILER=${FLAG_CXX} -DCMAKE_BUILD_TYPE=Release
+                          "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG ${FLAG}" ${prefix_args}
+                          -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_EXAMPLES=OFF -DVELK_BUILD_BENCH=OFF
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(NOT status EQUAL 0)
+    list(APPEND failures "the library with ${FLAG} in CMAKE_CXX_FLAGS_RELEASE: its configure failed:\n${output}")
+  else()
+    check_record("the library with ${FLAG} in CMAKE_CXX_FLAGS_RELEASE" "${library_build}/velkConfig.cmake"
+                 "${FLAG_STDLIB}")
+  endif()
+endif()
 
 # Host projects besides tests/install/consumer: the library chosen by the
 # directory's compile options rather than CMAKE_CXX_FLAGS, and the package
@@ -44,6 +88,8 @@ message(\"velk_FOUND=\${velk_FOUND} target=\${target}\")
 # space made one space.
 set(refusal "velk was built for ${PACKAGE_STDLIB} and cannot be linked here: this project's C++ compiler .* uses ${OTHER_STDLIB}\\. ")
 string(REPLACE "+" "\\+" refusal "${refusal}")
+set(flag_refusal "velk was built for ${PACKAGE_STDLIB} and cannot be linked here: this project's C++ compiler .*Release flags: [^)]*${FLAG}\\) uses ${FLAG_STDLIB}\\. ")
+string(REPLACE "+" "\\+" flag_refusal "${flag_refusal}")
 # The compilers and flags of the cases.
 set(with_other -DCMAKE_CXX_COMPILER=${OTHER_CXX} "-DCMAKE_CXX_FLAGS=${OTHER_FLAGS}")
 set(with_other_compiler -DCMAKE_CXX_COMPILER=${OTHER_CXX})
@@ -56,9 +102,16 @@ if(SAME_PREFIX_PATH)
   list(APPEND with_same "-DCMAKE_PREFIX_PATH=${prefixes}")
 endif()
 set(with_also_same -DCMAKE_CXX_COMPILER=${ALSO_SAME_CXX})
+# The flag in the Release flags alone, built in Release, in Debug, and with
+# a multi-configuration generator.
+set(flag_release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG ${FLAG}")
+set(with_flag_in_release -DCMAKE_CXX_COMPILER=${FLAG_CXX} -DCMAKE_BUILD_TYPE=Release ${flag_release} ${prefix_args})
+set(with_flag_in_debug -DCMAKE_CXX_COMPILER=${FLAG_CXX} -DCMAKE_BUILD_TYPE=Debug ${flag_release} ${prefix_args})
+set(with_flag_in_multi -DCMAKE_CXX_COMPILER=${FLAG_CXX} ${flag_release} ${prefix_args})
 
 # Each case, its fields "|"-separated: name, host project, expected exit (0
-# or 1), a pattern its output must match, and its compiler and flags.
+# or 1), a pattern its output must match, its compiler and flags, and a
+# generator where it is not this build's.
 set(cases "the package's library, this build's compiler and toolchain|consumer|0|Generating done|same")
 if(OTHER_CXX)
   list(APPEND cases
@@ -73,8 +126,17 @@ endif()
 if(ALSO_SAME_CXX)
   list(APPEND cases "the package's library from another compiler|consumer|0|Generating done|also_same")
 endif()
+if(FLAG_CXX AND FLAG_STDLIB STREQUAL PACKAGE_STDLIB)
+  list(APPEND cases "the package's library from ${FLAG} in CMAKE_CXX_FLAGS_RELEASE|consumer|0|Generating done|flag_in_release")
+elseif(FLAG_CXX)
+  list(APPEND cases
+    "another library from ${FLAG} in CMAKE_CXX_FLAGS_RELEASE|consumer|1|${flag_refusal}|flag_in_release"
+    "${FLAG} in CMAKE_CXX_FLAGS_RELEASE of a Debug build|consumer|0|Generating done|flag_in_debug")
+  if(GENERATOR MATCHES "^Ninja")
+    list(APPEND cases "${FLAG} in CMAKE_CXX_FLAGS_RELEASE, Ninja Multi-Config|consumer|1|${flag_refusal}|flag_in_multi|Ninja Multi-Config")
+  endif()
+endif()
 
-set(failures)
 set(i 0)
 foreach(case IN LISTS cases)
   string(REPLACE "|" ";" fields "${case}")
@@ -83,6 +145,11 @@ foreach(case IN LISTS cases)
   list(GET fields 2 expected)
   list(GET fields 3 pattern)
   list(GET fields 4 compiler)
+  set(generator "${GENERATOR}")
+  list(LENGTH fields count)
+  if(count GREATER 5)
+    list(GET fields 5 generator)
+  endif()
   if(project STREQUAL "consumer")
     set(project_dir "${SOURCE_DIR}/tests/install/consumer")
   else()
@@ -90,7 +157,7 @@ foreach(case IN LISTS cases)
   endif()
   math(EXPR i "${i} + 1")
   set(build "${WORK}/case${i}")
-  execute_process(COMMAND ${CMAKE_COMMAND} -S "${project_dir}" -B "${build}" -G "${GENERATOR}"
+  execute_process(COMMAND ${CMAKE_COMMAND} -S "${project_dir}" -B "${build}" -G "${generator}"
                           ${with_${compiler}} "-Dvelk_DIR=${package_dir}"
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
   if(NOT status EQUAL 0)
@@ -110,6 +177,29 @@ foreach(case IN LISTS cases)
     endif()
   endif()
 endforeach()
+
+# A host project configured again with the flag added to its build type's
+# flags is probed again and refused.
+if(FLAG_CXX AND NOT FLAG_STDLIB STREQUAL PACKAGE_STDLIB)
+  set(name "${FLAG} added to CMAKE_CXX_FLAGS_RELEASE at a second configure")
+  set(build "${WORK}/reconfigured")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}/tests/install/consumer" -B "${build}" -G "${GENERATOR}"
+                          -DCMAKE_CXX_COMPILER=${FLAG_CXX} -DCMAKE_BUILD_TYPE=Release "-Dvelk_DIR=${package_dir}"
+                  RESULT_VARIABLE first OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  if(first EQUAL 0)
+    execute_process(COMMAND ${CMAKE_COMMAND} "${build}" ${flag_release}
+                    RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+    string(REGEX REPLACE "[ \n]+" " " flat "${output}")
+  endif()
+  if(NOT first EQUAL 0)
+    list(APPEND failures "${name}: the first configure, without the flag, failed:\n${output}")
+  elseif(status EQUAL 0 OR NOT flat MATCHES "${flag_refusal}")
+    list(APPEND failures "${name}: exit ${status} (expected 1), output not matching \"${flag_refusal}\":\n${output}")
+  else()
+    message("${name}: refused as expected")
+  endif()
+endif()
+
 if(failures)
   list(JOIN failures "\n\n" text)
   message(FATAL_ERROR "${text}")

@@ -22,7 +22,13 @@ std::string firstDifference(std::string_view a, std::string_view aName, std::str
   auto lineAt = [start](std::string_view text) {
     if (start >= text.size()) return std::string("(the end of the text)");
     const std::size_t end = text.find('\n', start);
-    return "\"" + std::string(text.substr(start, end == std::string_view::npos ? end : end - start)) + "\"";
+    const std::string_view rest = text.substr(start, end == std::string_view::npos ? end : end - start);
+    // Reserved and appended: GCC 12 optimising warns falsely (-Wrestrict) on
+    // "\"" + std::string(...) + "\"".
+    std::string quoted;
+    quoted.reserve(rest.size() + 2);
+    quoted.append(1, '"').append(rest).append(1, '"');
+    return quoted;
   };
   const std::string lineA = lineAt(a);
   const std::string lineB = lineAt(b);
