@@ -163,11 +163,41 @@ INSTANTIATE_TEST_SUITE_P(Text, TrimTest,
                                            // zero-width space is not white space
                                            TrimCase{"\xE2\x80\x8B", "\xE2\x80\x8B", "\xE2\x80\x8B"}));
 
+// The fraction of a second is dropped toward the past, before 1970 too.
 TEST(Clock, FormatsInternetDateTimeInUtcToTheSecond) {
   using namespace std::chrono;
-  const auto time = sys_days{year{2026} / 3 / 1} + hours{7} + minutes{5} + seconds{9} + milliseconds{999};
-  EXPECT_EQ(velk::internetDateTime(time), "2026-03-01T07:05:09Z");
-  EXPECT_EQ(velk::internetDateTime(sys_days{year{1970} / 1 / 1}), "1970-01-01T00:00:00Z");
+  const struct {
+    velk::Clock::TimePoint time;
+    const char* text;
+  } cases[] = {
+      {sys_days{year{2026} / 3 / 1} + hours{7} + minutes{5} + seconds{9} + milliseconds{999}, "2026-03-01T07:05:09Z"},
+      {sys_days{year{1970} / 1 / 1}, "1970-01-01T00:00:00Z"},
+      {sys_days{year{1970} / 1 / 1} - milliseconds{500}, "1969-12-31T23:59:59Z"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(velk::internetDateTime(c.time), c.text);
+}
+
+// A year below 1000 keeps four digits. Only a clock that reaches it can be
+// given one: libc++'s system clock counts microseconds (some 292 000 years
+// either side of 1970) and does; libstdc++'s counts nanoseconds (1677 to
+// 2262) and does not.
+TEST(Clock, WritesAYearBelow1000WithFourDigits) {
+  using namespace std::chrono;
+  constexpr sys_days first = year{1} / 1 / 1;
+  const bool reached = duration_cast<days>(velk::Clock::TimePoint::duration::min()) < first.time_since_epoch();
+#if defined(_LIBCPP_VERSION)
+  ASSERT_TRUE(reached) << "libc++'s system clock no longer reaches the year 1";
+#endif
+  if (!reached) GTEST_SKIP() << "the system clock does not reach the year 1";
+  const struct {
+    velk::Clock::TimePoint time;
+    const char* text;
+  } cases[] = {
+      {sys_days{year{999} / 12 / 31} + hours{23} + minutes{59} + seconds{59} + milliseconds{500},
+       "0999-12-31T23:59:59Z"},
+      {sys_days{year{1} / 1 / 1}, "0001-01-01T00:00:00Z"},
+  };
+  for (const auto& c : cases) EXPECT_EQ(velk::internetDateTime(c.time), c.text);
 }
 
 TEST(Clock, CanBeFixedAndReleased) {

@@ -146,7 +146,12 @@ void Encoder::number(double value) {
 }
 
 void Encoder::writeEscapedString(std::string_view s, char last) {
-  if (!detail::simdjsonKernel().validate_utf8(s.data(), s.size())) {
+  const simdjson::implementation* kernel = detail::simdjsonKernel();
+  if (kernel == nullptr) {
+    flush();
+    throw EncodingError(detail::kNoSimdjsonKernel);
+  }
+  if (!kernel->validate_utf8(s.data(), s.size())) {
     flush();
     throw EncodingError("Unable to encode a string that is not valid UTF-8 as JSON.");
   }

@@ -5,7 +5,9 @@
 // chooses instead, never asking simdjson for its active kernel: each kernel
 // the build holds is made in a static of this file, whose construction
 // passes std::bad_alloc on to the call that made it and is tried again by
-// the next one. The order is simdjson's own, the best first.
+// the next one. The order is simdjson's own, the best first. A simdjson
+// built without its portable kernel may hold none that the processor runs:
+// the choice is then no kernel, and the calls that need one fail.
 
 #include <velk/core/detail/simdjson_kernel.hpp>
 
@@ -13,40 +15,59 @@ namespace velk::detail {
 
 namespace {
 
-// The kernel when this processor runs it.
-template <class Kernel>
-const simdjson::implementation* ifSupported() {
-  static const Kernel kernel;
-  return kernel.supported_by_runtime_system() ? &kernel : nullptr;
+using Kernel = const simdjson::implementation& (*)();
+
+template <class Implementation>
+const simdjson::implementation& made() {
+  static const Implementation kernel;
+  return kernel;
 }
 
-const simdjson::implementation& choose() {
+// The kernels the build holds, the best first, and a null at the end.
+constexpr Kernel kKernels[] = {
 #if SIMDJSON_IMPLEMENTATION_ICELAKE
-  if (const auto* k = ifSupported<simdjson::icelake::implementation>()) return *k;
+    made<simdjson::icelake::implementation>,
 #endif
 #if SIMDJSON_IMPLEMENTATION_HASWELL
-  if (const auto* k = ifSupported<simdjson::haswell::implementation>()) return *k;
+    made<simdjson::haswell::implementation>,
 #endif
 #if SIMDJSON_IMPLEMENTATION_WESTMERE
-  if (const auto* k = ifSupported<simdjson::westmere::implementation>()) return *k;
+    made<simdjson::westmere::implementation>,
 #endif
 #if SIMDJSON_IMPLEMENTATION_ARM64
-  if (const auto* k = ifSupported<simdjson::arm64::implementation>()) return *k;
+    made<simdjson::arm64::implementation>,
 #endif
 #if SIMDJSON_IMPLEMENTATION_PPC64
-  if (const auto* k = ifSupported<simdjson::ppc64::implementation>()) return *k;
+    made<simdjson::ppc64::implementation>,
 #endif
-  // The portable kernel asks for no instruction set: every processor runs it.
-  static_assert(SIMDJSON_IMPLEMENTATION_FALLBACK, "simdjson without its portable kernel");
-  static const simdjson::fallback::implementation fallback;
-  return fallback;
+// The portable kernel asks for no instruction set: every processor runs it.
+#if SIMDJSON_IMPLEMENTATION_FALLBACK
+    made<simdjson::fallback::implementation>,
+#endif
+    nullptr,
+};
+
+const simdjson::implementation* choose() {
+  for (const Kernel* kernel = kKernels; *kernel != nullptr; ++kernel) {
+    const simdjson::implementation& k = (*kernel)();
+    if (k.supported_by_runtime_system()) return &k;
+  }
+  return nullptr;
 }
 
 }  // namespace
 
-const simdjson::implementation& simdjsonKernel() {
-  static const simdjson::implementation& chosen = choose();
+const char kNoSimdjsonKernel[] = "None of the kernels of the simdjson build runs on this processor";
+
+const simdjson::implementation* simdjsonKernel() {
+  static const simdjson::implementation* const chosen = choose();
   return chosen;
+}
+
+std::vector<const simdjson::implementation*> simdjsonKernels() {
+  std::vector<const simdjson::implementation*> kernels;
+  for (const Kernel* kernel = kKernels; *kernel != nullptr; ++kernel) kernels.push_back(&(*kernel)());
+  return kernels;
 }
 
 }  // namespace velk::detail

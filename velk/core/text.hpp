@@ -54,7 +54,9 @@ struct LinkComponents {
 // Reads a URI reference by RFC 3986. Texts that are not valid references
 // (unencoded spaces, malformed percent escapes, ...) give no value, and so do
 // links whose decoded path or query items are not valid UTF-8, since those
-// could not be written back as JSON text.
+// could not be written back as JSON text. On a processor that runs none of
+// the kernels of the library's simdjson build, which checks the UTF-8, a
+// valid reference throws DecodingError (dataCorrupted) instead.
 std::optional<LinkComponents> readLink(std::string_view text);
 
 }  // namespace velk
