@@ -1379,10 +1379,20 @@ int runSchemas(const std::vector<demo::Road>& roads, const std::string& director
     const std::string expected = answerOf(road, example);
     demo::Database fresh;
     fresh.execFile(directory + "/" + feature.name + ".sql");
-    const std::string answer = answerOf(road, fresh);
+    std::string answer;
+    try {
+      answer = road.answer(fresh, road.defaultArguments);
+    } catch (const std::exception& e) {
+      answer = std::string("no answer: ") + e.what();
+    }
     const bool same = !expected.empty() && answer == expected;
-    std::cout << feature.name << ".sql: " << (same ? "the example answer" : "ANOTHER ANSWER") << "\n";
+    std::cout << feature.name << ".sql: " << (same ? "the example answer" : "ANOTHER ANSWER: " + answer.substr(0, 200))
+              << "\n";
     if (!same) ++failures;
+  }
+  if (failures > 0) {
+    std::cout << "A script that lacks what the texts now read (a column, a table) is rewritten by `cmake --build "
+                 "<build> --target velk_docs`.\n";
   }
   return failures == 0 ? 0 : 1;
 }
