@@ -1102,7 +1102,7 @@ std::string outcomeOf(const demo::Road& road, demo::Database& db, const std::str
       if (end - from > 100) break;
     }
     const std::string member = answer.substr(from, end - from);
-    return "an answer that differs: " + (end - from > 100 ? "`" + member + "…`" : "`" + member + "`");
+    return "an answer that differs, first at " + (end - from > 100 ? "`" + member + "…`" : "`" + member + "`");
   } catch (const velk::DecodingError& e) {
     return "`DecodingError`, `" + std::string(velk::kindName(e.kind())) + "` at `" + e.pathString() + "`";
   } catch (const std::exception& e) {
@@ -1379,10 +1379,20 @@ int runSchemas(const std::vector<demo::Road>& roads, const std::string& director
     const std::string expected = answerOf(road, example);
     demo::Database fresh;
     fresh.execFile(directory + "/" + feature.name + ".sql");
-    const std::string answer = answerOf(road, fresh);
+    std::string answer;
+    try {
+      answer = road.answer(fresh, road.defaultArguments);
+    } catch (const std::exception& e) {
+      answer = std::string("no answer: ") + e.what();
+    }
     const bool same = !expected.empty() && answer == expected;
-    std::cout << feature.name << ".sql: " << (same ? "the example answer" : "ANOTHER ANSWER") << "\n";
+    std::cout << feature.name << ".sql: " << (same ? "the example answer" : "ANOTHER ANSWER: " + answer.substr(0, 200))
+              << "\n";
     if (!same) ++failures;
+  }
+  if (failures > 0) {
+    std::cout << "A script that lacks what the texts now read (a column, a table) is rewritten by `cmake --build "
+                 "<build> --target velk_docs`.\n";
   }
   return failures == 0 ? 0 : 1;
 }
@@ -1456,7 +1466,10 @@ void writeDocument(const std::vector<demo::Road>& roads) {
                "without the message, without the widget state or transitions of the pair's state, and with a\n"
                "flag stored as 'true'. Before that come the data rules: the rows that must be unique (a repeated\n"
                "row of the key multiplies the text's rows) and what a NULL gives, column by column. A step of a\n"
-               "text that nothing reads is marked unused, and its conditions are left out.\n\n"
+               "text that nothing reads is marked unused, and its conditions are left out. \"An answer that\n"
+               "differs, first at `X`\" quotes the changed answer at the member where it first departs from the\n"
+               "road's answer, from that member's key on (at most 100 characters): it shows where the answer\n"
+               "changes, not the change itself, and members after it may differ too.\n\n"
                "Each feature's `docs/schema/<feature>.sql` is a runnable script: its tables with only the columns\n"
                "the texts read, typed as the test schema types them (`kiv_velk_core_parameters.id` as the table's\n"
                "PRIMARY KEY, NOT NULL), the feature's data rules as constraints (UNIQUE for the keys whose repeated\n"

@@ -72,7 +72,13 @@ std::string outcome(const std::string& feature, const std::string& change,
                                                               : "another kind";
     return std::string("WriterKeyboardMapperError ") + kind + ": " + e.what();
   } catch (const std::exception& e) {
-    return e.what();
+    std::string failure = e.what();
+    // The script was written before the texts read what they read now.
+    if (failure.find("no such column") != std::string::npos || failure.find("no such table") != std::string::npos) {
+      failure += " (docs/schema/" + feature + ".sql is older than the texts: `cmake --build <build> --target " +
+                 "velk_docs` rewrites it)";
+    }
+    return failure;
   }
 }
 
@@ -94,7 +100,10 @@ std::size_t count(const std::string& text, const std::string& part) {
 }
 
 TEST(ReadmeRoadClaims, EachScriptGivesItsRoadsAnswer) {
-  for (const std::string& feature : features()) EXPECT_TRUE(outcome(feature, "").starts_with("answer ")) << feature;
+  for (const std::string& feature : features()) {
+    const std::string got = outcome(feature, "");
+    EXPECT_TRUE(got.starts_with("answer ")) << feature << ": " << got;
+  }
 }
 
 // "with a flag stored as the text 'true', which counts as false: where the

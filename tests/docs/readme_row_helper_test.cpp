@@ -2,7 +2,8 @@
 // document's own text (the build extracts it into readme_result_row.inc):
 // its row decodes and the mapper answers it; with the widget key that no
 // feature uses, the QR mapper refuses it; and a QR code still being
-// generated has no local answer.
+// generated has no local answer; and a row needs only the columns that
+// docs/record-keys.md lists as required or null as empty.
 
 #include <gtest/gtest.h>
 
@@ -47,6 +48,30 @@ TEST(ReadmeRowHelper, TheMapperRefusesAKeyOfNoFeature) {
     FAIL() << "the widget key qr_code was taken";
   } catch (const MapperError& e) {
     EXPECT_EQ(e.kind(), MapperError::Kind::invalidFieldType);
+  }
+}
+
+TEST(ReadmeRowHelper, ARowNeedsOnlyItsRequiredColumns) {
+  // QrCodeQueryRow's required and null-as-empty columns, and no other.
+  const char* const needed[] = {"project_id",         "project_created_at", "project_updated_at", "thread_id",
+                                "thread_created_at",  "thread_updated_at",  "message_id",         "message_created_at",
+                                "message_updated_at", "widget_key",         "qr_code_message_id", "generation_status",
+                                "thumbnail_file_id",  "widget_state_key"};
+  const auto rowWithout = [&](std::string_view left) {
+    ResultRow row;
+    for (const char* column : needed) {
+      if (column == left) continue;
+      row.text(column, std::string_view(column) == "generation_status"  ? "READY"
+                       : std::string_view(column) == "widget_state_key" ? "qr_code_preview_no_content"
+                                                                        : "x");
+    }
+    return row;
+  };
+  const QrCodeQueryRow record = rowWithout("").decode<QrCodeQueryRow>();
+  EXPECT_FALSE(record.fileId || record.shortUrlId || record.publicUrl || record.parametersJson ||
+               record.paramTreeJson || record.widgetActionsJson || record.analyticsJson);
+  for (const char* column : needed) {
+    testing::expectDecodeError<QrCodeQueryRow>(rowWithout(column).json(), DecodingError::Kind::keyNotFound, column);
   }
 }
 

@@ -93,7 +93,15 @@ std::string failureText(const std::exception& e) {
   if (const auto* decoding = dynamic_cast<const velk::DecodingError*>(&e)) {
     return "DecodingError " + std::string(velk::kindName(decoding->kind())) + " at " + decoding->pathString();
   }
-  return e.what();
+  std::string text = e.what();
+  // A text that reads a column or table its feature's schema script lacks:
+  // the script was written before the text.
+  if (text.starts_with("cannot prepare the query: no such")) {
+    text +=
+        " (the feature's docs/schema script is older than the texts: `cmake --build <build> --target velk_docs` "
+        "rewrites it)";
+  }
+  return text;
 }
 
 // The message a state's script names in its opening comment ("for the

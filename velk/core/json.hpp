@@ -629,20 +629,21 @@ T Decoder::as() const {
 // Each thread keeps one reader per nesting level of decode calls, with the
 // buffers of the largest document it has read, so that repeated answers of
 // the same size do not pay for fresh memory. Those buffers reserve about 14
-// bytes per byte of JSON text, of which a parse writes about 2 to 3.5 (tape,
-// structural index, strings and a padded copy of a text without padding of
-// its own); what the parses wrote is what a thread keeps. When a decode
-// returns, what its thread keeps for readers not in use adds up to at most
-// the limit below; a reader that would pass it gives back its copy of the
-// text where that is enough, and otherwise all its buffers, to the
+// bytes per byte of JSON text, of which a parse writes what the document
+// needs (tape, structural index, strings, and a padded copy of a text
+// without padding of its own); what the parses wrote is what a thread
+// keeps. The thread's writer buffer (grown to the longest text its encoders
+// wrote since it was last given back, for texts past a few kilobytes)
+// counts too. When a decode or an encode returns, what its thread keeps for
+// readers not in use and the writer buffer adds up to at most the limit
+// below: the largest of them goes first, a reader giving back its copy of
+// the text where that is enough and otherwise all its buffers, to the
 // allocator (memory goes back only as whole blocks, on every platform).
 // Documents still being read by enclosing decode calls keep what they need.
-// The thread's writer buffer (grown to the longest text its encoders wrote
-// lately, for texts past a few kilobytes) counts toward the same limit and
-// is given back the same way when an encode returns.
 
 // The default limit of kept parser memory per thread: 32 MiB, enough to keep
-// the reader of a JSON text of about 10 MB.
+// the reader of a JSON text of about 10 MB (more where the parse writes less
+// than about 3 bytes per byte).
 inline constexpr std::size_t kDefaultParserMemoryLimit = std::size_t(32) << 20;
 
 // The limit of kept parser memory per thread, in bytes, for every thread.
