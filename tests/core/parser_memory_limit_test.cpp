@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <cstddef>
+#include <limits>
 #include <string>
 
 #include <velk/core.hpp>
@@ -32,7 +33,7 @@ struct Kept {
   std::size_t writer = 0;
 };
 Kept keepBoth(const std::string& json, const std::string& text) {
-  velk::setParserMemoryLimit(std::size_t(1) << 40);
+  velk::setParserMemoryLimit(std::numeric_limits<std::size_t>::max());
   velk::releaseParserMemory();
   (void)velk::decode<std::string>(json);
   Kept kept;
@@ -73,7 +74,7 @@ TEST(ParserMemoryLimit, ADecodeGivesBackTheWriterBufferWhenItIsTheLargest) {
 
 TEST(ParserMemoryLimit, TheWriterBufferGrowsToTwiceItsSizeOrToWhatTheWriteNeeds) {
   const LimitRestored restored;
-  velk::setParserMemoryLimit(std::size_t(1) << 40);
+  velk::setParserMemoryLimit(std::numeric_limits<std::size_t>::max());
   // One long string: the buffer takes the text whole (the quote before it
   // and the string's bytes), then doubles for the closing quote.
   for (const std::size_t n : {std::size_t(100000), std::size_t(1) << 20}) {
