@@ -145,9 +145,8 @@ void note(WrittenMark& mark, const void* base, std::size_t size, std::size_t wri
 
 }  // namespace
 
-ThreadState& threadState() {
-  if (ThreadState* state = threadStateIfAny()) return *state;
-  if (!makeThreadStateKey()) throw std::bad_alloc();
+ThreadState& newThreadState() {
+  if (!threadStateKeyMade.load(std::memory_order_acquire) && !makeThreadStateKey()) throw std::bad_alloc();
   auto state = std::make_unique<ThreadState>();
   // Setting the value may need memory of its own (ENOMEM).
   if (pthread_setspecific(threadStateKey, state.get()) != 0) throw std::bad_alloc();

@@ -176,6 +176,7 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
   if (json.data() == nullptr) json = std::string_view("", 0);
   const bool copy = capacity < json.size() || capacity - json.size() < simdjson::SIMDJSON_PADDING;
   ThreadState& thread = threadState();
+  thread_ = &thread;
   auto& stack = thread.readers;
   if (stack.readers.size() <= stack.depth) stack.readers.push_back(std::make_unique<Reader>(thread));
   Reader& reader = *stack.readers[stack.depth];
@@ -226,8 +227,8 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
 }
 
 ParsedDocument::~ParsedDocument() {
-  // The constructor made the thread's state, which lasts as long as the thread.
-  ThreadState& thread = *threadStateIfAny();
+  // The state lasts as long as the thread, and a document does not leave it.
+  ThreadState& thread = *thread_;
   auto& stack = thread.readers;
   --stack.depth;
   stack.readers[stack.depth]->end();

@@ -292,7 +292,11 @@ inline ThreadState* threadStateIfAny() noexcept {
 // This thread's state, made where it has none: std::bad_alloc where the
 // state, or the key on the process's first call, cannot be made (the next
 // call tries again).
-ThreadState& threadState();
+ThreadState& newThreadState();
+inline ThreadState& threadState() {
+  if (ThreadState* state = threadStateIfAny()) return *state;
+  return newThreadState();
+}
 
 extern std::atomic<std::size_t> parserMemoryLimitBytes;
 
