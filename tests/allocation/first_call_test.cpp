@@ -1,10 +1,15 @@
 // The first JSON call of a process sets up what the reader and the writer
-// need once (the choice of simdjson's kernel among them). Each of its
-// allocations is refused in turn, alone and with every one after it, each in
-// a process of its own that has made no JSON call before: the outcome must be
-// the answer, std::bad_alloc or the reader's documented reservation error,
-// never the end of the process, and the next call must answer rightly and
-// leave no more memory held than a process whose calls all succeeded.
+// need once (the choice of simdjson's kernel among them), and the first call
+// of every thread sets up what the thread keeps between calls. Each
+// allocation of a first call is refused in turn, through operator new and
+// through the C allocator (malloc and its kin, which the C runtime itself
+// calls), alone and with every one after it, each in a process of its own
+// that has made no JSON call before, on its first thread or on a thread made
+// after a first call succeeded: the outcome must be the answer, std::bad_alloc
+// or the reader's documented reservation error, never the end of the
+// process, and the next call must answer rightly and leave no more memory
+// held than where every call succeeded, both once the thread gave back its
+// parser memory and once it ended.
 //
 // The test program's own process makes no JSON call: each case runs in a
 // child forked from it, which reports through a pipe.
@@ -20,6 +25,8 @@
 #include <new>
 #include <ostream>
 #include <string>
+#include <thread>
+#include <tuple>
 #include <vector>
 
 #include <velk/core/json.hpp>
@@ -33,6 +40,7 @@ namespace velk {
 namespace {
 
 namespace allocation = testing::allocation;
+using allocation::Allocator;
 
 AnyCodableValue sample(const char* text) {
   return AnyCodableValue::array({AnyCodableValue::int_(1), AnyCodableValue::string(text)});
@@ -46,11 +54,27 @@ struct FirstCall {
 
 void PrintTo(const FirstCall& call, std::ostream* os) { *os << call.name; }
 
+}  // namespace
+}  // namespace velk
+
+namespace velk::testing::allocation {
+void PrintTo(Allocator allocator, std::ostream* os) { *os << (allocator == Allocator::c ? "malloc" : "new"); }
+}  // namespace velk::testing::allocation
+
+namespace velk {
+namespace {
+
 // Each call reaches simdjson: the reader's parse; the writer's and the link
-// reader's UTF-8 check, which a text that is not plain ASCII takes.
+// reader's UTF-8 check, which a text that is not plain ASCII takes. A text
+// longer than the encoder's inline buffer takes the thread's writer buffer.
 const FirstCall kCalls[] = {
     {"decode", [] { return decode<AnyCodableValue>(R"([1,"a"])") == sample("a"); }},
     {"encode", [] { return encode(sample("\u00e9")) == "[1,\"\u00e9\"]"; }},
+    {"encode_long",
+     [] {
+       const std::string text(3 * 4096, 'x');  // the inline buffer holds 4096 bytes
+       return encode(text) == "\"" + text + "\"";
+     }},
     {"read_link",
      [] {
        return readLink("https://example.com/%C3%A9?q=1") == LinkComponents{"/\u00e9", {{"q", "1"}}};
@@ -61,8 +85,16 @@ const FirstCall kCalls[] = {
 struct Report {
   enum Outcome : int { answered, badAlloc, reservationError, wrongAnswer, otherError, nextCallWrong } outcome;
   std::int64_t allocations;  // of the first call, when nothing was refused
-  std::int64_t live;         // blocks the calls left held, after releaseParserMemory()
+  // Blocks of operator new and of the C allocator the calls left held, after
+  // releaseParserMemory() on their thread, and after their thread ended.
+  std::int64_t live[2];
+  std::int64_t ended[2];
 };
+
+struct Blocks {
+  std::int64_t of[2];
+};
+Blocks liveBlocks() { return {{allocation::live(Allocator::operatorNew), allocation::live(Allocator::c)}}; }
 
 const char* describe(Report::Outcome o) {
   switch (o) {
@@ -78,13 +110,13 @@ const char* describe(Report::Outcome o) {
 
 // In the child: the first call with allocation `at` refused (alone or
 // onward; -1 refuses nothing), then the next call.
-Report firstCall(const FirstCall& call, std::int64_t at, bool onward) {
-  Report report{Report::answered, 0, 0};
-  const std::int64_t before = allocation::live();
+Report firstCall(const FirstCall& call, Allocator allocator, std::int64_t at, bool onward) {
+  Report report{Report::answered, 0, {}, {}};
+  const Blocks before = liveBlocks();
   if (at < 0) {
-    allocation::stopFailing();
+    allocation::stopFailing(allocator);
   } else {
-    onward ? allocation::failFrom(at) : allocation::failOnly(at);
+    onward ? allocation::failFrom(at, allocator) : allocation::failOnly(at, allocator);
   }
   try {
     const bool right = call.run();
@@ -110,13 +142,29 @@ Report firstCall(const FirstCall& call, std::int64_t at, bool onward) {
     if (!right) report.outcome = Report::nextCallWrong;
   }
   releaseParserMemory();
-  report.live = allocation::live() - before;
+  const Blocks after = liveBlocks();
+  for (int i : {0, 1}) report.live[i] = report.ended[i] = after.of[i] - before.of[i];
+  return report;
+}
+
+// The same on the process's first thread, or on a thread made after a first
+// call there succeeded, whose own first call it then is.
+Report firstCallOn(bool laterThread, const FirstCall& call, Allocator allocator, std::int64_t at, bool onward) {
+  if (!laterThread) return firstCall(call, allocator, at, onward);
+  if (!call.run()) return Report{Report::wrongAnswer, 0, {}, {}};
+  releaseParserMemory();
+  const Blocks before = liveBlocks();
+  Report report{};
+  std::thread([&] { report = firstCall(call, allocator, at, onward); }).join();
+  const Blocks after = liveBlocks();
+  for (int i : {0, 1}) report.ended[i] = after.of[i] - before.of[i];
   return report;
 }
 
 // Runs firstCall in a child process; false with a message where the child
 // did not report (it ended otherwise).
-bool inChild(const FirstCall& call, std::int64_t at, bool onward, Report& report, std::string& ended) {
+template <class Run>
+bool inChild(Run run, Report& report, std::string& ended) {
   int fds[2];
   if (pipe(fds) != 0) {
     ended = "no pipe";
@@ -129,7 +177,7 @@ bool inChild(const FirstCall& call, std::int64_t at, bool onward, Report& report
   }
   if (pid == 0) {
     close(fds[0]);
-    const Report r = firstCall(call, at, onward);
+    const Report r = run();
     const bool written = write(fds[1], &r, sizeof r) == static_cast<ssize_t>(sizeof r);
     _exit(written ? 0 : 1);
   }
@@ -144,37 +192,61 @@ bool inChild(const FirstCall& call, std::int64_t at, bool onward, Report& report
   return false;
 }
 
-class FirstCallOfAProcess : public ::testing::TestWithParam<FirstCall> {};
+class FirstCallOfAThread : public ::testing::TestWithParam<std::tuple<FirstCall, Allocator, bool>> {};
 
-TEST_P(FirstCallOfAProcess, SurvivesEachRefusedAllocation) {
-  const FirstCall& call = GetParam();
+TEST_P(FirstCallOfAThread, SurvivesEachRefusedAllocation) {
+  const auto& [call, allocator, laterThread] = GetParam();
+  if (allocator == Allocator::c && !allocation::interposesCAllocator()) {
+    GTEST_SKIP() << "the test program cannot interpose this C library's malloc";
+  }
+  const auto run = [&](std::int64_t at, bool onward) {
+    return [&, at, onward] { return firstCallOn(laterThread, call, allocator, at, onward); };
+  };
   Report clean{};
   std::string ended;
-  ASSERT_TRUE(inChild(call, -1, false, clean, ended)) << ended;
+  ASSERT_TRUE(inChild(run(-1, false), clean, ended)) << ended;
   ASSERT_EQ(clean.outcome, Report::answered) << describe(clean.outcome);
-  ASSERT_GT(clean.allocations, 0);
+  // Every call allocates through operator new; what it takes from the C
+  // allocator directly is the writer buffer of a long text at most.
+  if (allocator == Allocator::operatorNew) {
+    ASSERT_GT(clean.allocations, 0);
+  }
 
   int refused = 0;
   for (const bool onward : {false, true}) {
-    for (std::int64_t at = 0; at < clean.allocations; ++at) {
+    // One point past the call's allocations too: refusing there refuses none
+    // of the call's, whatever the count.
+    for (std::int64_t at = 0; at <= clean.allocations; ++at) {
       SCOPED_TRACE("refusing allocation " + std::to_string(at) + (onward ? " onward" : " alone"));
       Report r{};
-      if (!inChild(call, at, onward, r, ended)) {
+      if (!inChild(run(at, onward), r, ended)) {
         ADD_FAILURE() << ended;
         continue;
       }
       EXPECT_TRUE(r.outcome == Report::badAlloc || r.outcome == Report::reservationError ||
                   r.outcome == Report::answered)
           << describe(r.outcome);
-      EXPECT_EQ(r.live, clean.live) << "blocks held after the next call";
+      for (int i : {0, 1}) {
+        const char* of = i == 0 ? "operator new" : "the C allocator";
+        EXPECT_EQ(r.live[i], clean.live[i]) << "blocks of " << of << " held after the next call";
+        EXPECT_EQ(r.ended[i], clean.ended[i]) << "blocks of " << of << " held after the thread ended";
+      }
       refused += r.outcome != Report::answered;
     }
   }
-  EXPECT_GT(refused, 0);
+  if (clean.allocations > 0) {
+    EXPECT_GT(refused, 0);
+  }
 }
 
-INSTANTIATE_TEST_SUITE_P(Calls, FirstCallOfAProcess, ::testing::ValuesIn(kCalls),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Calls, FirstCallOfAThread,
+                         ::testing::Combine(::testing::ValuesIn(kCalls),
+                                            ::testing::Values(Allocator::operatorNew, Allocator::c), ::testing::Bool()),
+                         [](const auto& info) {
+                           return std::string(std::get<0>(info.param).name) +
+                                  (std::get<1>(info.param) == Allocator::c ? "_malloc" : "_new") +
+                                  (std::get<2>(info.param) ? "_laterThread" : "_firstThread");
+                         });
 
 }  // namespace
 }  // namespace velk

@@ -338,6 +338,30 @@ std::string keyedText(const std::vector<Keyed>& rows) {
   return json;
 }
 
+// A reader keeps the parser's stacks, an entry of 9 bytes (two 32-bit
+// indexes and a flag) for each level of nesting it takes, whatever the
+// document: for a small document they are most of what it keeps, and a limit
+// below them leaves it nothing.
+TEST(ParserMemory, TheParsersStacksCountTowardTheLimit) {
+  const SavedParserMemoryLimit saved;
+  const std::vector<Keyed> rows = keyedRows(2);
+  const std::string small = keyedText(rows);
+  const std::size_t stacks = velk::kJsonNestingLimit * (2 * sizeof(std::uint32_t) + 1);
+  velk::releaseParserMemory();
+  velk::setParserMemoryLimit(kNoLimit);
+  EXPECT_EQ(velk::decode<std::vector<Keyed>>(small), rows);
+  const std::size_t kept = velk::keptParserMemory();
+  ASSERT_GT(kept, stacks);
+  ASSERT_LT(kept - stacks, stacks / 2) << "the parse itself writes far less than the stacks";
+
+  velk::setParserMemoryLimit(stacks / 2);
+  EXPECT_EQ(velk::decode<std::vector<Keyed>>(small), rows);
+  EXPECT_EQ(velk::keptParserMemory(), 0u);
+  // And the next decode reads alike, on fresh buffers.
+  EXPECT_EQ(velk::decode<std::vector<Keyed>>(small), rows);
+  EXPECT_EQ(velk::keptParserMemory(), 0u);
+}
+
 TEST(ParserMemory, TheCountFollowsWhatTheReaderHoldsWritten) {
   const SavedParserMemoryLimit saved;
   const std::string large = keyedText(keyedRows(40000));  // about 1.3 MB

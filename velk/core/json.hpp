@@ -667,6 +667,8 @@ void releaseParserMemory();
 inline constexpr std::size_t kJsonNestingLimit = 1024;
 
 namespace detail {
+struct ThreadState;  // json_internal.hpp
+
 // Parses a JSON text for the lifetime of the object. Nested parses (a mapper
 // decoding a JSON text column while another decode is running) each get
 // their own parser, so outer documents stay valid.
@@ -684,6 +686,7 @@ class ParsedDocument {
 
  private:
   ElementHandle root_;
+  ThreadState* thread_;  // whose reader holds the document
 };
 }  // namespace detail
 

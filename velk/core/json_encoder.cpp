@@ -25,13 +25,15 @@ Encoder::~Encoder() {
   } catch (...) {
   }
   if (keptBuffer_) {
-    detail::tlsWriter.inUse = false;
-    detail::trimKeptMemory(detail::tlsReaders, detail::parserMemoryLimitBytes.load(std::memory_order_relaxed));
+    // The buffer is the thread's, whose state makeRoom made.
+    detail::ThreadState& thread = *detail::threadStateIfAny();
+    thread.writer.inUse = false;
+    detail::trimKeptMemory(thread, detail::parserMemoryLimitBytes.load(std::memory_order_relaxed));
   }
 }
 
 void Encoder::makeRoom(std::size_t n) {
-  auto& kept = detail::tlsWriter;
+  auto& kept = detail::threadState().writer;
   const std::size_t used = static_cast<std::size_t>(pos_ - base_);
   if (!keptBuffer_ && kept.inUse) {
     flush();

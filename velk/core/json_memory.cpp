@@ -29,9 +29,29 @@ namespace detail {
 
 std::atomic<std::size_t> parserMemoryLimitBytes{kDefaultParserMemoryLimit};
 
-thread_local WriterBuffer tlsWriter;
+std::atomic<bool> threadStateKeyMade{false};
+pthread_key_t threadStateKey;
 
 namespace {
+
+// Guards the making of the key; a plain mutex, which neither allocates nor
+// registers anything to destroy.
+pthread_mutex_t threadStateKeyMutex = PTHREAD_MUTEX_INITIALIZER;
+
+// Run for each thread that ends with a state; the key's value is null by
+// then.
+void freeThreadState(void* state) { delete static_cast<ThreadState*>(state); }
+
+bool makeThreadStateKey() {
+  pthread_mutex_lock(&threadStateKeyMutex);
+  bool made = threadStateKeyMade.load(std::memory_order_relaxed);
+  if (!made && pthread_key_create(&threadStateKey, freeThreadState) == 0) {
+    made = true;
+    threadStateKeyMade.store(true, std::memory_order_release);
+  }
+  pthread_mutex_unlock(&threadStateKeyMutex);
+  return made;
+}
 
 constexpr std::size_t kPadding = simdjson::SIMDJSON_PADDING;
 
@@ -125,6 +145,14 @@ void note(WrittenMark& mark, const void* base, std::size_t size, std::size_t wri
 
 }  // namespace
 
+ThreadState& newThreadState() {
+  if (!threadStateKeyMade.load(std::memory_order_acquire) && !makeThreadStateKey()) throw std::bad_alloc();
+  auto state = std::make_unique<ThreadState>();
+  // Setting the value may need memory of its own (ENOMEM).
+  if (pthread_setspecific(threadStateKey, state.get()) != 0) throw std::bad_alloc();
+  return *state.release();
+}
+
 [[noreturn]] void failReservation(std::size_t textBytes) {
   throw DecodingError(DecodingError::Kind::dataCorrupted, {},
                       "Not enough memory to read a JSON text of " + std::to_string(textBytes) + " bytes");
@@ -166,7 +194,7 @@ simdjson::simdjson_result<dom::element> Reader::parse(std::string_view text, boo
     // reader that fails is left empty.
     const std::size_t depth = parser->max_depth();
     release();
-    trimKeptMemory(tlsReaders, 0);
+    trimKeptMemory(thread, 0);
     if (attempt == 1 || allocate(text.size(), depth) != simdjson::SUCCESS) {
       release();
       failReservation(text.size());
@@ -231,17 +259,18 @@ void Reader::release() {
   tapeMark = stringMark = indexMark = copyMark = {};
 }
 
-std::size_t keptBytes(const ReaderStack& stack) {
-  std::size_t total = tlsWriter.keptBytes();
-  for (const auto& r : stack.readers) total += r->keptBytes();
+std::size_t keptBytes(const ThreadState& thread) {
+  std::size_t total = thread.writer.keptBytes();
+  for (const auto& r : thread.readers.readers) total += r->keptBytes();
   return total;
 }
 
-void trimKeptMemory(ReaderStack& stack, std::size_t limit) {
-  std::size_t total = keptBytes(stack);
+void trimKeptMemory(ThreadState& thread, std::size_t limit) {
+  ReaderStack& stack = thread.readers;
+  std::size_t total = keptBytes(thread);
   while (total > limit) {
     Reader* largest = nullptr;
-    std::size_t largestBytes = tlsWriter.keptBytes();
+    std::size_t largestBytes = thread.writer.keptBytes();
     for (std::size_t i = stack.depth; i < stack.readers.size(); ++i) {
       const std::size_t bytes = stack.readers[i]->keptBytes();
       if (bytes > largestBytes) {
@@ -258,7 +287,7 @@ void trimKeptMemory(ReaderStack& stack, std::size_t limit) {
     if (largest) {
       largest->release();
     } else {
-      tlsWriter.release();
+      thread.writer.release();
     }
     total -= largestBytes;
   }
@@ -268,7 +297,12 @@ void trimKeptMemory(ReaderStack& stack, std::size_t limit) {
 
 std::size_t parserMemoryLimit() { return detail::parserMemoryLimitBytes.load(std::memory_order_relaxed); }
 void setParserMemoryLimit(std::size_t bytes) { detail::parserMemoryLimitBytes.store(bytes, std::memory_order_relaxed); }
-std::size_t keptParserMemory() { return detail::keptBytes(detail::tlsReaders); }
-void releaseParserMemory() { detail::trimKeptMemory(detail::tlsReaders, 0); }
+std::size_t keptParserMemory() {
+  const detail::ThreadState* thread = detail::threadStateIfAny();
+  return thread ? detail::keptBytes(*thread) : 0;
+}
+void releaseParserMemory() {
+  if (detail::ThreadState* thread = detail::threadStateIfAny()) detail::trimKeptMemory(*thread, 0);
+}
 
 }  // namespace velk

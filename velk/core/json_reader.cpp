@@ -10,28 +10,29 @@
 
 namespace velk::detail {
 
-thread_local ReaderStack tlsReaders;
-
 namespace {
-
-// The coding paths worked out on this thread (a test hook).
-thread_local std::size_t tlsPathComputations = 0;
-// The bytes of text walked to find number literals on this thread (a test
-// hook).
-thread_local std::size_t tlsBytesWalked = 0;
-// The bytes of the texts parsed on this thread (a test hook).
-thread_local std::size_t tlsBytesParsed = 0;
 
 bool isSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
 
 }  // namespace
 
-std::size_t codingPathComputations() { return tlsPathComputations; }
-std::size_t numberLiteralBytesWalked() { return tlsBytesWalked; }
-std::size_t parsedTextBytes() { return tlsBytesParsed; }
+std::size_t codingPathComputations() {
+  const ThreadState* thread = threadStateIfAny();
+  return thread ? thread->pathComputations : 0;
+}
+std::size_t numberLiteralBytesWalked() {
+  const ThreadState* thread = threadStateIfAny();
+  return thread ? thread->bytesWalked : 0;
+}
+std::size_t parsedTextBytes() {
+  const ThreadState* thread = threadStateIfAny();
+  return thread ? thread->bytesParsed : 0;
+}
 
 Reader* readerOf(const dom::document* doc) {
-  auto& stack = tlsReaders;
+  ThreadState* thread = threadStateIfAny();
+  if (!thread) return nullptr;
+  auto& stack = thread->readers;
   for (std::size_t i = stack.depth; i-- > 0;) {
     if (&stack.readers[i]->parser->doc == doc) return stack.readers[i].get();
   }
@@ -66,7 +67,7 @@ std::optional<Reader::Literal> Reader::numberLiteral(std::size_t tapeIndex) {
     cursorPos = skipToToken(0);
     // A byte order mark the reader skipped.
     if (source.substr(cursorPos, 3) == "\xEF\xBB\xBF") cursorPos = skipToToken(cursorPos + 3);
-    tlsBytesWalked += cursorPos;
+    thread.bytesWalked += cursorPos;
   }
   std::size_t at = cursorPos;
   if (tapeIndex < cursorTape) {
@@ -83,7 +84,7 @@ std::optional<Reader::Literal> Reader::numberLiteral(std::size_t tapeIndex) {
       cursorTape += number ? 2 : 1;
       cursorPos = skipToToken(tokenEnd(cursorPos));
     }
-    tlsBytesWalked += cursorPos - walkFrom;
+    thread.bytesWalked += cursorPos - walkFrom;
     if (cursorTape != tapeIndex || cursorPos >= source.size()) return std::nullopt;
     at = cursorPos;
   }
@@ -98,7 +99,7 @@ std::optional<Reader::Literal> Reader::numberLiteral(std::size_t tapeIndex) {
 // are searched from the child that the previous search found in them, so
 // paths asked for in document order cost one pass over the document.
 std::vector<CodingKey> Reader::pathTo(const dom::document& doc, std::size_t target) {
-  ++tlsPathComputations;
+  ++thread.pathComputations;
   const std::uint64_t* tape = doc.tape.get();
   std::vector<CodingKey> path;
   std::size_t node = 1;
@@ -174,8 +175,10 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
   // An empty view may carry no pointer at all; the reader copies from it.
   if (json.data() == nullptr) json = std::string_view("", 0);
   const bool copy = capacity < json.size() || capacity - json.size() < simdjson::SIMDJSON_PADDING;
-  auto& stack = tlsReaders;
-  if (stack.readers.size() <= stack.depth) stack.readers.push_back(std::make_unique<Reader>());
+  ThreadState& thread = threadState();
+  thread_ = &thread;
+  auto& stack = thread.readers;
+  if (stack.readers.size() <= stack.depth) stack.readers.push_back(std::make_unique<Reader>(thread));
   Reader& reader = *stack.readers[stack.depth];
   ++stack.depth;
   try {
@@ -213,21 +216,23 @@ ParsedDocument::ParsedDocument(std::string_view json, std::size_t capacity) {
       if (tooDeep) failParse(simdjson::DEPTH_ERROR);
     }
     if (result.error()) failParse(result.error());
-    tlsBytesParsed += reader.source.size();
+    thread.bytesParsed += reader.source.size();
     root_ = toHandle(result.value_unsafe());
   } catch (...) {
     --stack.depth;
     reader.end();
-    trimKeptMemory(stack, parserMemoryLimitBytes.load(std::memory_order_relaxed));
+    trimKeptMemory(thread, parserMemoryLimitBytes.load(std::memory_order_relaxed));
     throw;
   }
 }
 
 ParsedDocument::~ParsedDocument() {
-  auto& stack = tlsReaders;
+  // The state lasts as long as the thread, and a document does not leave it.
+  ThreadState& thread = *thread_;
+  auto& stack = thread.readers;
   --stack.depth;
   stack.readers[stack.depth]->end();
-  trimKeptMemory(stack, parserMemoryLimitBytes.load(std::memory_order_relaxed));
+  trimKeptMemory(thread, parserMemoryLimitBytes.load(std::memory_order_relaxed));
 }
 
 }  // namespace velk::detail

@@ -9,6 +9,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstdlib>
 #include <new>
 #include <string>
 
@@ -173,6 +174,105 @@ TEST(FailingAllocator, EveryFormIsRefusedAsItsKindReportsIt) {
     EXPECT_FALSE(third);
     EXPECT_EQ(allocation::live(), before);
   }
+}
+
+// Where a block the C allocator granted is kept, so that no call is left out
+// as unused.
+void* volatile cBlock = nullptr;
+
+// Every function of the C allocator, where it is interposed: a refusal is
+// null (posix_memalign's ENOMEM, a realloc's block left as it was), the next
+// call is granted again; the settings for one allocator count and refuse
+// none of the other's.
+TEST(FailingAllocator, RefusesEachFunctionOfTheCAllocatorApartFromOperatorNew) {
+  if (!allocation::interposesCAllocator()) GTEST_SKIP() << "the test program cannot interpose this C library's malloc";
+  using allocation::Allocator;
+  struct Form {
+    const char* name;
+    bool (*refused)();  // true when the allocation was refused; gives back what it got
+  };
+  const Form forms[] = {
+      {"malloc",
+       [] {
+         cBlock = std::malloc(16);
+         std::free(cBlock);
+         return cBlock == nullptr;
+       }},
+      {"calloc",
+       [] {
+         cBlock = std::calloc(4, 4);
+         std::free(cBlock);
+         return cBlock == nullptr;
+       }},
+      {"realloc of null",
+       [] {
+         cBlock = std::realloc(nullptr, 16);
+         std::free(cBlock);
+         return cBlock == nullptr;
+       }},
+      {"aligned_alloc",
+       [] {
+         cBlock = std::aligned_alloc(64, 64);
+         std::free(cBlock);
+         return cBlock == nullptr;
+       }},
+      {"posix_memalign",
+       [] {
+         void* p = nullptr;
+         const int error = posix_memalign(&p, 64, 64);
+         cBlock = p;
+         std::free(p);
+         return error != 0;
+       }},
+  };
+  for (const Form& form : forms) {
+    SCOPED_TRACE(form.name);
+    const std::int64_t before = allocation::live(Allocator::c);
+    allocation::failOnly(1, Allocator::c);
+    const bool first = form.refused();
+    const bool second = form.refused();
+    const bool third = form.refused();
+    const std::int64_t counted = allocation::count();
+    allocation::stopFailing();
+    EXPECT_FALSE(first);
+    EXPECT_TRUE(second);
+    EXPECT_FALSE(third);
+    EXPECT_EQ(counted, 3);
+    EXPECT_EQ(allocation::live(Allocator::c), before);
+  }
+
+  // A refused realloc leaves the block as it was. (Called through a pointer
+  // the compiler cannot see through, which would take the block for freed.)
+  void* (*volatile reallocate)(void*, std::size_t) = std::realloc;
+  const std::int64_t before = allocation::live(Allocator::c);
+  auto* block = static_cast<char*>(std::malloc(16));
+  ASSERT_NE(block, nullptr);
+  block[15] = 'x';
+  allocation::failOnly(0, Allocator::c);
+  cBlock = reallocate(block, 1 << 20);
+  allocation::stopFailing();
+  EXPECT_EQ(cBlock, nullptr);
+  EXPECT_EQ(block[15], 'x');
+  cBlock = reallocate(block, 1 << 20);
+  ASSERT_NE(cBlock, nullptr);
+  EXPECT_EQ(static_cast<char*>(cBlock)[15], 'x');
+  std::free(cBlock);
+  EXPECT_EQ(allocation::live(Allocator::c), before);
+
+  // Each allocator's settings leave the other alone.
+  allocation::failFrom(0, Allocator::c);
+  void* fromNew = ::operator new(16, std::nothrow);
+  const std::int64_t countedNew = allocation::count();
+  allocation::failFrom(0, Allocator::operatorNew);
+  cBlock = std::malloc(16);
+  const std::int64_t countedC = allocation::count();
+  allocation::stopFailing();
+  EXPECT_NE(fromNew, nullptr);
+  EXPECT_NE(cBlock, nullptr);
+  EXPECT_EQ(countedNew, 0);
+  EXPECT_EQ(countedC, 0);
+  ::operator delete(fromNew);
+  std::free(cBlock);
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <simdjson.h>
 
+#include <pthread.h>
+
 #include <atomic>
 #include <cstdint>
 #include <cstdlib>
@@ -150,7 +152,14 @@ struct WrittenMark {
   std::size_t bytes = 0;  // from its start
 };
 
+struct ThreadState;
+
 struct Reader {
+  explicit Reader(ThreadState& thread) : thread(thread) {}
+  Reader(const Reader&) = delete;
+  Reader& operator=(const Reader&) = delete;
+
+  ThreadState& thread;  // whose reader it is
   std::unique_ptr<dom::parser> parser = std::make_unique<dom::parser>();
   // The padded copy of a text that has no padding of its own. The reader
   // makes it itself, rather than letting the parser copy, so that the
@@ -224,7 +233,6 @@ struct ReaderStack {
   std::vector<std::unique_ptr<Reader>> readers;
   std::size_t depth = 0;
 };
-extern thread_local ReaderStack tlsReaders;
 
 // The reader of a document in use on this thread.
 Reader* readerOf(const dom::document* doc);
@@ -249,11 +257,50 @@ struct WriterBuffer {
     capacity = 0;
   }
 };
-extern thread_local WriterBuffer tlsWriter;
+// ---------------------------------------------------------------------------
+// What a thread keeps between calls (json_memory.cpp)
+
+struct ThreadState {
+  ReaderStack readers;
+  WriterBuffer writer;
+  // Test hooks: the coding paths worked out, the bytes of text walked to find
+  // number literals, the bytes of the texts parsed.
+  std::size_t pathComputations = 0;
+  std::size_t bytesWalked = 0;
+  std::size_t bytesParsed = 0;
+};
+
+// Each thread's state is made on its first call and lives behind one
+// process-wide key, made once, whose destructor frees it when the thread
+// ends. No thread_local object holds it: the C runtime registers the
+// destructor of one on a thread's first touch, and that registration
+// allocates behind the library's back (glibc ends the process where it is
+// refused), while reaching a key's value never allocates, and setting it
+// reports a failure. Nothing else refers to the state, so it does not matter
+// whether the key's destructor runs before or after the thread's
+// thread_local destructors: a call after it makes a new state, which the
+// next round of key destructors frees.
+extern std::atomic<bool> threadStateKeyMade;
+extern pthread_key_t threadStateKey;
+
+// This thread's state, or null where it has none yet; never allocates.
+inline ThreadState* threadStateIfAny() noexcept {
+  if (!threadStateKeyMade.load(std::memory_order_acquire)) return nullptr;
+  return static_cast<ThreadState*>(pthread_getspecific(threadStateKey));
+}
+
+// This thread's state, made where it has none: std::bad_alloc where the
+// state, or the key on the process's first call, cannot be made (the next
+// call tries again).
+ThreadState& newThreadState();
+inline ThreadState& threadState() {
+  if (ThreadState* state = threadStateIfAny()) return *state;
+  return newThreadState();
+}
 
 extern std::atomic<std::size_t> parserMemoryLimitBytes;
 
-std::size_t keptBytes(const ReaderStack& stack);
+std::size_t keptBytes(const ThreadState& thread);
 
 // The failure of a parse that cannot get the memory its buffers need.
 [[noreturn]] void failReservation(std::size_t textBytes);
@@ -262,7 +309,7 @@ std::size_t keptBytes(const ReaderStack& stack);
 // and the writer buffer when no encoder holds it, until the thread keeps no
 // more than `limit`. A reader that keeps more than its share gives back its
 // copy of the text where that is enough, and otherwise all its buffers.
-void trimKeptMemory(ReaderStack& stack, std::size_t limit);
+void trimKeptMemory(ThreadState& thread, std::size_t limit);
 
 }  // namespace detail
 }  // namespace velk
