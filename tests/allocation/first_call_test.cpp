@@ -112,6 +112,15 @@ const char* describe(Report::Outcome o) {
 // onward; -1 refuses nothing), then the next call.
 Report firstCall(const FirstCall& call, Allocator allocator, std::int64_t at, bool onward) {
   Report report{Report::answered, 0, {}, {}};
+  // Some C++ runtimes (libc++abi 16 among them) allocate their own state for
+  // exceptions on a thread's first throw and keep it until the thread ends.
+  // It is made here, before anything is counted, so that a call that ends in
+  // std::bad_alloc is judged by what the library keeps, as one that answered
+  // is, and not by what the runtime keeps for having thrown.
+  try {
+    throw std::bad_alloc();
+  } catch (const std::bad_alloc&) {
+  }
   const Blocks before = liveBlocks();
   if (at < 0) {
     allocation::stopFailing(allocator);
