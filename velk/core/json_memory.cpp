@@ -204,9 +204,7 @@ simdjson::simdjson_result<dom::element> Reader::parse(std::string_view text, boo
 
 simdjson::error_code Reader::allocate(std::size_t capacity, std::size_t depth) {
   if (parser->implementation) return parser->implementation->allocate(capacity, depth);
-  const simdjson::implementation* kernel = simdjsonKernel();
-  if (kernel == nullptr) throw DecodingError(DecodingError::Kind::dataCorrupted, {}, kNoSimdjsonKernel);
-  return kernel->create_dom_parser_implementation(capacity, depth, parser->implementation);
+  return simdjsonKernelForReading().create_dom_parser_implementation(capacity, depth, parser->implementation);
 }
 
 // What a parse of a text of `length` bytes wrote into the tape, the string

@@ -11,6 +11,8 @@
 
 #include <velk/core/detail/simdjson_kernel.hpp>
 
+#include <velk/core/errors.hpp>
+
 namespace velk::detail {
 
 namespace {
@@ -62,6 +64,12 @@ const char kNoSimdjsonKernel[] = "None of the kernels of the simdjson build runs
 const simdjson::implementation* simdjsonKernel() {
   static const simdjson::implementation* const chosen = choose();
   return chosen;
+}
+
+const simdjson::implementation& simdjsonKernelForReading() {
+  const simdjson::implementation* kernel = simdjsonKernel();
+  if (kernel == nullptr) throw DecodingError(DecodingError::Kind::dataCorrupted, {}, kNoSimdjsonKernel);
+  return *kernel;
 }
 
 std::vector<const simdjson::implementation*> simdjsonKernels() {

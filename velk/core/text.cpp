@@ -1,7 +1,6 @@
 #include <velk/core/text.hpp>
 
 #include <velk/core/detail/simdjson_kernel.hpp>
-#include <velk/core/errors.hpp>
 
 #include <locale.h>
 #if defined(__APPLE__)
@@ -83,9 +82,7 @@ std::string_view trimBlanks(std::string_view text, bool lineBreaks) {
 bool isCSpace(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\v' || c == '\f' || c == '\r'; }
 
 bool isValidUtf8(std::string_view text) {
-  const simdjson::implementation* kernel = detail::simdjsonKernel();
-  if (kernel == nullptr) throw DecodingError(DecodingError::Kind::dataCorrupted, {}, detail::kNoSimdjsonKernel);
-  return kernel->validate_utf8(text.data(), text.size());
+  return detail::simdjsonKernelForReading().validate_utf8(text.data(), text.size());
 }
 
 std::optional<std::string> decodePercent(std::string_view encoded) {

@@ -19,6 +19,10 @@ const simdjson::implementation* simdjsonKernel();
 
 extern const char kNoSimdjsonKernel[];
 
+// The kernel for a read: DecodingError (dataCorrupted, kNoSimdjsonKernel)
+// where the processor runs none.
+const simdjson::implementation& simdjsonKernelForReading();
+
 // Every kernel the choice considers, in the order it tries them (for the
 // tests, which hold it against simdjson's own list of the build's kernels).
 std::vector<const simdjson::implementation*> simdjsonKernels();
