@@ -25,6 +25,7 @@
 #include <velk/features/writer_keyboard.hpp>
 
 #include "demo_host.hpp"
+#include "stale_schema_hint.hpp"
 #include "text_claims.hpp"
 
 namespace {
@@ -72,13 +73,7 @@ std::string outcome(const std::string& feature, const std::string& change,
                                                               : "another kind";
     return std::string("WriterKeyboardMapperError ") + kind + ": " + e.what();
   } catch (const std::exception& e) {
-    std::string failure = e.what();
-    // The script was written before the texts read what they read now.
-    if (failure.find("no such column") != std::string::npos || failure.find("no such table") != std::string::npos) {
-      failure += " (docs/schema/" + feature + ".sql is older than the texts: `cmake --build <build> --target " +
-                 "velk_docs` rewrites it)";
-    }
-    return failure;
+    return staleschema::withHint(e.what(), feature);
   }
 }
 

@@ -40,23 +40,14 @@
 #include <velk/features/writer_keyboard.hpp>
 
 #include "demo_host.hpp"
+#include "stale_schema_hint.hpp"
 #include "state_script_names.hpp"
+#include "support/every_local_road.hpp"
 #include "text_claims.hpp"
 
 namespace {
 
-std::vector<velk::LocalRoadDescription> everyRoad() {
-  return {velk::detail::aiWriterLocalRoad(),
-          velk::detail::homeworkHelperLocalRoad(),
-          velk::detail::linkShortenerLocalRoad(),
-          velk::detail::promptBarLocalRoad(),
-          velk::detail::qrLocalRoad(),
-          velk::detail::analyticsLocalRoad(),
-          velk::detail::scanCodeLocalRoad(),
-          velk::detail::speechComposeLocalRoad(),
-          velk::detail::transcribeLocalRoad(),
-          velk::detail::writerKeyboardLocalRoad()};
-}
+using velk::testing::everyLocalRoad;
 
 const demo::Road& roadOf(std::string_view feature) {
   static const std::vector<demo::Road> roads = demo::roads();
@@ -89,19 +80,11 @@ std::vector<std::string> statesOf(const velk::LocalRoadDescription& road) {
 
 // The failure a host meets, in words: a decoding error by its kind and the
 // path of the missing or wrong key, any other by its message.
-std::string failureText(const std::exception& e) {
+std::string failureText(const std::exception& e, std::string_view feature) {
   if (const auto* decoding = dynamic_cast<const velk::DecodingError*>(&e)) {
     return "DecodingError " + std::string(velk::kindName(decoding->kind())) + " at " + decoding->pathString();
   }
-  std::string text = e.what();
-  // A text that reads a column or table its feature's schema script lacks:
-  // the script was written before the text.
-  if (text.starts_with("cannot prepare the query: no such")) {
-    text +=
-        " (the feature's docs/schema script is older than the texts: `cmake --build <build> --target velk_docs` "
-        "rewrites it)";
-  }
-  return text;
+  return staleschema::withHint(e.what(), feature);
 }
 
 // The message a state's script names in its opening comment ("for the
@@ -163,7 +146,7 @@ std::string pairFailure(const velk::LocalRoadDescription& road, const velk::Loca
     if (answer) *answer = tabled;
     return "";
   } catch (const std::exception& e) {
-    return failureText(e);
+    return failureText(e, road.feature);
   }
 }
 
@@ -183,7 +166,7 @@ const velk::Clock::TimePoint kFixedTime(std::chrono::hours(24 * 20454));
 
 TEST(StateScripts, EveryStateOfEveryRoadTableHasAScriptAndEveryScriptAState) {
   std::set<std::string> expected, found;
-  for (const velk::LocalRoadDescription& road : everyRoad()) {
+  for (const velk::LocalRoadDescription& road : everyLocalRoad()) {
     // The feature's own schema script, and one script per state.
     expected.insert(std::string(road.feature));
     for (const std::string& state : statesOf(road)) expected.insert(scriptName(road.feature, state));
@@ -198,7 +181,7 @@ TEST(StateScripts, EveryStateOfEveryRoadTableHasAScriptAndEveryScriptAState) {
   // Every feature with a road table is listed here: the demo host has a
   // road for each, and each has its schema script.
   std::set<std::string> features, demoFeatures;
-  for (const velk::LocalRoadDescription& road : everyRoad()) features.insert(std::string(road.feature));
+  for (const velk::LocalRoadDescription& road : everyLocalRoad()) features.insert(std::string(road.feature));
   for (const demo::Road& road : demo::roads()) demoFeatures.insert(road.feature);
   EXPECT_EQ(features, demoFeatures);
 }
@@ -208,7 +191,7 @@ TEST(StateScripts, EveryStateOfEveryRoadTableHasAScriptAndEveryScriptAState) {
 TEST(StateScripts, EveryPairAnswersOnItsStatesScript) {
   const velk::ScopedFixedClock clock(kFixedTime);
   std::size_t answered = 0;
-  for (const velk::LocalRoadDescription& road : everyRoad()) {
+  for (const velk::LocalRoadDescription& road : everyLocalRoad()) {
     for (const std::string& state : statesOf(road)) {
       demo::Database db;
       try {
@@ -227,7 +210,7 @@ TEST(StateScripts, EveryPairAnswersOnItsStatesScript) {
     }
   }
   std::size_t pairs = 0;
-  for (const velk::LocalRoadDescription& road : everyRoad()) pairs += road.pairs.size();
+  for (const velk::LocalRoadDescription& road : everyLocalRoad()) pairs += road.pairs.size();
   EXPECT_EQ(answered, pairs);
 }
 
@@ -236,7 +219,7 @@ TEST(StateScripts, EveryPairAnswersOnItsStatesScript) {
 // road still gives the schema script's answer.
 TEST(StateScripts, AllOfAFeaturesScriptsTogetherGiveTheSameAnswers) {
   const velk::ScopedFixedClock clock(kFixedTime);
-  for (const velk::LocalRoadDescription& road : everyRoad()) {
+  for (const velk::LocalRoadDescription& road : everyLocalRoad()) {
     const std::vector<std::string> states = statesOf(road);
     demo::Database all;
     try {
@@ -288,7 +271,7 @@ std::vector<std::pair<std::string, std::string>> addedRows(demo::Database& db, s
 TEST(StateScripts, EveryRowOfAStateScriptIsNeeded) {
   const velk::ScopedFixedClock clock(kFixedTime);
   std::size_t rows = 0;
-  for (const velk::LocalRoadDescription& road : everyRoad()) {
+  for (const velk::LocalRoadDescription& road : everyLocalRoad()) {
     for (const std::string& state : statesOf(road)) {
       demo::Database db;
       std::vector<std::pair<std::string, std::string>> added;
@@ -371,7 +354,7 @@ std::string runAsLiteralInserts(demo::Database& db, const std::string& script) {
 // it as it is and no value is ever spliced into it. Each names, in its
 // opening comment, the message it stores in its state.
 TEST(StateScripts, EachScriptInsertsLiteralRowsAndNamesItsMessage) {
-  for (const velk::LocalRoadDescription& road : everyRoad()) {
+  for (const velk::LocalRoadDescription& road : everyLocalRoad()) {
     for (const std::string& state : statesOf(road)) {
       const std::string name = scriptName(road.feature, state);
       std::string script;

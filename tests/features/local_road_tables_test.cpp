@@ -22,23 +22,13 @@
 
 #include <velk/velk.hpp>
 
+#include "support/every_local_road.hpp"
 #include "support/sqlite_host.hpp"
 
 namespace velk {
 namespace {
 
-std::vector<LocalRoadDescription> everyRoad() {
-  return {detail::aiWriterLocalRoad(),
-          detail::homeworkHelperLocalRoad(),
-          detail::linkShortenerLocalRoad(),
-          detail::promptBarLocalRoad(),
-          detail::qrLocalRoad(),
-          detail::analyticsLocalRoad(),
-          detail::scanCodeLocalRoad(),
-          detail::speechComposeLocalRoad(),
-          detail::transcribeLocalRoad(),
-          detail::writerKeyboardLocalRoad()};
-}
+using testing::everyLocalRoad;
 
 // The first (state, action) pair that a table of `road` lists twice, named
 // with the feature and the table's row record; empty when there is none. A
@@ -68,12 +58,12 @@ std::set<std::string> featureDirectories() {
 
 TEST(LocalRoadTables, NoTableListsAPairTwiceAndEveryFeaturesTableIsChecked) {
   std::set<std::string> features;
-  for (const LocalRoadDescription& road : everyRoad()) {
+  for (const LocalRoadDescription& road : everyLocalRoad()) {
     EXPECT_EQ(repeatedPair(road), "");
     features.emplace(road.feature);
   }
   // The checks of this file run over these tables: a feature left out of
-  // everyRoad() would go unchecked.
+  // everyLocalRoad() would go unchecked.
   EXPECT_EQ(features, featureDirectories());
 }
 
@@ -155,7 +145,7 @@ std::string columnDifference(const std::string& textName, const std::vector<std:
 TEST(LocalRoadTables, EachFinalSelectGivesItsRowColumnsInKeyListOrder) {
   testing::TestDatabase db;
   std::size_t texts = 0;
-  for (const LocalRoadDescription& road : everyRoad()) {
+  for (const LocalRoadDescription& road : everyLocalRoad()) {
     ASSERT_FALSE(road.pairs.empty()) << road.feature;
     for (const LocalRoadPair& pair : road.pairs) {
       SCOPED_TRACE(std::string(road.feature) + " " + std::string(pair.textName));
@@ -339,7 +329,7 @@ TEST(LocalRoadTables, EveryPairResolvesAndEveryOtherPairFails) {
 }
 
 TEST(LocalRoadTables, EveryPairsAnswerReportsTheTablesKey) {
-  for (const LocalRoadDescription& road : everyRoad()) {
+  for (const LocalRoadDescription& road : everyLocalRoad()) {
     for (const PairRows& rows : fixtureRows(road)) {
       const LocalRoadPair& pair = *rows.pair;
       if (!pair.answer) continue;  // a road written out without its mappers
@@ -366,7 +356,7 @@ TEST(LocalRoadTables, EveryPairsAnswerReportsTheTablesKey) {
 TEST(LocalRoadTables, EveryRowKeyHoldsAValueOnSomeFixtureRow) {
   // A column that no fixture row fills would let a slip in its reading
   // pass unseen; the keys a table says its texts do not select are exempt.
-  for (const LocalRoadDescription& road : everyRoad()) {
+  for (const LocalRoadDescription& road : everyLocalRoad()) {
     std::map<std::string, std::set<std::string>> filled;  // row record -> keys holding a value
     std::map<std::string, std::set<std::string>> keys;    // row record -> keys some text selects
     for (const PairRows& rows : fixtureRows(road)) {
