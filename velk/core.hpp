@@ -9,6 +9,7 @@
 #include <velk/core/errors.hpp>
 #include <velk/core/json.hpp>
 #include <velk/core/key_list.hpp>
+#include <velk/core/never_destroyed.hpp>
 #include <velk/core/record.hpp>
 #include <velk/core/result_row.hpp>
 #include <velk/core/text.hpp>

@@ -11,6 +11,8 @@
 #include <type_traits>
 #include <vector>
 
+#include <velk/core/never_destroyed.hpp>
+
 namespace velk {
 
 template <class R>
@@ -24,8 +26,8 @@ const std::vector<std::string_view>& keyListOf() {
 
 #define VELK_KEY_LIST(Type)                                                                          \
   const std::vector<std::string_view>& velkKeyList(std::type_identity<Type>) {                       \
-    static const std::vector<std::string_view> keys =                                                \
+    static const ::velk::detail::NeverDestroyed<std::vector<std::string_view>> keys(                 \
         std::apply([](const auto&... field) { return std::vector<std::string_view>{field.key...}; }, \
-                   velkFieldsOf(std::type_identity<Type>{}));                                        \
-    return keys;                                                                                     \
+                   velkFieldsOf(std::type_identity<Type>{})));                                       \
+    return *keys;                                                                                    \
   }

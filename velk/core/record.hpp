@@ -44,6 +44,7 @@
 
 #include <velk/core/enum.hpp>
 #include <velk/core/json.hpp>
+#include <velk/core/never_destroyed.hpp>
 
 namespace velk {
 
@@ -358,7 +359,8 @@ void decodeRecord(const Decoder& d, R& out, const std::tuple<F...>& fields) {
 template <class R, class... F>
 void encodeRecordMembers(Encoder& e, const R& v, const std::tuple<F...>& fields) {
   if constexpr (sizeof...(F) > 0) {
-    static const KeyTexts<sizeof...(F)> texts = makeKeyTexts(fields);
+    static const NeverDestroyed<KeyTexts<sizeof...(F)>> prepare(makeKeyTexts(fields));
+    const KeyTexts<sizeof...(F)>& texts = *prepare;
     // A table of the same type with other names (rare) writes its keys
     // through Encoder::key; one expansion of the fields serves both.
     const bool prepared = texts.describes(fields);

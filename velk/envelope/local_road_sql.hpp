@@ -15,6 +15,7 @@
 #include <string_view>
 
 #include <velk/core/enum.hpp>
+#include <velk/core/never_destroyed.hpp>
 
 namespace velk::detail {
 
@@ -209,12 +210,12 @@ inline std::string widgetQueryTail(std::string_view columns, std::string_view jo
 template <class State, auto Build>
 const std::string& textOfState(State state) {
   constexpr std::size_t count = allCases<State>().size();
-  static const std::array<std::string, count> texts = [] {
+  static const NeverDestroyed<std::array<std::string, count>> texts([] {
     std::array<std::string, count> out;
     for (State s : allCases<State>()) out.at(static_cast<std::size_t>(s)) = Build(s);
     return out;
-  }();
-  return texts.at(static_cast<std::size_t>(state));
+  }());
+  return texts->at(static_cast<std::size_t>(state));
 }
 
 }  // namespace velk::detail

@@ -30,6 +30,7 @@
 #include <vector>
 
 #include <velk/core/json.hpp>
+#include <velk/core/never_destroyed.hpp>
 #include <velk/core/record.hpp>
 #include <velk/envelope/teardown.hpp>
 
@@ -324,10 +325,11 @@ class NestedWriter {
   // by name, should the table's names not be the ones they were made from).
   template <class Fields>
   static const auto& keyTexts(const Fields& fields) {
-    static const auto texts = makeKeyTexts(fields);
-    static const bool same = texts.describes(fields);
-    static const decltype(texts) none{};
-    return same ? texts : none;
+    using Texts = decltype(makeKeyTexts(fields));
+    static const NeverDestroyed<Texts> texts(makeKeyTexts(fields));
+    static const bool same = texts->describes(fields);
+    static const NeverDestroyed<Texts> none;
+    return same ? *texts : *none;
   }
 
   template <class R, class Fields>

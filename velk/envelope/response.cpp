@@ -1,5 +1,7 @@
 #include <velk/envelope/response.hpp>
 
+#include <velk/core/never_destroyed.hpp>
+
 namespace velk {
 
 void velkDecode(const Decoder&, EmptyCodable&) {}
@@ -16,10 +18,10 @@ VELK_RECORD(ErrorResponse, required("error", &ErrorResponse::error), required("m
 VELK_RECORD(MessageRequest, required("feature_key", &MessageRequest::featureKey))
 
 const std::vector<AllFeatureKey>& AllFeatureKey::allCases() {
-  static const std::vector<AllFeatureKey> cases{createQrCode, scanCode, analyticsQrCode, homeworkHelper,
-                                                transcribe,   aiWriter, writerKeyboard,  speechCompose,
-                                                promptBar,    aiChat};
-  return cases;
+  static const detail::NeverDestroyed<std::vector<AllFeatureKey>> cases(
+      std::vector<AllFeatureKey>{createQrCode, scanCode, analyticsQrCode, homeworkHelper, transcribe, aiWriter,
+                                 writerKeyboard, speechCompose, promptBar, aiChat});
+  return *cases;
 }
 
 }  // namespace velk

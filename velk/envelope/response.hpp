@@ -7,6 +7,7 @@
 #include <map>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <tuple>
 #include <vector>
 
@@ -100,37 +101,50 @@ struct MessageRequest {
 };
 VELK_CODABLE(MessageRequest);
 
+struct AllFeatureKey;
+
+namespace detail {
+
+// One of AllFeatureKey's named keys. It is a constant (its text lives in
+// the program's read-only data), so naming a key makes nothing at load and
+// leaves nothing to destroy at exit; it becomes an AllFeatureKey wherever
+// one is wanted, and compares with one without making it.
+struct NamedFeatureKey {
+  static constexpr bool isOpenStringType = true;
+  std::string_view rawValue;
+
+  operator AllFeatureKey() const;
+  operator std::string() const { return std::string(rawValue); }
+  friend constexpr bool operator==(NamedFeatureKey, NamedFeatureKey) = default;
+};
+
+}  // namespace detail
+
 // A feature key: any string is valid; ten keys have names.
 struct AllFeatureKey {
   static constexpr bool isOpenStringType = true;
   std::string rawValue;
 
-  static const AllFeatureKey createQrCode;
-  static const AllFeatureKey scanCode;
-  static const AllFeatureKey analyticsQrCode;
-  static const AllFeatureKey homeworkHelper;
-  static const AllFeatureKey transcribe;
-  static const AllFeatureKey aiWriter;
-  static const AllFeatureKey writerKeyboard;
-  static const AllFeatureKey speechCompose;
-  static const AllFeatureKey promptBar;
-  static const AllFeatureKey aiChat;
+  static constexpr detail::NamedFeatureKey createQrCode{"create_qr_code"};
+  static constexpr detail::NamedFeatureKey scanCode{"scan_code"};
+  static constexpr detail::NamedFeatureKey analyticsQrCode{"analytics_qr_code"};
+  static constexpr detail::NamedFeatureKey homeworkHelper{"homework_helper"};
+  static constexpr detail::NamedFeatureKey transcribe{"transcribe"};
+  static constexpr detail::NamedFeatureKey aiWriter{"ai_writer"};
+  static constexpr detail::NamedFeatureKey writerKeyboard{"writer_keyboard"};
+  static constexpr detail::NamedFeatureKey speechCompose{"speech_compose"};
+  static constexpr detail::NamedFeatureKey promptBar{"prompt_bar"};
+  static constexpr detail::NamedFeatureKey aiChat{"ai_chat_standard"};
   // The ten named keys, in the order above.
   static const std::vector<AllFeatureKey>& allCases();
 
   bool operator==(const AllFeatureKey&) const = default;
+  friend bool operator==(const AllFeatureKey& key, detail::NamedFeatureKey named) noexcept {
+    return key.rawValue == named.rawValue;
+  }
 };
 
-inline const AllFeatureKey AllFeatureKey::createQrCode{"create_qr_code"};
-inline const AllFeatureKey AllFeatureKey::scanCode{"scan_code"};
-inline const AllFeatureKey AllFeatureKey::analyticsQrCode{"analytics_qr_code"};
-inline const AllFeatureKey AllFeatureKey::homeworkHelper{"homework_helper"};
-inline const AllFeatureKey AllFeatureKey::transcribe{"transcribe"};
-inline const AllFeatureKey AllFeatureKey::aiWriter{"ai_writer"};
-inline const AllFeatureKey AllFeatureKey::writerKeyboard{"writer_keyboard"};
-inline const AllFeatureKey AllFeatureKey::speechCompose{"speech_compose"};
-inline const AllFeatureKey AllFeatureKey::promptBar{"prompt_bar"};
-inline const AllFeatureKey AllFeatureKey::aiChat{"ai_chat_standard"};
+inline detail::NamedFeatureKey::operator AllFeatureKey() const { return AllFeatureKey{std::string(rawValue)}; }
 
 // The kind of action a local messages row records; only "default" exists,
 // and anything else, a non-string included, is dataCorrupted.
