@@ -175,7 +175,7 @@ enum class Place { none, staticDestructor, atexitHandler, thread };
 std::atomic<Place> armed{Place::none};
 std::vector<Call>* calls = nullptr;
 std::atomic<bool> threadInside{false};
-std::atomic<bool> threadWatched{false};
+std::atomic<bool> pastMain{false};  // set once main's round is done
 std::atomic<long> threadRounds{0};
 
 constexpr const char* kThreadPlace = "a thread still calling at exit";
@@ -187,11 +187,12 @@ void writeLine(std::string line) {
 }
 
 // Runs every call; false after writing the name of each that answered
-// otherwise than in main or threw. `announce` writes each call's name first.
-bool runCalls(const char* place, bool announce) {
+// otherwise than in main or threw. Past main's round, each call's name is
+// written first.
+bool runCalls(const char* place) {
   bool right = true;
   for (const Call& c : *calls) {
-    if (announce) writeLine(std::string("calling ") + c.name + " from " + place);
+    if (pastMain) writeLine(std::string("calling ") + c.name + " from " + place);
     std::string failure;
     try {
       if (!c.answersAsInMain()) failure = "answered otherwise than in main";
@@ -209,7 +210,7 @@ bool runCalls(const char* place, bool announce) {
 }
 
 void runAtExit(const char* place) {
-  if (!runCalls(place, true)) _exit(1);
+  if (!runCalls(place)) _exit(1);
   writeLine(std::string(place) + ": every call answered as in main");
 }
 
@@ -263,17 +264,17 @@ __attribute__((init_priority(101))) MadeFirst madeFirst;
     qrRow = db.queryJsonRow(UpdateQrContentQuery::sql(), "msg-content");
   }
   calls = makeCalls(std::move(qrRow));
-  if (!runCalls("main", false)) _exit(3);
+  if (!runCalls("main")) _exit(3);
+  pastMain = true;
   if (place == Place::thread) {
     std::thread([] {
       for (;;) {
         threadInside = true;
-        if (!runCalls(kThreadPlace, threadWatched)) _exit(1);
+        if (!runCalls(kThreadPlace)) _exit(1);
         ++threadRounds;
       }
     }).detach();
     while (!threadInside) std::this_thread::yield();
-    threadWatched = true;  // from here on the thread names each call first
   }
   std::exit(0);
 }
