@@ -6,11 +6,11 @@
 //
 // Each place runs in a child forked from the test program, whose own process
 // makes no library call. The child's standard output and error go to a pipe:
-// before each call after the first round of calls in main it writes "calling
-// <name> from <place>", after
-// each wrong answer a line that names the call, and at the end of the place a
-// line saying every call answered. So a crash is seen with its signal and the
-// runtime's message after the name of the call that ended it.
+// once the calls' first round in main is done, it writes "calling <name> from
+// <place>" before each call, a line that names the call after each wrong
+// answer, and at the end of the place a line saying every call answered. So
+// a crash is seen with its signal and the runtime's message after the name of
+// the call that ended it.
 
 #include <gtest/gtest.h>
 
