@@ -53,13 +53,15 @@ VELK_RECORD(AssistantMessageParts, required("message_id", &AssistantMessageParts
 
 namespace {
 
-// A JSON column decoded as T; any failure is invalidFieldType naming the
-// column, the reader's own error dropped.
+// A JSON column decoded as T; any failure of the data is invalidFieldType
+// naming the column, the reader's own error dropped (the environment's
+// failures pass unchanged).
 template <class T>
 T parseMessagePartsJsonColumn(const std::string& text, std::string_view column) {
   try {
     return decode<T>(text);
-  } catch (const DecodingError&) {
+  } catch (const DecodingError& error) {
+    if (detail::isEnvironmentFailure(error)) throw;
     throw MessagePartsMapperError::invalidFieldType(std::string(column));
   }
 }
