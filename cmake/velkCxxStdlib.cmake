@@ -9,11 +9,15 @@
 #
 #   velk_cxx_stdlib(<out>)
 #     <out> becomes libstdc++, libc++, msvc-stl, or "" where the probe tells
-#     none of them (no C++ compiler enabled, or no <version> header) or
-#     the configurations of a multi-configuration generator differ.
+#     none of them (no C++ compiler enabled, or no <version> header), with
+#     a warning that the package will refuse every host. Where the
+#     configurations of a multi-configuration generator use different
+#     libraries, the configure stops with an error that names each
+#     configuration and its library: one package records one library.
 #   velk_cxx_stdlib_refusal(<out> <package's library>)
 #     <out> becomes the text that refuses this project, or "" where its
-#     library is the package's or cannot be told.
+#     library is the package's or cannot be told. A package that records
+#     no library ("") refuses every project: it cannot tell whether it links.
 #
 # The probe compiles (never links or runs, so that cross toolchains answer
 # too) one small source per candidate, with what the build compiles a
@@ -27,7 +31,7 @@
 #   - a single-configuration generator: CMAKE_BUILD_TYPE, and no build
 #     type's flags where it is empty, as in the build;
 #   - a multi-configuration generator: each of CMAKE_CONFIGURATION_TYPES.
-#     velk_cxx_stdlib answers "" where they use different libraries, and
+#     velk_cxx_stdlib stops where they use different libraries, and
 #     velk_cxx_stdlib_refusal refuses a project any of whose
 #     configurations uses another library than the package's.
 # The answer is cached under a key of the compiler (its path, kind and
@@ -190,14 +194,50 @@ function(velk_cxx_stdlib out)
   endif()
   _velk_cxx_stdlib_probe(answers)
   _velk_cxx_stdlib_answer(answer "${answers}")
+  if(answer STREQUAL "")
+    set(told)
+    set(shown)
+    foreach(entry IN LISTS answers)
+      string(REGEX MATCH "^([^=]*)=(.*)$" pair "${entry}")
+      if(NOT CMAKE_MATCH_2 STREQUAL "")
+        list(APPEND told "${CMAKE_MATCH_2}")
+      endif()
+      set(library "${CMAKE_MATCH_2}")
+      if(library STREQUAL "")
+        set(library "none that velk tells apart")
+      endif()
+      list(APPEND shown "${CMAKE_MATCH_1}: ${library}")
+    endforeach()
+    list(REMOVE_DUPLICATES told)
+    list(LENGTH told count)
+    list(JOIN shown ", " shown)
+    if(count GREATER 1)
+      message(FATAL_ERROR "velk's configurations use different C++ standard libraries (${shown}), and one "
+                          "package can record only one. Give every configuration the same compiler flags for the "
+                          "standard library (CMAKE_CXX_FLAGS_<CONFIG>), or limit CMAKE_CONFIGURATION_TYPES to "
+                          "configurations that agree, or build each library with a generator of one "
+                          "configuration into a package of its own.")
+    endif()
+    message(WARNING "velk cannot tell which C++ standard library this build uses (${shown}). Its installed "
+                    "package records none and refuses every host project.")
+  endif()
   set(${out} "${answer}" PARENT_SCOPE)
 endfunction()
 
 function(velk_cxx_stdlib_refusal out package)
   set(${out} "" PARENT_SCOPE)
+  if(package STREQUAL "")
+    # No semicolon in the text: find_package would print it as a line break.
+    string(CONCAT text "velk's package records no C++ standard library (velk_CXX_STDLIB is empty): its build "
+             "could not tell which one it was compiled for, so whether it links here cannot be told either. "
+             "Build and install velk again with a compiler and flags whose library its configure names "
+             "(\"Detecting the C++ standard library\") and point velk_DIR or CMAKE_PREFIX_PATH at that package.")
+    set(${out} "${text}" PARENT_SCOPE)
+    return()
+  endif()
   get_property(languages GLOBAL PROPERTY ENABLED_LANGUAGES)
   list(FIND languages CXX enabled)
-  if(package STREQUAL "" OR enabled EQUAL -1)
+  if(enabled EQUAL -1)
     return()
   endif()
   # The first configuration whose library is told and is not the package's.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <limits>
 
 #include <velk/core/record.hpp>
@@ -7,6 +8,7 @@
 #include <velk/envelope/json_value.hpp>
 
 #include "support/json_testing.hpp"
+#include "support/no_simdjson_kernel.hpp"
 
 namespace velk {
 namespace {
@@ -56,6 +58,32 @@ TEST(ResultRow, RefusesWhatHasNoJsonFormAndKeepsTheRowIntact) {
   refused([&] { row.real("ratio", std::numeric_limits<double>::infinity()); }, "REAL column is not finite: ratio");
   refused([&] { row.real("ratio", std::numeric_limits<double>::quiet_NaN()); }, "REAL column is not finite: ratio");
   refused([&] { row.null("\xc3"); }, "column name is not valid UTF-8");
+}
+
+TEST(ResultRow, WithoutASimdjsonKernelAColumnFailsForWantOfTheKernelNotForItsData) {
+  ResultRow row;
+  row.text("id", "m-1");
+  const std::string before = row.json();
+  const testing::NoSimdjsonKernel none;
+  // The UTF-8 check of a name or a TEXT beyond short plain ASCII needs
+  // the kernel.
+  const std::function<void()> columns[] = {
+      [&] { row.text("title", "caf\xc3\xa9"); },
+      [&] { row.text("title", std::string(300, 'a')); },
+      [&] { row.integer("z\xc3\xa4hler", 1); },
+      [&] { row.null("caf\xc3\xa9"); },
+  };
+  for (const auto& add : columns) {
+    try {
+      add();
+      ADD_FAILURE() << "a column was written without a kernel";
+    } catch (const ResultRowError& e) {
+      ADD_FAILURE() << "refused as bad data: " << e.what();
+    } catch (const EncodingError& e) {
+      EXPECT_TRUE(testing::isNoKernelError(e)) << e.what();
+    }
+    EXPECT_EQ(row.json(), before);
+  }
 }
 
 }  // namespace

@@ -1,7 +1,8 @@
 # Installs the library of this test build into a prefix of its own and
 # configures (never builds) host projects against the package: one whose C++
 # compiler uses another C++ standard library is refused at configure time
-# with the reason, and one that uses the package's own is not.
+# with the reason, and one that uses the package's own is not; the package
+# with its record emptied refuses that one too.
 #
 #   cmake -DBUILD_DIR=<test build> -DSOURCE_DIR=<repo> -DWORK=<scratch dir>
 #         -DGENERATOR=<generator> -DPACKAGE_STDLIB=<libstdc++|libc++>
@@ -16,7 +17,8 @@
 # flags alone (CMAKE_CXX_FLAGS_RELEASE), where the probe must see it: in the
 # library's own build, which must record its library, and in host projects
 # (the cases where it makes them refused need a package for the library
-# that FLAG_CXX uses without the flag).
+# that FLAG_CXX uses without the flag), and the library configured with
+# Ninja Multi-Config, whose configurations then disagree, must stop.
 if(PACKAGE_STDLIB STREQUAL "")
   message(FATAL_ERROR "this build's probe told no C++ standard library (velk_CXX_STDLIB is empty, see "
                       "\"Detecting the C++ standard library\" in its configure output): its package would take "
@@ -62,6 +64,25 @@ if(FLAG_CXX)
   else()
     check_record("the library with ${FLAG} in CMAKE_CXX_FLAGS_RELEASE" "${library_build}/velkConfig.cmake"
                  "${FLAG_STDLIB}")
+  endif()
+endif()
+# With Ninja Multi-Config and the flag in the Release flags alone, the
+# library's configurations use two libraries: its configure stops and names
+# each configuration's, rather than recording none.
+if(FLAG_CXX AND NOT FLAG_STDLIB STREQUAL PACKAGE_STDLIB AND GENERATOR MATCHES "^Ninja")
+  set(name "the library with ${FLAG} in CMAKE_CXX_FLAGS_RELEASE, Ninja Multi-Config")
+  execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}" -B "${WORK}/library_multi" -G "Ninja Multi-Config"
+                          -DCMAKE_CXX_COMPILER=${FLAG_CXX} "-DCMAKE_CONFIGURATION_TYPES=Debug;Release"
+                          "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG ${FLAG}" ${prefix_args}
+                          -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_EXAMPLES=OFF -DVELK_BUILD_BENCH=OFF
+                  RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+  string(REGEX REPLACE "[ \n]+" " " flat "${output}")
+  set(pattern "velk's configurations use different C++ standard libraries [(]Debug: ${PACKAGE_STDLIB}, Release: ${FLAG_STDLIB}[)]")
+  string(REPLACE "+" "\\+" pattern "${pattern}")
+  if(status EQUAL 0 OR NOT flat MATCHES "${pattern}")
+    list(APPEND failures "${name}: exit ${status} (expected a failure), output not matching \"${pattern}\":\n${output}")
+  else()
+    message("${name}: its configure stops as expected")
   endif()
 endif()
 
@@ -198,6 +219,28 @@ if(FLAG_CXX AND NOT FLAG_STDLIB STREQUAL PACKAGE_STDLIB)
   else()
     message("${name}: refused as expected")
   endif()
+endif()
+
+# A package whose record is empty (a build that could not tell its library)
+# refuses every host project, one with the package's own compiler, flags
+# and toolchain too: the installed package with its record emptied.
+set(name "a package that records no library, this build's compiler and toolchain")
+file(COPY "${WORK}/prefix/" DESTINATION "${WORK}/empty_record")
+file(GLOB_RECURSE empty_config "${WORK}/empty_record/*/velkConfig.cmake")
+file(READ "${empty_config}" text)
+string(REGEX REPLACE "\nset\\(velk_CXX_STDLIB \"[^\"]*\"\\)" "\nset(velk_CXX_STDLIB \"\")" text "${text}")
+file(WRITE "${empty_config}" "${text}")
+check_record("the package with its record emptied" "${empty_config}" "")
+get_filename_component(empty_dir "${empty_config}" DIRECTORY)
+execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}/tests/install/consumer" -B "${WORK}/empty_record_case"
+                        -G "${GENERATOR}" ${with_same} "-Dvelk_DIR=${empty_dir}"
+                RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
+string(REGEX REPLACE "[ \n]+" " " flat "${output}")
+set(pattern "velk's package records no C\\+\\+ standard library [(]velk_CXX_STDLIB is empty[)]")
+if(status EQUAL 0 OR NOT flat MATCHES "${pattern}")
+  list(APPEND failures "${name}: exit ${status} (expected 1), output not matching \"${pattern}\":\n${output}")
+else()
+  message("${name}: refused as expected")
 endif()
 
 if(failures)

@@ -26,7 +26,13 @@ std::string codingPathString(const std::vector<CodingKey>& path);
 
 namespace detail {
 struct ErrorPlace;
-}
+
+// What failed a read or a write where the environment, not the value, is
+// the cause: the reader could not get the memory for a text (its
+// reservation error), or the processor runs none of simdjson's kernels.
+enum class EnvironmentFailure : unsigned char { none, memory, noKernel };
+struct EnvironmentMark;
+}  // namespace detail
 
 // Thrown by velk::decode and by every decoder of the library.
 //
@@ -51,6 +57,7 @@ class DecodingError : public std::exception {
 
  private:
   friend struct detail::ErrorPlace;
+  friend struct detail::EnvironmentMark;
   DecodingError(Kind kind, const void* document, std::size_t index, std::vector<CodingKey> pathTail,
                 std::string debugDescription);
   void resolvePath() const;
@@ -64,6 +71,7 @@ class DecodingError : public std::exception {
   // out (document is null once it is).
   mutable const void* document_ = nullptr;
   std::size_t index_ = 0;
+  detail::EnvironmentFailure environment_ = detail::EnvironmentFailure::none;
 };
 
 std::string_view kindName(DecodingError::Kind kind);
@@ -77,7 +85,36 @@ class EncodingError : public std::exception {
   const char* what() const noexcept override { return description_.c_str(); }
 
  private:
+  friend struct detail::EnvironmentMark;
   std::string description_;
+  detail::EnvironmentFailure environment_ = detail::EnvironmentFailure::none;
 };
+
+namespace detail {
+
+// The mark of an environment's failure, set where the library raises one
+// and kept by every copy of the error. The readers that absorb bad stored
+// data (a lenient JSON column, a feature's own error for a column it cannot
+// read) pass a marked error on unchanged: the host is told what happened.
+struct EnvironmentMark {
+  template <class Error>
+  static Error marked(Error error, EnvironmentFailure failure) noexcept {
+    error.environment_ = failure;
+    return error;
+  }
+  template <class Error>
+  static EnvironmentFailure of(const Error& error) noexcept {
+    return error.environment_;
+  }
+};
+
+inline bool isEnvironmentFailure(const DecodingError& error) noexcept {
+  return EnvironmentMark::of(error) != EnvironmentFailure::none;
+}
+inline bool isEnvironmentFailure(const EncodingError& error) noexcept {
+  return EnvironmentMark::of(error) != EnvironmentFailure::none;
+}
+
+}  // namespace detail
 
 }  // namespace velk

@@ -702,6 +702,13 @@ std::size_t numberLiteralBytesWalked();
 // The bytes of the texts this thread has parsed so far: the walks above
 // stay within them.
 std::size_t parsedTextBytes();
+// For tests of a processor that runs none of simdjson's kernels: while
+// `none` holds, every read and every string write fails as it would there
+// (DecodingError and EncodingError saying so, marked as the environment's);
+// false gives the chosen kernel back. The thread's readers are given back,
+// so that they ask for the kernel again. Only while no other thread reads
+// or writes JSON.
+void setNoSimdjsonKernelForTesting(bool none);
 
 template <class T>
 T decodeDocument(const ParsedDocument& doc) {

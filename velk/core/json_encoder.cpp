@@ -151,7 +151,8 @@ void Encoder::writeEscapedString(std::string_view s, char last) {
   const simdjson::implementation* kernel = detail::simdjsonKernel();
   if (kernel == nullptr) {
     flush();
-    throw EncodingError(detail::kNoSimdjsonKernel);
+    throw detail::EnvironmentMark::marked(EncodingError(detail::kNoSimdjsonKernel),
+                                          detail::EnvironmentFailure::noKernel);
   }
   if (!kernel->validate_utf8(s.data(), s.size())) {
     flush();

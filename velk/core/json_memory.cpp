@@ -154,8 +154,10 @@ ThreadState& newThreadState() {
 }
 
 [[noreturn]] void failReservation(std::size_t textBytes) {
-  throw DecodingError(DecodingError::Kind::dataCorrupted, {},
-                      "Not enough memory to read a JSON text of " + std::to_string(textBytes) + " bytes");
+  throw EnvironmentMark::marked(
+      DecodingError(DecodingError::Kind::dataCorrupted, {},
+                    "Not enough memory to read a JSON text of " + std::to_string(textBytes) + " bytes"),
+      EnvironmentFailure::memory);
 }
 
 simdjson::simdjson_result<dom::element> Reader::parse(std::string_view text, bool copyText) {

@@ -14,7 +14,8 @@ std::string named(std::string_view what, std::string_view column) {
 
 // The column's name and value written as one member, or nothing at all when
 // either cannot be written, so that a refused column leaves the row as it
-// was.
+// was. An EncodingError that is the environment's (no simdjson kernel runs
+// on the processor) is no fault of the column: it passes as it is.
 template <class Write>
 void appendMember(std::string& json, bool& empty, std::string_view column, std::string_view refusal, Write&& write) {
   std::string member;
@@ -22,12 +23,14 @@ void appendMember(std::string& json, bool& empty, std::string_view column, std::
   e.beginObject();
   try {
     e.key(column);
-  } catch (const EncodingError&) {
+  } catch (const EncodingError& error) {
+    if (detail::isEnvironmentFailure(error)) throw;
     throw ResultRowError("column name is not valid UTF-8");
   }
   try {
     write(e);
-  } catch (const EncodingError&) {
+  } catch (const EncodingError& error) {
+    if (detail::isEnvironmentFailure(error)) throw;
     throw ResultRowError(named(refusal, column));
   }
   e.endObject();

@@ -7,11 +7,15 @@
 // passes std::bad_alloc on to the call that made it and is tried again by
 // the next one. The order is simdjson's own, the best first. A simdjson
 // built without its portable kernel may hold none that the processor runs:
-// the choice is then no kernel, and the calls that need one fail.
+// the choice is then no kernel, and the calls that need one fail with
+// errors marked as the environment's (a test makes them find none so too).
 
 #include <velk/core/detail/simdjson_kernel.hpp>
 
+#include <atomic>
+
 #include <velk/core/errors.hpp>
+#include <velk/core/json.hpp>
 
 namespace velk::detail {
 
@@ -57,18 +61,38 @@ const simdjson::implementation* choose() {
   return nullptr;
 }
 
+// The kernel chosen on the first call, and the one the calls get: the
+// same, except while a test has them find none.
+struct Choice {
+  explicit Choice(const simdjson::implementation* kernel) : chosen(kernel), given(kernel) {}
+  const simdjson::implementation* const chosen;
+  std::atomic<const simdjson::implementation*> given;
+};
+
+Choice& choice() {
+  static Choice made(choose());
+  return made;
+}
+
 }  // namespace
 
 const char kNoSimdjsonKernel[] = "None of the kernels of the simdjson build runs on this processor";
 
-const simdjson::implementation* simdjsonKernel() {
-  static const simdjson::implementation* const chosen = choose();
-  return chosen;
+const simdjson::implementation* simdjsonKernel() { return choice().given.load(std::memory_order_relaxed); }
+
+void setNoSimdjsonKernelForTesting(bool none) {
+  Choice& c = choice();
+  c.given.store(none ? nullptr : c.chosen, std::memory_order_relaxed);
+  // Readers keep the kernel they were made on; given back, they ask again.
+  releaseParserMemory();
 }
 
 const simdjson::implementation& simdjsonKernelForReading() {
   const simdjson::implementation* kernel = simdjsonKernel();
-  if (kernel == nullptr) throw DecodingError(DecodingError::Kind::dataCorrupted, {}, kNoSimdjsonKernel);
+  if (kernel == nullptr) {
+    throw EnvironmentMark::marked(DecodingError(DecodingError::Kind::dataCorrupted, {}, kNoSimdjsonKernel),
+                                  EnvironmentFailure::noKernel);
+  }
   return *kernel;
 }
 

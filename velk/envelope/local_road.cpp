@@ -35,7 +35,8 @@ template <NullParameterValue Rule>
 std::optional<std::map<std::string, std::string>> readList(std::string_view json) {
   try {
     return decode<ParameterList<Rule>>(json).map;
-  } catch (const DecodingError&) {
+  } catch (const DecodingError& error) {
+    if (detail::isEnvironmentFailure(error)) throw;
     return std::nullopt;
   }
 }

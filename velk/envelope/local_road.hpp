@@ -33,12 +33,16 @@ namespace velk {
 // A JSON text column of a row decoded as T; no value when the column is
 // absent or its text does not decode as T. The roads read their stored JSON
 // texts this way wherever bad stored data is absorbed rather than reported.
+// What is absorbed is the data's failure alone: the environment's (no
+// memory for the text, no simdjson kernel) reaches the caller unchanged, as
+// std::bad_alloc does.
 template <class T>
 std::optional<T> decodeJsonColumn(const std::optional<std::string>& json) {
   if (!json) return std::nullopt;
   try {
     return decode<T>(*json);
-  } catch (const DecodingError&) {
+  } catch (const DecodingError& error) {
+    if (detail::isEnvironmentFailure(error)) throw;
     return std::nullopt;
   }
 }
@@ -46,13 +50,14 @@ std::optional<T> decodeJsonColumn(const std::optional<std::string>& json) {
 // A JSON text column of a row decoded as T where the feature reports bad
 // stored data: no value when the column is absent; a text that does not
 // decode as T throws what `failure()` returns (the feature's mapper error),
-// the reader's own error dropped.
+// the reader's own error dropped. The environment's failures pass unchanged.
 template <class T, class Failure>
 std::optional<T> decodeJsonColumnOr(const std::optional<std::string>& json, Failure&& failure) {
   if (!json) return std::nullopt;
   try {
     return decode<T>(*json);
-  } catch (const DecodingError&) {
+  } catch (const DecodingError& error) {
+    if (detail::isEnvironmentFailure(error)) throw;
     throw failure();
   }
 }

@@ -15,12 +15,15 @@
 
 #include <algorithm>
 #include <concepts>
+#include <cstddef>
 #include <cstdint>
+#include <iterator>
 #include <limits>
 #include <memory>
 #include <optional>
 #include <span>
 #include <string>
+#include <utility>
 #include <vector>
 
 namespace velk {
@@ -121,6 +124,25 @@ class ParameterNode {
 
 namespace detail {
 
+// Sorts [first, last) by `less`, the elements of which neither precedes the
+// other kept in their input order: what std::stable_sort gives. Not
+// std::stable_sort itself, whose buffer libstdc++ 12 takes from
+// std::get_temporary_buffer, deprecated since C++17, which clang reports in
+// every source that sorts so. Each element goes with its place into a list
+// that std::sort orders, ties by place, and comes back in that order.
+template <class Iterator, class Less>
+void stableSort(Iterator first, Iterator last, Less&& less) {
+  if (last - first < 2) return;
+  std::vector<std::pair<std::iter_value_t<Iterator>, std::size_t>> placed;
+  placed.reserve(static_cast<std::size_t>(last - first));
+  for (Iterator it = first; it != last; ++it) placed.emplace_back(std::move(*it), placed.size());
+  std::sort(placed.begin(), placed.end(), [&less](const auto& a, const auto& b) {
+    if (less(a.first, b.first)) return true;
+    return !less(b.first, a.first) && a.second < b.second;
+  });
+  for (auto& entry : placed) *first++ = std::move(entry.first);
+}
+
 // Whether a row with field order `a` comes before one with field order `b`:
 // only when `a` is present and less than `b`, an absent `b` counting as the
 // largest 64-bit integer.
@@ -139,7 +161,7 @@ constexpr bool fieldOrderPrecedes(const std::optional<std::int64_t>& a, const st
 // prompt bar's and speech compose's own steps), which point here.
 template <class Iterator, class FieldOrderOf>
 void sortSiblings(Iterator first, Iterator last, FieldOrderOf&& fieldOrderOf) {
-  std::stable_sort(first, last, [&fieldOrderOf](const auto& a, const auto& b) {
+  stableSort(first, last, [&fieldOrderOf](const auto& a, const auto& b) {
     return fieldOrderPrecedes(fieldOrderOf(a), fieldOrderOf(b));
   });
 }

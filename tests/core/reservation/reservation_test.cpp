@@ -7,21 +7,15 @@
 
 #include <gtest/gtest.h>
 
-#include <sys/resource.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstdlib>
 #include <string>
 #include <vector>
 
-#if defined(__GLIBC__)
-#include <malloc.h>
-#endif
-
 #include <velk/core/json.hpp>
 #include <velk/envelope/response.hpp>
 
+#include "support/allocation/address_space.hpp"
 #include "support/sanitizers.hpp"
 
 #if VELK_TESTING_ASAN
@@ -42,28 +36,11 @@ std::string arrayText(std::size_t bytes) {
   return text;
 }
 
-// Limits the process to the address space it maps now and `more` bytes.
-bool limitAddressSpace(std::size_t more) {
-  unsigned long pages = 0;
-  std::FILE* statm = std::fopen("/proc/self/statm", "r");
-  if (!statm) return false;
-  const bool read = std::fscanf(statm, "%lu", &pages) == 1;
-  std::fclose(statm);
-  if (!read) return false;
-  rlimit limit{};
-  limit.rlim_cur = limit.rlim_max = pages * static_cast<unsigned long>(sysconf(_SC_PAGESIZE)) + more;
-  return setrlimit(RLIMIT_AS, &limit) == 0;
-}
+using velk::testing::allocation::likeADevice;
+using velk::testing::allocation::limitAddressSpace;
 
-// What a child process runs first: large blocks mapped of their own and
-// unmapped when freed, as device allocators do, rather than by glibc's
-// adaptive threshold. The child's exit code is the number of the first check
-// that failed, 0 when none did.
-void likeADevice() {
-#if defined(__GLIBC__)
-  mallopt(M_MMAP_THRESHOLD, 128 * 1024);
-#endif
-}
+// A child process runs likeADevice() first; its exit code is the number of
+// the first check that failed, 0 when none did.
 
 // A decode that must fail for want of memory, with the reader's text.
 int refused(const std::string& text, int code) {

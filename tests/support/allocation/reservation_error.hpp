@@ -1,9 +1,8 @@
 #pragma once
 
 // The reader's documented answer to buffers it cannot get, which a refused
-// allocation may give in place of std::bad_alloc.
-
-#include <string_view>
+// allocation may give in place of std::bad_alloc: a DecodingError marked as
+// the environment's want of memory.
 
 #include <velk/core/errors.hpp>
 
@@ -11,7 +10,7 @@ namespace velk::testing::allocation {
 
 inline bool isReservationError(const DecodingError& e) {
   return e.kind() == DecodingError::Kind::dataCorrupted &&
-         std::string_view(e.debugDescription()).starts_with("Not enough memory to read a JSON text of ");
+         detail::EnvironmentMark::of(e) == detail::EnvironmentFailure::memory;
 }
 
 }  // namespace velk::testing::allocation

@@ -39,17 +39,13 @@ std::vector<LinkShortenerFlatParamNode> flatNodesOf(const std::optional<std::str
 
 std::optional<LinkShortenerWidgetActionsResult> buildLinkShortenerWidgetActionsFromRow(
     const LinkShortenerQueryRow& row, const std::optional<std::string>& excludeActionKey) {
-  if (!row.widgetActionsJson) return std::nullopt;
-  std::vector<LinkShortenerRawWidgetAction> actions;
-  try {
-    actions = decode<std::vector<LinkShortenerRawWidgetAction>>(*row.widgetActionsJson);
-  } catch (const DecodingError&) {
-    return std::nullopt;
-  }
+  std::optional<std::vector<LinkShortenerRawWidgetAction>> actions =
+      decodeJsonColumn<std::vector<LinkShortenerRawWidgetAction>>(row.widgetActionsJson);
+  if (!actions) return std::nullopt;
   const std::vector<LinkShortenerFlatParamNode> flatNodes = flatNodesOf(row.paramTreeJson);
   detail::ParameterTrees trees(flatNodes);
   return fileWidgetActions<LinkShortenerWidgetActionsResult>(
-      actions, skipActionKey(excludeActionKey), [&trees](const LinkShortenerRawWidgetAction& action) {
+      *actions, skipActionKey(excludeActionKey), [&trees](const LinkShortenerRawWidgetAction& action) {
         return LinkShortenerAssembledAction{action.featureKey,
                                             transformLinkShortenerParameterTree(trees.build(action.paramLinks))};
       });

@@ -5,6 +5,7 @@
 #include <utility>
 
 #include <velk/core/record.hpp>
+#include <velk/envelope/param_tree.hpp>
 #include <velk/features/prompt_bar/prompt_bar_positioned_part.hpp>
 
 namespace velk {
@@ -53,13 +54,15 @@ VELK_RECORD(AssistantMessageParts, required("message_id", &AssistantMessageParts
 
 namespace {
 
-// A JSON column decoded as T; any failure is invalidFieldType naming the
-// column, the reader's own error dropped.
+// A JSON column decoded as T; any failure of the data is invalidFieldType
+// naming the column, the reader's own error dropped (the environment's
+// failures pass unchanged).
 template <class T>
 T parseMessagePartsJsonColumn(const std::string& text, std::string_view column) {
   try {
     return decode<T>(text);
-  } catch (const DecodingError&) {
+  } catch (const DecodingError& error) {
+    if (detail::isEnvironmentFailure(error)) throw;
     throw MessagePartsMapperError::invalidFieldType(std::string(column));
   }
 }
@@ -69,8 +72,8 @@ T parseMessagePartsJsonColumn(const std::string& text, std::string_view column) 
 template <class Part>
 std::vector<Part> parsePositionedParts(const std::string& text, std::string_view column) {
   auto positioned = parseMessagePartsJsonColumn<std::vector<PositionedPart<Part>>>(text, column);
-  std::stable_sort(positioned.begin(), positioned.end(),
-                   [](const auto& a, const auto& b) { return a.positionIndex < b.positionIndex; });
+  detail::stableSort(positioned.begin(), positioned.end(),
+                     [](const auto& a, const auto& b) { return a.positionIndex < b.positionIndex; });
   std::vector<Part> parts;
   for (auto& p : positioned) {
     if (p.part) parts.push_back(std::move(*p.part));

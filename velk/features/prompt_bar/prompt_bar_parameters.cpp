@@ -83,8 +83,10 @@ std::string engineOptionsDisplayName(const std::map<std::string, AnyCodableValue
   if (it == parameters.end() || it->second.kind() != AnyCodableValue::Kind::object) return {};
   try {
     return decode<EngineOptionsParam>(encode(it->second)).displayName;
-  } catch (const EncodingError&) {
-  } catch (const DecodingError&) {
+  } catch (const EncodingError& error) {
+    if (detail::isEnvironmentFailure(error)) throw;
+  } catch (const DecodingError& error) {
+    if (detail::isEnvironmentFailure(error)) throw;
   }
   return {};
 }

@@ -76,8 +76,10 @@ ParameterMap buildUpdateModelActionParameters(const std::vector<ParameterNode>& 
     try {
       Value engines = decode<Value>(encode(EngineOptionsParam::make(root)));
       if (engines.kind() == Value::Kind::object) out.insert_or_assign("engine_key", std::move(engines));
-    } catch (const EncodingError&) {
-    } catch (const DecodingError&) {
+    } catch (const EncodingError& error) {
+      if (detail::isEnvironmentFailure(error)) throw;
+    } catch (const DecodingError& error) {
+      if (detail::isEnvironmentFailure(error)) throw;
     }
   }
   return out;

@@ -31,12 +31,7 @@ Value group(Value values, std::string_view key = "values") {
 }
 
 std::optional<std::vector<FlatParamNode>> parseQRParamTreeJson(const std::optional<std::string>& json) {
-  if (!json) return std::nullopt;
-  try {
-    return decode<std::vector<FlatParamNode>>(*json);
-  } catch (const DecodingError&) {
-    return std::nullopt;
-  }
+  return decodeJsonColumn<std::vector<FlatParamNode>>(json);
 }
 
 // A node entry: the node with its own type and, recursively, its children.
@@ -194,19 +189,15 @@ std::map<std::string, AnyCodableValue> transformParameterTree(const std::vector<
 
 std::optional<WidgetActionsResult> buildWidgetActionsFromRow(const QrCodeQueryRow& row,
                                                              const std::optional<std::string>& excludeActionKey) {
-  if (!row.widgetActionsJson) return std::nullopt;
-  std::vector<RawWidgetAction> actions;
-  try {
-    actions = decode<std::vector<RawWidgetAction>>(*row.widgetActionsJson);
-  } catch (const DecodingError&) {
-    return std::nullopt;
-  }
+  std::optional<std::vector<RawWidgetAction>> actions =
+      decodeJsonColumn<std::vector<RawWidgetAction>>(row.widgetActionsJson);
+  if (!actions) return std::nullopt;
   const std::vector<FlatParamNode> flatNodes =
       parseQRParamTreeJson(row.paramTreeJson).value_or(std::vector<FlatParamNode>{});
   detail::ParameterTrees trees(flatNodes);
 
   return fileWidgetActions<WidgetActionsResult>(
-      actions, skipActionKey(excludeActionKey), [&trees](const RawWidgetAction& action) {
+      *actions, skipActionKey(excludeActionKey), [&trees](const RawWidgetAction& action) {
         ParameterMap parameters;
         if (!qrActionsWithoutParameters().contains(action.actionKey)) {
           parameters = transformParameterTree(trees.build(action.paramLinks), action.actionKey);

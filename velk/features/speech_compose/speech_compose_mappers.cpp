@@ -132,6 +132,7 @@ SpeechVoiceFilterValuesResponse mapToSpeechGetVoiceFilterValuesResponse(const Sp
   try {
     values = decode<std::vector<SpeechFilterValueOption>>(*row.filterValuesJson);
   } catch (const DecodingError& error) {
+    if (detail::isEnvironmentFailure(error)) throw;
     throw SpeechComposeMapperError::invalidField(
         "filter_values_json (malformed catalog JSON: " + std::string(error.what()) + ")");
   }
