@@ -425,11 +425,12 @@ std::map<std::string, Value> widgetsOf(const Value& answer) {
   return listed;
 }
 
-// The parameters a text binds, as SQLite names them ("?1", "?2").
-std::vector<std::string> parametersOf(demo::Database& db, const std::string& sql) {
+// The parameters a text of `feature` binds, as SQLite names them ("?1", "?2").
+std::vector<std::string> parametersOf(demo::Database& db, const std::string& sql, std::string_view feature) {
   sqlite3_stmt* statement = nullptr;
   if (sqlite3_prepare_v2(db.handle(), sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
-    throw std::runtime_error(std::string("a text does not prepare: ") + sqlite3_errmsg(db.handle()));
+    throw std::runtime_error(
+        staleschema::withHint(std::string("a text does not prepare: ") + sqlite3_errmsg(db.handle()), feature));
   }
   std::vector<std::string> names;
   for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
@@ -465,7 +466,13 @@ TEST(StateScripts, EachScriptsCommentNamesTheParametersItsPairsBind) {
       }
       for (const velk::LocalRoadPair& pair : road.pairs) {
         if (pair.state != state) continue;
-        const std::vector<std::string> parameters = parametersOf(db, pair.text);
+        std::vector<std::string> parameters;
+        try {
+          parameters = parametersOf(db, pair.text, road.feature);
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << pairName(road, pair) << ": " << e.what();
+          continue;
+        }
         EXPECT_TRUE(!parameters.empty() && parameters.front() == "?1") << pairName(road, pair) << " binds no ?1";
         for (std::size_t i = 1; i < parameters.size(); ++i)
           bound.insert(std::string(pair.action) + " " + parameters[i]);
@@ -525,8 +532,12 @@ TEST(StateScripts, TheVoiceFilterScriptAndFeaturesNameEveryFilterKeyAndWhatOther
   for (velk::SpeechFilterKey key : velk::allCases<velk::SpeechFilterKey>()) {
     const std::string raw(velk::rawValue(key));
     std::string answer;
-    EXPECT_NO_THROW(answer = pair.answer(db.singleRow(pair.text, message, raw))) << raw;
-    if (answer.empty()) continue;
+    try {
+      answer = pair.answer(db.singleRow(pair.text, message, raw));
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << raw << ": " << failureText(e, road.feature);
+      continue;
+    }
     const Value value = velk::decode<Value>(answer);
     const Value& values = member(member(messageOfAnswer(value), "content"), "values");
     EXPECT_EQ(std::get<Value::Array>(values.value).empty(), raw != "language") << raw;
