@@ -153,6 +153,8 @@ ThreadState& newThreadState() {
   return *state.release();
 }
 
+ThreadWork& threadWork() { return threadState().work; }
+
 [[noreturn]] void failReservation(std::size_t textBytes) {
   throw DecodingError(DecodingError::Kind::dataCorrupted, {},
                       "Not enough memory to read a JSON text of " + std::to_string(textBytes) + " bytes");
