@@ -1,0 +1,73 @@
+// Nested lists of two types, one inside the other: a copy or comparison of
+// the inner type's lists that runs inside the outer type's running one works
+// through a list of its own, never the outer one's, and neither takes a
+// frame per level of the outer type.
+
+#include <gtest/gtest.h>
+
+#include <optional>
+#include <utility>
+
+#include <velk/envelope/nested_records.hpp>
+
+#include "support/small_stack.hpp"
+
+namespace velk {
+namespace {
+
+// A tree of its own below every node of the outer tree.
+struct Inner {
+  int id = 0;
+  std::optional<NestedList<Inner>> values;
+  bool operator==(const Inner&) const = default;
+};
+
+struct Outer {
+  int id = 0;
+  std::optional<NestedList<Outer>> values;
+  Inner inner;
+  bool operator==(const Outer&) const = default;
+};
+
+// Two children below a root, the second with one of its own (whose id is
+// `leaf`).
+Inner innerTree(int leaf) {
+  NestedList<Inner> deepest;
+  deepest.push_back(Inner{leaf, std::nullopt});
+  NestedList<Inner> children;
+  children.push_back(Inner{1, std::nullopt});
+  children.push_back(Inner{2, std::move(deepest)});
+  return Inner{0, std::move(children)};
+}
+
+// A chain of `levels` outer nodes, each the only child of the one before and
+// each with an inner tree; the deepest node's inner leaf is `leaf`.
+Outer chain(int levels, int leaf) {
+  std::optional<NestedList<Outer>> below;
+  for (int i = levels - 1; i > 0; --i) {
+    NestedList<Outer> list;
+    list.push_back(Outer{i, std::move(below), innerTree(i == levels - 1 ? leaf : 3)});
+    below = std::move(list);
+  }
+  return Outer{0, std::move(below), innerTree(3)};
+}
+
+TEST(NestedListKinds, AnInnerTypesWorkKeepsItsOwnListOnASmallStack) {
+  constexpr int kLevels = 20000;
+  testing::runOnStack(testing::kSmallStack, [&] {
+    const Outer a = chain(kLevels, 4);
+    const Outer copy = a;
+    EXPECT_TRUE(copy == a);
+    EXPECT_TRUE(a == chain(kLevels, 4));
+    EXPECT_FALSE(a == chain(kLevels, 5));
+    EXPECT_FALSE(copy == chain(kLevels, 5));
+    EXPECT_FALSE(a == chain(kLevels - 1, 4));
+    // The deepest inner leaf was copied, not only compared.
+    const Outer* deepest = &copy;
+    while (deepest->values) deepest = &deepest->values->front();
+    EXPECT_EQ(deepest->inner.values->back().values->front().id, 4);
+  });
+}
+
+}  // namespace
+}  // namespace velk
