@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <optional>
+#include <string>
 #include <utility>
 
 #include <velk/envelope/nested_records.hpp>
@@ -15,9 +16,10 @@
 namespace velk {
 namespace {
 
-// A tree of its own below every node of the outer tree.
+// A tree of its own below every node of the outer tree, laid out unlike the
+// outer nodes.
 struct Inner {
-  int id = 0;
+  std::string name;
   std::optional<NestedList<Inner>> values;
   bool operator==(const Inner&) const = default;
 };
@@ -29,43 +31,42 @@ struct Outer {
   bool operator==(const Outer&) const = default;
 };
 
-// Two children below a root, the second with one of its own (whose id is
-// `leaf`).
-Inner innerTree(int leaf) {
+// Two children below a root, the second with one of its own, `leaf`.
+Inner innerTree(const char* leaf) {
   NestedList<Inner> deepest;
   deepest.push_back(Inner{leaf, std::nullopt});
   NestedList<Inner> children;
-  children.push_back(Inner{1, std::nullopt});
-  children.push_back(Inner{2, std::move(deepest)});
-  return Inner{0, std::move(children)};
+  children.push_back(Inner{"first", std::nullopt});
+  children.push_back(Inner{"second", std::move(deepest)});
+  return Inner{"root", std::move(children)};
 }
 
 // A chain of `levels` outer nodes, each the only child of the one before and
 // each with an inner tree; the deepest node's inner leaf is `leaf`.
-Outer chain(int levels, int leaf) {
+Outer chain(int levels, const char* leaf) {
   std::optional<NestedList<Outer>> below;
   for (int i = levels - 1; i > 0; --i) {
     NestedList<Outer> list;
-    list.push_back(Outer{i, std::move(below), innerTree(i == levels - 1 ? leaf : 3)});
+    list.push_back(Outer{i, std::move(below), innerTree(i == levels - 1 ? leaf : "leaf")});
     below = std::move(list);
   }
-  return Outer{0, std::move(below), innerTree(3)};
+  return Outer{0, std::move(below), innerTree("leaf")};
 }
 
 TEST(NestedListKinds, AnInnerTypesWorkKeepsItsOwnListOnASmallStack) {
   constexpr int kLevels = 20000;
   testing::runOnStack(testing::kSmallStack, [&] {
-    const Outer a = chain(kLevels, 4);
+    const Outer a = chain(kLevels, "deepest");
     const Outer copy = a;
     EXPECT_TRUE(copy == a);
-    EXPECT_TRUE(a == chain(kLevels, 4));
-    EXPECT_FALSE(a == chain(kLevels, 5));
-    EXPECT_FALSE(copy == chain(kLevels, 5));
-    EXPECT_FALSE(a == chain(kLevels - 1, 4));
+    EXPECT_TRUE(a == chain(kLevels, "deepest"));
+    EXPECT_FALSE(a == chain(kLevels, "other"));
+    EXPECT_FALSE(copy == chain(kLevels, "other"));
+    EXPECT_FALSE(a == chain(kLevels - 1, "deepest"));
     // The deepest inner leaf was copied, not only compared.
     const Outer* deepest = &copy;
     while (deepest->values) deepest = &deepest->values->front();
-    EXPECT_EQ(deepest->inner.values->back().values->front().id, 4);
+    EXPECT_EQ(deepest->inner.values->back().values->front().name, "deepest");
   });
 }
 
