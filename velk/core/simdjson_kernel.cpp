@@ -5,13 +5,15 @@
 // chooses instead, never asking simdjson for its active kernel: each kernel
 // the build holds is made in a static of this file, whose construction
 // passes std::bad_alloc on to the call that made it and is tried again by
-// the next one. The order is simdjson's own, the best first. A simdjson
-// built without its portable kernel may hold none that the processor runs:
-// the choice is then no kernel, and the calls that need one fail.
+// the next one. The kernels are never destroyed: the chosen one's pointer
+// outlives every static, so a call during the process's exit still reads. The order is simdjson's own, the best first.
+// A simdjson built without its portable kernel may hold none that the processor runs: the choice is then no kernel, and
+// the calls that need one fail.
 
 #include <velk/core/detail/simdjson_kernel.hpp>
 
 #include <velk/core/errors.hpp>
+#include <velk/core/never_destroyed.hpp>
 
 namespace velk::detail {
 
@@ -21,8 +23,8 @@ using Kernel = const simdjson::implementation& (*)();
 
 template <class Implementation>
 const simdjson::implementation& made() {
-  static const Implementation kernel;
-  return kernel;
+  static const NeverDestroyed<Implementation> kernel;
+  return *kernel;
 }
 
 // The kernels the build holds, the best first, and a null at the end.
