@@ -80,7 +80,8 @@ int main() {
   // has its name), records in name order.
   std::map<std::string, std::vector<Entry>> byFile;
   std::size_t count = 0;
-  for (const velk::keys::RecordKeys& r : velk::keys::recordKeys()) {
+  for (const velk::keys::RecordKeys* entry : velk::keys::recordKeys()) {
+    const velk::keys::RecordKeys& r = *entry;
     const std::string source = repoPath(r.source);
     const std::string header = headerOf(source);
     const bool hasHeader = fs::exists(fs::path(VELK_SOURCE_DIR) / header);
