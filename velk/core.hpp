@@ -13,5 +13,6 @@
 #include <velk/core/record.hpp>
 #include <velk/core/result_row.hpp>
 #include <velk/core/text.hpp>
+#include <velk/core/thread_work.hpp>
 #include <velk/core/union.hpp>
 #include <velk/core/uuid.hpp>

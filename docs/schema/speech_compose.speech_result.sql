@@ -3,7 +3,13 @@
 --   sqlite3 local.db < docs/schema/speech_compose.sql
 --   sqlite3 local.db < docs/schema/speech_compose.speech_result.sql
 -- Every pair of the state in docs/local-roads.md then answers for the message `speech-message-1`
--- (bound to ?1), the schema script's, stored in that state. The test StateScripts.*
+-- (bound to ?1), the schema script's, stored in that state; `speech_get_voice_filter_values`
+-- also binds ?2, the filter dimension whose catalogue it lists: the raw value of a
+-- SpeechFilterKey, one of `voice`, `voice_genre`, `voice_platform`, `language`, `country`, `age`,
+-- `gender`, `scenario` (the schema script's rows hold the catalogue of `language`; the others
+-- answer with an empty list). The text echoes it as filter_key: any other text fails the row
+-- (`DecodingError`, `dataCorrupted` at `filter_key`), and a NULL `?2` gives a row that the
+-- mapper refuses (`missingRequiredField (filter_key …)`). The test StateScripts.*
 -- (tests/docs/state_scripts.cpp) runs every pair on it.
 --
 -- The result's widget requires four CORE actions (speech_player_update, speech_update_voice,

@@ -1,18 +1,23 @@
-// The first JSON call of a process sets up what the reader and the writer
-// need once (the choice of simdjson's kernel among them), and the first call
-// of every thread sets up what the thread keeps between calls. Each
-// allocation of a first call is refused in turn, through operator new and
-// through the C allocator (malloc and its kin, which the C runtime itself
-// calls), alone and with every one after it, each in a process of its own
-// that has made no JSON call before, on its first thread or on a thread made
-// after a first call succeeded: the outcome must be the answer, std::bad_alloc
-// or the reader's documented reservation error, never the end of the
-// process, and the next call must answer rightly and leave no more memory
-// held than where every call succeeded, both once the thread gave back its
-// parser memory and once it ended.
+// The first call of a process sets up what the library needs once (the
+// choice of simdjson's kernel among them), and the first call of every
+// thread sets up what the thread keeps between calls. Each allocation of a
+// first call of each kind (first_calls.cpp) is refused in turn, through
+// operator new and through the C allocator (malloc and its kin, which the C
+// runtime itself calls), alone and with every one after it, each in a
+// process of its own that has made no call before, on its first thread or
+// on a thread made after a first call succeeded: the outcome must be the
+// answer, std::bad_alloc or the reader's documented reservation error, never
+// the end of the process, and the next call must answer rightly and leave no
+// more memory held than where every call succeeded, both once the thread
+// gave back its parser memory and once it ended.
 //
-// The test program's own process makes no JSON call: each case runs in a
-// child forked from it, which reports through a pipe.
+// Built twice: linked with the library, and (with VELK_FIRST_CALLS_MODULE,
+// the path of a shared library holding the calls and the library) loading
+// the calls with dlopen, where the C runtime makes what a shared library
+// keeps per thread on the thread's first touch.
+//
+// The test program's own process makes no call: each case runs in a child
+// forked from it, which reports through a pipe.
 
 #include <gtest/gtest.h>
 
@@ -21,7 +26,9 @@
 
 #include <csignal>
 #include <cstdint>
-#include <functional>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
 #include <new>
 #include <ostream>
 #include <string>
@@ -29,33 +36,16 @@
 #include <tuple>
 #include <vector>
 
-#include <velk/core/json.hpp>
-#include <velk/core/text.hpp>
-#include <velk/envelope/json_value.hpp>
+#if defined(VELK_FIRST_CALLS_MODULE)
+#include <dlfcn.h>
+#endif
 
+#include "allocation/first_calls.hpp"
 #include "support/allocation/failing_allocator.hpp"
-#include "support/allocation/reservation_error.hpp"
 
-namespace velk {
-namespace {
-
-namespace allocation = testing::allocation;
-using allocation::Allocator;
-
-AnyCodableValue sample(const char* text) {
-  return AnyCodableValue::array({AnyCodableValue::int_(1), AnyCodableValue::string(text)});
-}
-
-// A first call, and whether what it gave back is the right answer.
-struct FirstCall {
-  const char* name;
-  std::function<bool()> run;
-};
-
+namespace velk::testing::first_calls {
 void PrintTo(const FirstCall& call, std::ostream* os) { *os << call.name; }
-
-}  // namespace
-}  // namespace velk
+}  // namespace velk::testing::first_calls
 
 namespace velk::testing::allocation {
 void PrintTo(Allocator allocator, std::ostream* os) { *os << (allocator == Allocator::c ? "malloc" : "new"); }
@@ -64,22 +54,30 @@ void PrintTo(Allocator allocator, std::ostream* os) { *os << (allocator == Alloc
 namespace velk {
 namespace {
 
-// Each call reaches simdjson: the reader's parse; the writer's and the link
-// reader's UTF-8 check, which a text that is not plain ASCII takes. A text
-// longer than the encoder's inline buffer takes the thread's writer buffer.
-const FirstCall kCalls[] = {
-    {"decode", [] { return decode<AnyCodableValue>(R"([1,"a"])") == sample("a"); }},
-    {"encode", [] { return encode(sample("\u00e9")) == "[1,\"\u00e9\"]"; }},
-    {"encode_long",
-     [] {
-       const std::string text(3 * 4096, 'x');  // the inline buffer holds 4096 bytes
-       return encode(text) == "\"" + text + "\"";
-     }},
-    {"read_link",
-     [] {
-       return readLink("https://example.com/%C3%A9?q=1") == LinkComponents{"/\u00e9", {{"q", "1"}}};
-     }},
-};
+namespace allocation = testing::allocation;
+using allocation::Allocator;
+using testing::first_calls::FirstCall;
+using testing::first_calls::FirstCalls;
+
+#if defined(VELK_FIRST_CALLS_MODULE)
+// The calls with the library inside a shared library, loaded once by the
+// test program's own process when the tests are listed, before any child is
+// forked; it is never unloaded.
+const FirstCalls& firstCalls() {
+  static const FirstCalls* const calls = [] {
+    void* module = dlopen(VELK_FIRST_CALLS_MODULE, RTLD_NOW | RTLD_LOCAL);
+    void* find = module ? dlsym(module, "velkFirstCalls") : nullptr;
+    if (!find) {
+      std::fprintf(stderr, "cannot load the first calls from %s: %s\n", VELK_FIRST_CALLS_MODULE, dlerror());
+      std::abort();
+    }
+    return reinterpret_cast<const FirstCalls* (*)()>(find)();
+  }();
+  return *calls;
+}
+#else
+const FirstCalls& firstCalls() { return *velkFirstCalls(); }
+#endif
 
 // What a child reports.
 struct Report {
@@ -134,9 +132,9 @@ Report firstCall(const FirstCall& call, Allocator allocator, std::int64_t at, bo
     if (!right) report.outcome = Report::wrongAnswer;
   } catch (const std::bad_alloc&) {
     report.outcome = Report::badAlloc;
-  } catch (const DecodingError& e) {
+  } catch (const std::exception& e) {
     allocation::stopFailing();
-    report.outcome = allocation::isReservationError(e) ? Report::reservationError : Report::otherError;
+    report.outcome = firstCalls().isReservationError(e) ? Report::reservationError : Report::otherError;
   } catch (...) {
     report.outcome = Report::otherError;
   }
@@ -150,7 +148,7 @@ Report firstCall(const FirstCall& call, Allocator allocator, std::int64_t at, bo
     }
     if (!right) report.outcome = Report::nextCallWrong;
   }
-  releaseParserMemory();
+  firstCalls().releaseParserMemory();
   const Blocks after = liveBlocks();
   for (int i : {0, 1}) report.live[i] = report.ended[i] = after.of[i] - before.of[i];
   return report;
@@ -161,7 +159,7 @@ Report firstCall(const FirstCall& call, Allocator allocator, std::int64_t at, bo
 Report firstCallOn(bool laterThread, const FirstCall& call, Allocator allocator, std::int64_t at, bool onward) {
   if (!laterThread) return firstCall(call, allocator, at, onward);
   if (!call.run()) return Report{Report::wrongAnswer, 0, {}, {}};
-  releaseParserMemory();
+  firstCalls().releaseParserMemory();
   const Blocks before = liveBlocks();
   Report report{};
   std::thread([&] { report = firstCall(call, allocator, at, onward); }).join();
@@ -204,7 +202,11 @@ bool inChild(Run run, Report& report, std::string& ended) {
 class FirstCallOfAThread : public ::testing::TestWithParam<std::tuple<FirstCall, Allocator, bool>> {};
 
 TEST_P(FirstCallOfAThread, SurvivesEachRefusedAllocation) {
-  const auto& [call, allocator, laterThread] = GetParam();
+  // Named one by one: the lambdas below capture them, which clang before 16
+  // does not allow of structured bindings.
+  const FirstCall& call = std::get<0>(GetParam());
+  const Allocator allocator = std::get<1>(GetParam());
+  const bool laterThread = std::get<2>(GetParam());
   if (allocator == Allocator::c && !allocation::interposesCAllocator()) {
     GTEST_SKIP() << "the test program cannot interpose this C library's malloc";
   }
@@ -249,7 +251,8 @@ TEST_P(FirstCallOfAThread, SurvivesEachRefusedAllocation) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Calls, FirstCallOfAThread,
-                         ::testing::Combine(::testing::ValuesIn(kCalls),
+                         ::testing::Combine(::testing::ValuesIn(firstCalls().calls,
+                                                                firstCalls().calls + firstCalls().count),
                                             ::testing::Values(Allocator::operatorNew, Allocator::c), ::testing::Bool()),
                          [](const auto& info) {
                            return std::string(std::get<0>(info.param).name) +

@@ -81,13 +81,24 @@ struct Feature {
   std::string note;  // what a host must know about the rows
 };
 
+// The raw values of SpeechFilterKey, in backticks.
+std::string filterKeys() {
+  std::string out;
+  for (velk::SpeechFilterKey key : velk::allCases<velk::SpeechFilterKey>()) {
+    out += (out.empty() ? "`" : ", `") + std::string(velk::rawValue(key)) + "`";
+  }
+  return out;
+}
+
 const std::vector<Feature>& features() {
   static const std::vector<Feature> all = {
       {"ai_writer", "AI writer", &velk::detail::aiWriterLocalRoad, ""},
       {"homework_helper", "Homework helper", &velk::detail::homeworkHelperLocalRoad, ""},
       {"link_shortener", "Link shortener", &velk::detail::linkShortenerLocalRoad, ""},
       {"prompt_bar", "Prompt bar and AI chat", &velk::detail::promptBarLocalRoad,
-       "A message without an AI message (`agent_ai_messages`) has no local answer."},
+       "A message without an AI message (`agent_ai_messages`) has no local answer. Every answer shows its widget in "
+       "the state its text reads, but `prompt_bar_update_model` answers with its widget in "
+       "`prompt_bar_wild_card_feature_state`, whatever state the message is stored in."},
       {"qr", "QR codes", &velk::detail::qrLocalRoad,
        "`QrCodeQueryRow` requires `thumbnail_file_id`: a QR code still being generated (its `qr_code_messages` row "
        "without a thumbnail) has no local answer."},
@@ -95,7 +106,8 @@ const std::vector<Feature>& features() {
       {"scan_code", "Scan code", &velk::detail::scanCodeLocalRoad,
        "The query gives one row per `qr_code_messages` record of the message."},
       {"speech_compose", "Speech compose", &velk::detail::speechComposeLocalRoad,
-       "`SpeechGetVoiceFilterValuesQuery` also binds `?2`, a `SpeechFilterKey` raw value."},
+       "`SpeechGetVoiceFilterValuesQuery` also binds `?2`, the raw value of a `SpeechFilterKey` (" + filterKeys() +
+           "); the text echoes it as `filter_key`, and the row of any other text does not decode."},
       {"transcribe", "Transcribe", &velk::detail::transcribeLocalRoad, ""},
       {"writer_keyboard", "Writer keyboard", &velk::detail::writerKeyboardLocalRoad,
        "The onboarding and settings texts also read the supported languages."},

@@ -1,6 +1,6 @@
 // Writes docs/record-keys.md from the key tables themselves: every record
 // whose codec a key table defines, with its keys in key-list order and each
-// key's presence rule, as the tables register them in a build with
+// key's presence rule, from the entries the tables leave in a build with
 // VELK_KEY_REFERENCE. Records that a header declares with VELK_CODABLE,
 // VELK_DECODABLE or VELK_ENCODABLE but no key table defines have a
 // hand-written codec; the document names them beside the others.
@@ -80,11 +80,12 @@ int main() {
   // has its name), records in name order.
   std::map<std::string, std::vector<Entry>> byFile;
   std::size_t count = 0;
-  for (const auto* r = velk::keys::RecordKeys::head(); r; r = r->next) {
-    const std::string source = repoPath(r->source);
+  for (const velk::keys::RecordKeys* entry : velk::keys::recordKeys()) {
+    const velk::keys::RecordKeys& r = *entry;
+    const std::string source = repoPath(r.source);
     const std::string header = headerOf(source);
     const bool hasHeader = fs::exists(fs::path(VELK_SOURCE_DIR) / header);
-    byFile[hasHeader ? header : source].push_back({std::string(r->type), std::string(r->sides), r->keys()});
+    byFile[hasHeader ? header : source].push_back({std::string(r.type), std::string(r.sides), r.keys()});
     ++count;
   }
   std::map<std::string, std::set<std::string>> handWritten = declaredCodecs(VELK_SOURCE_DIR);

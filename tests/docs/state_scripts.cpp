@@ -20,6 +20,7 @@
 #include <fstream>
 #include <map>
 #include <optional>
+#include <regex>
 #include <set>
 #include <sstream>
 #include <string>
@@ -28,6 +29,7 @@
 
 #include <velk/core/clock.hpp>
 #include <velk/core/errors.hpp>
+#include <velk/core/result_row.hpp>
 #include <velk/features/ai_writer.hpp>
 #include <velk/features/homework_helper.hpp>
 #include <velk/features/link_shortener.hpp>
@@ -373,6 +375,327 @@ TEST(StateScripts, EachScriptInsertsLiteralRowsAndNamesItsMessage) {
         ADD_FAILURE() << name << ": " << e.what();
       }
     }
+  }
+}
+
+// A text's words joined by single spaces; of a script, its opening comment
+// (its first lines that are comments), without the comment marks.
+std::string wordsOf(const std::string& text) {
+  std::istringstream in(text);
+  std::string word, words;
+  while (in >> word) words += (words.empty() ? "" : " ") + word;
+  return words;
+}
+std::string openingComment(const std::string& script) {
+  std::istringstream lines(script);
+  std::string line, comment;
+  while (std::getline(lines, line) && line.starts_with("--")) comment += line.substr(2) + "\n";
+  return wordsOf(comment);
+}
+
+// A section of docs/features.md, from its heading to the next one.
+std::string featuresSection(const std::string& heading) {
+  std::ifstream in(std::string(VELK_DOCS_SCHEMA_DIR) + "/../features.md");
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string all = text.str();
+  const auto from = all.find("\n## " + heading + "\n");
+  if (from == std::string::npos) throw std::runtime_error("docs/features.md has no section " + heading);
+  return wordsOf(all.substr(from, all.find("\n## ", from + 1) - from));
+}
+
+using Value = velk::AnyCodableValue;
+using Object = velk::AnyCodableValue::Object;
+
+const Value& member(const Value& value, const std::string& key) { return std::get<Object>(value.value).at(key); }
+// The one message of an answer's project.
+const Value& messageOfAnswer(const Value& answer) {
+  return std::get<Value::Array>(member(member(member(answer, "project"), "thread"), "messages").value).at(0);
+}
+// The widgets of an answer by the key each is filed under.
+std::map<std::string, Value> widgetsOf(const Value& answer) {
+  const auto& response = std::get<Object>(answer.value);
+  const auto widgets = response.find("widgets");
+  if (widgets == response.end()) return {};
+  if (const auto* map = std::get_if<Object>(&widgets->second.value)) return {map->begin(), map->end()};
+  std::map<std::string, Value> listed;
+  for (const Value& widget : std::get<Value::Array>(widgets->second.value)) {
+    listed.emplace("[" + std::to_string(listed.size()) + "]", widget);
+  }
+  return listed;
+}
+
+// The parameters a text of `feature` binds, as SQLite names them ("?1", "?2").
+std::vector<std::string> parametersOf(demo::Database& db, const std::string& sql, std::string_view feature) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db.handle(), sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(
+        staleschema::withHint(std::string("a text does not prepare: ") + sqlite3_errmsg(db.handle()), feature));
+  }
+  std::vector<std::string> names;
+  for (int i = 1; i <= sqlite3_bind_parameter_count(statement); ++i) {
+    const char* name = sqlite3_bind_parameter_name(statement, i);
+    names.emplace_back(name ? name : "?");
+  }
+  sqlite3_finalize(statement);
+  return names;
+}
+
+// Each state's script names, in its opening comment, every parameter its
+// pairs bind: the message id "(bound to ?1)", which every pair binds, and
+// each further one as "`<action>` also binds ?N", exactly where the pair's
+// text takes it.
+TEST(StateScripts, EachScriptsCommentNamesTheParametersItsPairsBind) {
+  static const std::regex also("`([a-z_]+)` also binds (\\?[0-9]+)");
+  for (const velk::LocalRoadDescription& road : everyLocalRoad()) {
+    for (const std::string& state : statesOf(road)) {
+      const std::string name = "docs/schema/" + scriptName(road.feature, state) + ".sql";
+      demo::Database db;
+      std::string comment;
+      try {
+        loadScripts(db, road.feature, {state});
+        comment = openingComment(readScript(scriptName(road.feature, state)));
+      } catch (const std::exception& e) {
+        ADD_FAILURE() << e.what();
+        continue;
+      }
+      EXPECT_NE(comment.find("(bound to ?1)"), std::string::npos) << name << " does not say \"(bound to ?1)\"";
+      std::set<std::string> named, bound;
+      for (auto it = std::sregex_iterator(comment.begin(), comment.end(), also); it != std::sregex_iterator(); ++it) {
+        named.insert((*it)[1].str() + " " + (*it)[2].str());
+      }
+      for (const velk::LocalRoadPair& pair : road.pairs) {
+        if (pair.state != state) continue;
+        std::vector<std::string> parameters;
+        try {
+          parameters = parametersOf(db, pair.text, road.feature);
+        } catch (const std::exception& e) {
+          ADD_FAILURE() << pairName(road, pair) << ": " << e.what();
+          continue;
+        }
+        EXPECT_TRUE(!parameters.empty() && parameters.front() == "?1") << pairName(road, pair) << " binds no ?1";
+        for (std::size_t i = 1; i < parameters.size(); ++i)
+          bound.insert(std::string(pair.action) + " " + parameters[i]);
+      }
+      EXPECT_EQ(named, bound) << name << ": the \"`<action>` also binds ?N\" of its comment, against its pairs' texts";
+    }
+  }
+}
+
+// The one result row of `sql` on `db` with ?1 bound to `message` and ?2 to
+// NULL, as a host's loop that binds a NULL there would hand it over.
+std::string rowWithNullSecond(demo::Database& db, const std::string& sql, const std::string& message) {
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db.handle(), sql.c_str(), static_cast<int>(sql.size()), &statement, nullptr) != SQLITE_OK) {
+    throw std::runtime_error(std::string("a text does not prepare: ") + sqlite3_errmsg(db.handle()));
+  }
+  sqlite3_bind_text(statement, 1, message.data(), static_cast<int>(message.size()), SQLITE_TRANSIENT);
+  sqlite3_bind_null(statement, 2);
+  std::vector<std::string> rows;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    velk::ResultRow row;
+    for (int i = 0; i < sqlite3_column_count(statement); ++i) {
+      const char* column = sqlite3_column_name(statement, i);
+      switch (sqlite3_column_type(statement, i)) {
+        case SQLITE_INTEGER: row.integer(column, sqlite3_column_int64(statement, i)); break;
+        case SQLITE_NULL: row.null(column); break;
+        default:
+          row.text(column, std::string_view(reinterpret_cast<const char*>(sqlite3_column_text(statement, i)),
+                                            static_cast<std::size_t>(sqlite3_column_bytes(statement, i))));
+      }
+    }
+    rows.push_back(row.json());
+  }
+  sqlite3_finalize(statement);
+  if (rows.size() != 1) throw std::runtime_error("expected one result row, got " + std::to_string(rows.size()));
+  return rows.front();
+}
+
+// The voice-filter text's ?2 takes the raw value of a SpeechFilterKey: the
+// state's script and docs/features.md list every one, and say what any
+// other text and a NULL give, as the pair gives it.
+TEST(StateScripts, TheVoiceFilterScriptAndFeaturesNameEveryFilterKeyAndWhatOthersGive) {
+  const velk::ScopedFixedClock clock(kFixedTime);
+  std::string keys;
+  for (velk::SpeechFilterKey key : velk::allCases<velk::SpeechFilterKey>()) {
+    keys += (keys.empty() ? "`" : ", `") + std::string(velk::rawValue(key)) + "`";
+  }
+  const velk::LocalRoadDescription road = velk::detail::speechComposeLocalRoad();
+  const velk::LocalRoadPair& pair = *std::find_if(
+      road.pairs.begin(), road.pairs.end(), [](const auto& p) { return p.action == "speech_get_voice_filter_values"; });
+  const std::string state(pair.state);
+  demo::Database db;
+  loadScripts(db, road.feature, {state});
+  const std::string message = messageOf(db, road.feature, state);
+  // Every key answers; the script's rows hold the catalogue of `language`
+  // alone, and the others list no values.
+  for (velk::SpeechFilterKey key : velk::allCases<velk::SpeechFilterKey>()) {
+    const std::string raw(velk::rawValue(key));
+    std::string answer;
+    try {
+      answer = pair.answer(db.singleRow(pair.text, message, raw));
+    } catch (const std::exception& e) {
+      ADD_FAILURE() << raw << ": " << failureText(e, road.feature);
+      continue;
+    }
+    const Value value = velk::decode<Value>(answer);
+    const Value& values = member(member(messageOfAnswer(value), "content"), "values");
+    EXPECT_EQ(std::get<Value::Array>(values.value).empty(), raw != "language") << raw;
+  }
+  std::string other;
+  try {
+    pair.answer(db.singleRow(pair.text, message, std::string("Voice")));
+  } catch (const std::exception& e) {
+    other = failureText(e, road.feature);
+  }
+  EXPECT_EQ(other, "DecodingError dataCorrupted at filter_key");
+  std::string null;
+  try {
+    pair.answer(rowWithNullSecond(db, pair.text, message));
+  } catch (const velk::SpeechComposeMapperError& e) {
+    EXPECT_EQ(e.kind(), velk::SpeechComposeMapperError::Kind::missingRequiredField);
+    const std::string what = e.what();
+    null = what.substr(what.find(": ") + 2);
+  }
+  ASSERT_TRUE(null.starts_with("missingRequiredField (filter_key")) << null;
+  const std::string named[] = {
+      keys,
+      "any other text fails the row (`DecodingError`, `dataCorrupted` at `filter_key`)",
+      "a NULL `?2` gives a row that the mapper refuses (`" + null.substr(0, null.find(' ', null.find('(') + 1)) +
+          " …)`)",
+  };
+  const std::string places[][2] = {
+      {"docs/schema/" + scriptName(road.feature, state) + ".sql",
+       openingComment(readScript(scriptName(road.feature, state)))},
+      {"docs/features.md, Speech compose", featuresSection("Speech compose")},
+  };
+  for (const auto& [place, text] : places) {
+    for (const std::string& words : named)
+      EXPECT_NE(text.find(words), std::string::npos) << place << " lacks: " << words;
+  }
+}
+
+// A prompt bar message without a widget key (NULL) is read through its
+// widget id. Its answers show the message and file the widget under
+// "prompt_bar", but update model shows the message under the empty key and
+// select option files its widget there; the user's own text, whose row
+// requires the key, has no answer; a message's parts read no widget key.
+// docs/features.md says so.
+TEST(StateScripts, APromptBarMessageWithoutAWidgetKeyAnswersAsTheFeaturesSay) {
+  const velk::ScopedFixedClock clock(kFixedTime);
+  const velk::LocalRoadDescription road = velk::detail::promptBarLocalRoad();
+  for (const velk::LocalRoadPair& pair : road.pairs) {
+    const std::string state(pair.state);
+    demo::Database db;
+    loadScripts(db, road.feature, {state});
+    const std::string message = messageOf(db, road.feature, state);
+    db.exec("UPDATE kiv_velk_core_messages SET widget_key = NULL WHERE id = " +
+            textclaims::quoted(db.handle(), message));
+    std::string answer;
+    const std::string failure = pairFailure(road, pair, db, &answer);
+    if (pair.rowName == "PromptBarUserTextRow") {
+      EXPECT_EQ(failure, "DecodingError valueNotFound at widget_key") << pairName(road, pair);
+      continue;
+    }
+    ASSERT_EQ(failure, "") << pairName(road, pair);
+    if (pair.rowName != "PromptBarQueryRow") continue;
+    const Value value = velk::decode<Value>(answer);
+    const bool updateModel = pair.action == "prompt_bar_update_model";
+    EXPECT_EQ(member(messageOfAnswer(value), "widget_key"), Value::string(updateModel ? "" : "prompt_bar"))
+        << pairName(road, pair);
+    std::set<std::string> keys;
+    for (const auto& [key, widget] : widgetsOf(value)) keys.insert(key);
+    EXPECT_EQ(keys, std::set<std::string>{pair.action == "prompt_bar_select_option" ? "" : "prompt_bar"})
+        << pairName(road, pair);
+  }
+  const std::string section = featuresSection("The prompt bar and the AI chat");
+  for (const char* words : {
+           "Its answers show the message under the prompt bar's key, `prompt_bar`, and file their widget there",
+           "update model shows the message under the empty key",
+           R"(select option files its widget under the empty key (`"widgets":{"":{…}}`))",
+           "the user's own text has no local answer: its row requires the key (`DecodingError`, `valueNotFound` at "
+           "`widget_key`)",
+       }) {
+    EXPECT_NE(section.find(words), std::string::npos) << "docs/features.md, the prompt bar, lacks: " << words;
+  }
+}
+
+// Without the transitions of its state, a prompt bar message's select
+// option answers with its follow-up actions alone: it requires no core
+// action, where the other answers that read the state's actions fail.
+TEST(StateScripts, WithoutItsStatesTransitionsSelectOptionAnswersWithFollowUpsOnly) {
+  const velk::ScopedFixedClock clock(kFixedTime);
+  const velk::LocalRoadDescription road = velk::detail::promptBarLocalRoad();
+  const velk::LocalRoadPair& pair = *std::find_if(road.pairs.begin(), road.pairs.end(),
+                                                  [](const auto& p) { return p.action == "prompt_bar_select_option"; });
+  const std::string state(pair.state);
+  demo::Database db;
+  loadScripts(db, road.feature, {state});
+  const std::string message = messageOf(db, road.feature, state);
+  std::string whole, without;
+  ASSERT_EQ(pairFailure(road, pair, db, &whole), "");
+  db.exec(
+      "DELETE FROM kiv_velk_core_widget_state_transitions WHERE current_state_key = "
+      "(SELECT widget_state_key FROM kiv_velk_core_messages WHERE id = " +
+      textclaims::quoted(db.handle(), message) + ")");
+  ASSERT_EQ(pairFailure(road, pair, db, &without), "");
+  const auto actionsOf = [](const std::string& answer) {
+    std::set<std::string> kinds;
+    for (const auto& [key, widget] : widgetsOf(velk::decode<Value>(answer))) {
+      for (const auto& [kind, actions] : std::get<Object>(member(widget, "actions").value)) kinds.insert(kind);
+    }
+    return kinds;
+  };
+  EXPECT_EQ(actionsOf(whole), (std::set<std::string>{"core", "follow_up"}));
+  EXPECT_EQ(actionsOf(without), std::set<std::string>{"follow_up"});
+  const std::string words =
+      "the prompt bar's select option, which requires no core action, answers with its follow-up actions only";
+  EXPECT_NE(featuresSection("What each road reads").find(words), std::string::npos)
+      << "docs/features.md, What each road reads, lacks: " << words;
+}
+
+// Each answer shows its widgets in the state its pair reads (for the prompt
+// bar's "(the message's own)", the state the message is stored in), but
+// those the documents name: docs/features.md and the road reference say so
+// for each.
+TEST(StateScripts, EachAnswerShowsItsPairsStateOrTheOneTheDocumentsName) {
+  const velk::ScopedFixedClock clock(kFixedTime);
+  const std::map<std::string, std::string> elsewhere = {
+      {"prompt_bar_update_model", "prompt_bar_wild_card_feature_state"},
+  };
+  std::size_t shown = 0;
+  for (const velk::LocalRoadDescription& road : everyLocalRoad()) {
+    for (const velk::LocalRoadPair& pair : road.pairs) {
+      const std::string state(pair.state);
+      demo::Database db;
+      loadScripts(db, road.feature, {state});
+      const std::string message = messageOf(db, road.feature, state);
+      std::string answer;
+      ASSERT_EQ(pairFailure(road, pair, db, &answer), "") << pairName(road, pair);
+      const Value stored = member(velk::decode<Value>(db.singleRow(
+                                      "SELECT widget_state_key FROM kiv_velk_core_messages WHERE id = ?1", message)),
+                                  "widget_state_key");
+      const auto named = elsewhere.find(std::string(pair.action));
+      const Value expected = named != elsewhere.end() ? Value::string(named->second)
+                             : state.starts_with("(") ? stored
+                                                      : Value::string(state);
+      for (const auto& [key, widget] : widgetsOf(velk::decode<Value>(answer))) {
+        const auto& fields = std::get<Object>(widget.value);
+        if (!fields.count("state")) continue;
+        EXPECT_EQ(fields.at("state"), expected) << pairName(road, pair) << ": the widget " << key;
+        ++shown;
+      }
+    }
+  }
+  EXPECT_GT(shown, 0u);
+  std::ifstream in(std::string(VELK_DOCS_SCHEMA_DIR) + "/../local-roads.md");
+  std::ostringstream roads;
+  roads << in.rdbuf();
+  for (const auto& [action, state] : elsewhere) {
+    const std::string words = "`" + action + "` answers with its widget in `" + state + "`";
+    EXPECT_NE(wordsOf(roads.str()).find(words), std::string::npos) << "docs/local-roads.md lacks: " << words;
+    EXPECT_NE(featuresSection("The prompt bar and the AI chat").find(words), std::string::npos)
+        << "docs/features.md lacks: " << words;
   }
 }
 

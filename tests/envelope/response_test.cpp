@@ -1,13 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 #include <optional>
 #include <string>
+#include <type_traits>
 #include <unordered_map>
 #include <vector>
 
 #include <velk/envelope/json_value.hpp>
 #include <velk/envelope/response.hpp>
+#include <velk/envelope/uploads.hpp>
 
 namespace response_test {
 namespace {
@@ -257,6 +260,59 @@ TEST(AllFeatureKey, AnyTextIsAKey) {
   std::unordered_map<AllFeatureKey, int> limits{{AllFeatureKey::aiWriter, 1}};
   EXPECT_EQ(limits.count(known), 1u);
   EXPECT_EQ(limits.count(AllFeatureKey::aiChat), 0u);
+}
+
+// The named keys are constants that make nothing at load; what a host
+// writes with them keeps compiling and meaning what it did when they were
+// AllFeatureKey objects.
+TEST(AllFeatureKey, NamedKeysServeWhereverAKeyIsWanted) {
+  using velk::AllFeatureKey;
+  static_assert(std::is_trivially_destructible_v<decltype(AllFeatureKey::transcribe)>);
+  constexpr auto named = AllFeatureKey::transcribe;
+  static_assert(named.rawValue == "transcribe");
+  static_assert(AllFeatureKey::transcribe == AllFeatureKey::transcribe);
+  static_assert(!(AllFeatureKey::transcribe == AllFeatureKey::aiChat));
+
+  // Copies, a reference, assignment, a list.
+  AllFeatureKey copy = AllFeatureKey::transcribe;
+  const AllFeatureKey& bound = AllFeatureKey::aiChat;
+  EXPECT_EQ(copy.rawValue, "transcribe");
+  EXPECT_EQ(bound.rawValue, "ai_chat_standard");
+  copy = AllFeatureKey::aiWriter;
+  EXPECT_EQ(copy, AllFeatureKey{"ai_writer"});
+  const std::vector<AllFeatureKey> keys{AllFeatureKey::scanCode, AllFeatureKey::promptBar};
+  EXPECT_EQ(keys.back().rawValue, "prompt_bar");
+  EXPECT_EQ(std::string(AllFeatureKey::homeworkHelper), "homework_helper");
+
+  // Comparisons, either way round, with a key read from JSON and an optional.
+  const AllFeatureKey read = velk::decode<AllFeatureKey>(R"("speech_compose")");
+  EXPECT_TRUE(read == AllFeatureKey::speechCompose);
+  EXPECT_TRUE(AllFeatureKey::speechCompose == read);
+  EXPECT_TRUE(read != AllFeatureKey::transcribe);
+  EXPECT_TRUE(AllFeatureKey::transcribe != read);
+  EXPECT_TRUE(AllFeatureKey::aiWriter != AllFeatureKey::writerKeyboard);
+  EXPECT_TRUE(std::optional<AllFeatureKey>(read) == AllFeatureKey::speechCompose);
+  EXPECT_EQ(std::find(AllFeatureKey::allCases().begin(), AllFeatureKey::allCases().end(), AllFeatureKey::aiChat) -
+                AllFeatureKey::allCases().begin(),
+            9);
+  EXPECT_EQ(AllFeatureKey::allCases().front(), AllFeatureKey::createQrCode);
+
+  // Encoded alone and as a record's field, as the AllFeatureKey would be.
+  EXPECT_EQ(velk::encode(AllFeatureKey::analyticsQrCode), R"("analytics_qr_code")");
+  EXPECT_EQ(velk::encode(AllFeatureKey::analyticsQrCode), velk::encode(AllFeatureKey{"analytics_qr_code"}));
+  EXPECT_EQ(velk::encode(velk::FileUploadRequestFields{AllFeatureKey::transcribe}), R"({"feature_key":"transcribe"})");
+
+  // A key of an unordered map, by every way in.
+  std::unordered_map<AllFeatureKey, int> counts;
+  counts[AllFeatureKey::transcribe] = 1;
+  counts.emplace(AllFeatureKey::aiWriter, 2);
+  counts.insert({AllFeatureKey::aiChat, 3});
+  EXPECT_EQ(counts.at(AllFeatureKey::transcribe), 1);
+  EXPECT_EQ(counts.find(AllFeatureKey{"ai_writer"})->second, 2);
+  EXPECT_EQ(counts.count(velk::decode<AllFeatureKey>(R"("ai_chat_standard")")), 1u);
+  EXPECT_EQ(counts.count(AllFeatureKey::scanCode), 0u);
+  EXPECT_EQ(std::hash<AllFeatureKey>{}(AllFeatureKey::promptBar),
+            std::hash<AllFeatureKey>{}(AllFeatureKey{"prompt_bar"}));
 }
 
 TEST(SmallBodies, ErrorResponseAndMessageRequest) {

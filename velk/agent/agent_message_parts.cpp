@@ -4,6 +4,7 @@
 #include <type_traits>
 
 #include <velk/agent/agent_type_dispatch.hpp>
+#include <velk/core/never_destroyed.hpp>
 
 namespace velk {
 
@@ -56,13 +57,14 @@ using UserPartRecords = detail::TypeCases<UserCase<AgentUserMessagePartType::tex
 }  // namespace
 
 const std::set<std::string, std::less<>>& AgentAiMessagePart::skippedTypes() {
-  static const std::set<std::string, std::less<>> types{std::string(rawValue(AgentAiMessagesPartType::source))};
-  return types;
+  using Types = std::set<std::string, std::less<>>;
+  static const detail::NeverDestroyed<Types> types(Types{std::string(rawValue(AgentAiMessagesPartType::source))});
+  return *types;
 }
 
 const std::set<std::string, std::less<>>& AgentUserMessagePart::skippedTypes() {
-  static const std::set<std::string, std::less<>> types;
-  return types;
+  static const detail::NeverDestroyed<std::set<std::string, std::less<>>> types;
+  return *types;
 }
 
 void velkDecode(const Decoder& d, AgentAiMessagePart& out) {

@@ -634,9 +634,11 @@ T Decoder::as() const {
 // without padding of its own); what the parses wrote is what a thread
 // keeps. The thread's writer buffer (grown to the longest text its encoders
 // wrote since it was last given back, for texts past a few kilobytes)
-// counts too. When a decode or an encode returns, what its thread keeps for
-// readers not in use and the writer buffer adds up to at most the limit
-// below: the largest of them goes first, a reader giving back its copy of
+// counts too. When a decode, or an encode that wrote through the writer
+// buffer, returns, what its thread keeps for readers not in use and the
+// writer buffer adds up to at most the limit below (an encode whose text
+// stays in the encoder's own buffer touches nothing the thread keeps): the
+// largest of them goes first, a reader giving back its copy of
 // the text where that is enough and otherwise all its buffers, to the
 // allocator (memory goes back only as whole blocks, on every platform).
 // Documents still being read by enclosing decode calls keep what they need.

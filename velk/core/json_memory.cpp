@@ -153,6 +153,8 @@ ThreadState& newThreadState() {
   return *state.release();
 }
 
+ThreadWork& threadWork() { return threadState().work; }
+
 [[noreturn]] void failReservation(std::size_t textBytes) {
   throw EnvironmentMark::marked(
       DecodingError(DecodingError::Kind::dataCorrupted, {},

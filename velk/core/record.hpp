@@ -419,11 +419,25 @@ void velkEncode(Encoder& e, const R& value) {
 // The key reference (docs/record-keys.md) is written from the key tables
 // themselves: in a build with VELK_KEY_REFERENCE defined (the CMake option of
 // the same name, which the test build turns on), each key table that defines
-// a record's codec also registers its keys, presence rules and source file
-// in a list that tests/docs/record_keys.cpp reads. Without the definition
-// (the default, and every installed library) the registration is empty and
-// the codecs are the same code.
+// a record's codec also leaves an entry with its keys, presence rules and
+// source file, which tests/docs/record_keys.cpp reads. Without the
+// definition (the default, and every installed library) there are no
+// entries and the codecs are the same code.
+//
+// An entry is a constant, and a pointer to it is placed in the section
+// "velk_record_keys"; the linker gathers that section from every object it
+// links into one array and marks its ends with __start_velk_record_keys and
+// __stop_velk_record_keys (what GNU ld, gold and lld do for a section whose
+// name is a C identifier). So the entries are there without any code run at
+// load, in this build too. The section holds pointers, not the entries
+// themselves, since a compiler may align a larger object beyond its size
+// (GCC aligns one of 32 bytes or more to 32 on x86-64), which would leave
+// gaps in the array.
 #if defined(VELK_KEY_REFERENCE)
+#if !defined(__ELF__)
+#error "VELK_KEY_REFERENCE gathers its entries in an ELF section: build the key reference with an ELF toolchain"
+#endif
+#include <span>
 #include <vector>
 
 namespace velk::keys {
@@ -438,18 +452,13 @@ struct RecordKeys {
   std::string_view source;  // the .cpp that holds the key table
   std::string_view sides;   // "decode and encode", "decode only" or "encode only"
   std::vector<KeyEntry> (*keys)();
-  const RecordKeys* next = nullptr;
-
-  RecordKeys(std::string_view type, std::string_view source, std::string_view sides, std::vector<KeyEntry> (*keys)())
-      : type(type), source(source), sides(sides), keys(keys), next(head()) {
-    head() = this;
-  }
-  // The registered records, latest first.
-  static const RecordKeys*& head() {
-    static const RecordKeys* first = nullptr;
-    return first;
-  }
 };
+
+extern "C" const RecordKeys* const __start_velk_record_keys[];  // NOLINT: the linker's names
+extern "C" const RecordKeys* const __stop_velk_record_keys[];   // NOLINT
+
+// Every entry of the objects linked into the program, in no set order.
+inline std::span<const RecordKeys* const> recordKeys() { return {__start_velk_record_keys, __stop_velk_record_keys}; }
 
 template <class... F>
 std::vector<KeyEntry> describe(const std::tuple<F...>& fields) {
@@ -460,9 +469,13 @@ std::vector<KeyEntry> describe(const std::tuple<F...>& fields) {
 
 #define VELK_KEY_REFERENCE_JOIN2(a, b) a##b
 #define VELK_KEY_REFERENCE_JOIN(a, b) VELK_KEY_REFERENCE_JOIN2(a, b)
-#define VELK_KEY_REFERENCE_ENTRY(Type, sides, fields)                                                          \
-  [[maybe_unused]] static const ::velk::keys::RecordKeys VELK_KEY_REFERENCE_JOIN(velkRecordKeys, __COUNTER__)( \
-      #Type, __FILE__, sides, [] { return ::velk::keys::describe(fields); });
+#define VELK_KEY_REFERENCE_ENTRY_NAMED(name, Type, sides, fields)                                                      \
+  constinit static const ::velk::keys::RecordKeys name{#Type, __FILE__, sides,                                         \
+                                                       [] { return ::velk::keys::describe(fields); }};                 \
+  [[maybe_unused, gnu::used, gnu::section("velk_record_keys")]] constinit static const ::velk::keys::RecordKeys* const \
+      VELK_KEY_REFERENCE_JOIN(name, At) = &name;
+#define VELK_KEY_REFERENCE_ENTRY(Type, sides, fields) \
+  VELK_KEY_REFERENCE_ENTRY_NAMED(VELK_KEY_REFERENCE_JOIN(velkRecordKeys, __COUNTER__), Type, sides, fields)
 #else
 #define VELK_KEY_REFERENCE_ENTRY(Type, sides, fields)
 #endif

@@ -5,10 +5,12 @@
 // chooses instead, never asking simdjson for its active kernel: each kernel
 // the build holds is made in a static of this file, whose construction
 // passes std::bad_alloc on to the call that made it and is tried again by
-// the next one. The order is simdjson's own, the best first. A simdjson
-// built without its portable kernel may hold none that the processor runs:
-// the choice is then no kernel, and the calls that need one fail with
-// errors marked as the environment's (a test makes them find none so too).
+// the next one. The kernels are never destroyed: the chosen one's pointer
+// outlives every static, so a call during the process's exit still reads.
+// The order is simdjson's own, the best first. A simdjson built without its
+// portable kernel may hold none that the processor runs: the choice is then
+// no kernel, and the calls that need one fail with errors marked as the
+// environment's (a test makes them find none so too).
 
 #include <velk/core/detail/simdjson_kernel.hpp>
 
@@ -16,6 +18,7 @@
 
 #include <velk/core/errors.hpp>
 #include <velk/core/json.hpp>
+#include <velk/core/never_destroyed.hpp>
 
 namespace velk::detail {
 
@@ -25,8 +28,8 @@ using Kernel = const simdjson::implementation& (*)();
 
 template <class Implementation>
 const simdjson::implementation& made() {
-  static const Implementation kernel;
-  return kernel;
+  static const NeverDestroyed<Implementation> kernel;
+  return *kernel;
 }
 
 // The kernels the build holds, the best first, and a null at the end.

@@ -2,6 +2,7 @@
 
 #include <stdexcept>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/core/text.hpp>
 #include <velk/envelope/local_road_sql.hpp>
 
@@ -148,14 +149,14 @@ std::string parameterAndActionSteps(std::string_view schema, RequiredMember requ
 }
 
 const std::string& actionStepsToLastClose() {
-  static const std::string text = joinSQL(
-      {"\n),\n", ACTION_LIST, ACTION_TOP_PARAMS, parameterAndActionSteps(CORE_SCHEMA, RequiredMember::jsonBoolean)});
-  return text;
+  static const detail::NeverDestroyed<std::string> text(joinSQL(
+      {"\n),\n", ACTION_LIST, ACTION_TOP_PARAMS, parameterAndActionSteps(CORE_SCHEMA, RequiredMember::jsonBoolean)}));
+  return *text;
 }
 
 const std::string& actionSteps() {
-  static const std::string text = joinSQL({actionStepsToLastClose(), "\n"});
-  return text;
+  static const detail::NeverDestroyed<std::string> text(joinSQL({actionStepsToLastClose(), "\n"}));
+  return *text;
 }
 
 std::string stateFilteredSQL(std::string_view head, std::string_view filter, std::string_view tail) {

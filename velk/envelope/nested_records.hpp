@@ -8,7 +8,8 @@
 // level:
 //
 //   * NestedList<T>, the type of the list, is a std::vector<T> whose copy
-//     works through a list on the heap (a copy inside one that is running
+//     and comparison work through a list on the heap (one inside a running
+//     one of the same type on the thread, found through the thread's state,
 //     hands its work to that one) and whose destruction keeps its pending
 //     work in the tree's own lists, so that it needs no memory at all: it
 //     also runs while a std::bad_alloc unwinds;
@@ -32,6 +33,7 @@
 #include <velk/core/json.hpp>
 #include <velk/core/never_destroyed.hpp>
 #include <velk/core/record.hpp>
+#include <velk/core/thread_work.hpp>
 #include <velk/envelope/teardown.hpp>
 
 namespace velk {
@@ -54,6 +56,33 @@ struct NestedListSlot {
       return &node.values;
     }
   }
+};
+
+// The work list of the loop of `kind` that runs on this thread nearest in,
+// or null where none does.
+template <class Work>
+Work* runningWork(RunningLoop* loop, const void* kind) noexcept {
+  for (; loop; loop = loop->outer) {
+    if (loop->kind == kind) return static_cast<Work*>(loop->work);
+  }
+  return nullptr;
+}
+
+// A loop of `kind` with its list of work, the innermost running on this
+// thread for its scope.
+class RunningLoopScope {
+ public:
+  RunningLoopScope(RunningLoop*& innermost, const void* kind, void* work) noexcept
+      : innermost_(innermost), self_{kind, work, innermost} {
+    innermost = &self_;
+  }
+  ~RunningLoopScope() { innermost_ = self_.outer; }
+  RunningLoopScope(const RunningLoopScope&) = delete;
+  RunningLoopScope& operator=(const RunningLoopScope&) = delete;
+
+ private:
+  RunningLoop*& innermost_;
+  RunningLoop self_;
 };
 
 }  // namespace detail
@@ -91,27 +120,21 @@ class NestedList : public std::vector<T> {
   // pair handed over, so its result is that of comparing level by level.
   friend bool operator==(const NestedList& a, const NestedList& b) {
     if (a.size() != b.size()) return false;
-    if (a.empty()) return true;
-    std::vector<Compare>*& running = comparisons();
-    if (running) {
+    if (!nests(a)) return std::equal(a.begin(), a.end(), b.begin());
+    detail::RunningLoop*& loops = detail::threadWork().loops;
+    if (auto* running = detail::runningWork<std::vector<Compare>>(loops, &comparing)) {
       running->push_back({&a, &b});
       return true;
     }
     std::vector<Compare> pending;
-    running = &pending;
+    const detail::RunningLoopScope loop(loops, &comparing, &pending);
+    pending.push_back({&a, &b});
     bool equal = true;
-    try {
-      pending.push_back({&a, &b});
-      while (equal && !pending.empty()) {
-        const Compare next = pending.back();
-        pending.pop_back();
-        equal = next.a->size() == next.b->size() && std::equal(next.a->begin(), next.a->end(), next.b->begin());
-      }
-    } catch (...) {
-      running = nullptr;
-      throw;
+    while (equal && !pending.empty()) {
+      const Compare next = pending.back();
+      pending.pop_back();
+      equal = next.a->size() == next.b->size() && std::equal(next.a->begin(), next.a->end(), next.b->begin());
     }
-    running = nullptr;
     return equal;
   }
 
@@ -124,13 +147,22 @@ class NestedList : public std::vector<T> {
     const Base* a;
     const Base* b;
   };
-  static std::vector<Compare>*& comparisons() {
-    thread_local std::vector<Compare>* running = nullptr;
-    return running;
-  }
-  static std::vector<Copy>*& copies() {
-    thread_local std::vector<Copy>* running = nullptr;
-    return running;
+  // The kinds of this type's loops: objects of their own (writable, so that
+  // no linker folds them into one), whose addresses tell them from the
+  // loops of every other type. A copy or comparison of another type's
+  // nested lists inside one of them runs a loop of its own.
+  static inline char copying = 0;
+  static inline char comparing = 0;
+
+  // Whether an element holds a list of its own: where none does, copying or
+  // comparing the elements goes no deeper, and needs no work list.
+  static bool nests(const Base& list) noexcept {
+    for (const T& element : list) {
+      // The slot is found through a node that may be changed; it is only read.
+      const std::optional<NestedList>* children = detail::NestedListSlot<T>::of(const_cast<T&>(element));
+      if (children && *children && !(*children)->empty()) return true;
+    }
+    return false;
   }
 
   // Copies the elements into reserved storage, so that the lists inside
@@ -140,26 +172,23 @@ class NestedList : public std::vector<T> {
     for (const T& element : from) to.push_back(element);
   }
   void copyFrom(const Base& other) {
-    if (other.empty()) return;
-    std::vector<Copy>*& running = copies();
-    if (running) {
+    if (!nests(other)) {
+      fill(*this, other);
+      return;
+    }
+    detail::RunningLoop*& loops = detail::threadWork().loops;
+    if (auto* running = detail::runningWork<std::vector<Copy>>(loops, &copying)) {
       running->push_back({this, &other});
       return;
     }
     std::vector<Copy> pending;
-    running = &pending;
-    try {
-      fill(*this, other);
-      while (!pending.empty()) {
-        const Copy next = pending.back();
-        pending.pop_back();
-        fill(*next.to, *next.from);
-      }
-    } catch (...) {
-      running = nullptr;
-      throw;
+    const detail::RunningLoopScope loop(loops, &copying, &pending);
+    fill(*this, other);
+    while (!pending.empty()) {
+      const Copy next = pending.back();
+      pending.pop_back();
+      fill(*next.to, *next.from);
     }
-    running = nullptr;
   }
 };
 

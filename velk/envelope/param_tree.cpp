@@ -106,9 +106,6 @@ namespace {
 
 using Index = std::vector<std::size_t>;
 
-// What this thread's builders have done so far (a test hook).
-thread_local ParameterTreeWork tlsWork;
-
 struct Frame {
   std::size_t row;
   std::size_t serial;    // tells this frame's siblings apart from others'
@@ -169,7 +166,7 @@ ParameterNode nodeOf(const FlatParamView& row, bool required) {
 
 }  // namespace
 
-ParameterTreeWork parameterTreeWork() { return tlsWork; }
+ParameterTreeWork parameterTreeWork() { return threadWork().parameterTrees; }
 
 struct ParameterTreeIndex::Tables {
   std::vector<FlatParamView> rows;  // each stored row once
@@ -218,7 +215,7 @@ void groupById(std::size_t idCount, std::size_t count, const auto& idOf, Index& 
 
 ParameterTreeIndex::ParameterTreeIndex(std::span<const FlatParamView> allNodes) : tables_(std::make_unique<Tables>()) {
   Tables& t = *tables_;
-  tlsWork.rows += allNodes.size();
+  threadWork().parameterTrees.rows += allNodes.size();
   t.rows = distinctRows(allNodes);
   const std::vector<FlatParamView>& rows = t.rows;
 
@@ -270,7 +267,8 @@ ParameterTreeIndex::~ParameterTreeIndex() = default;
 std::vector<ParameterNode> ParameterTreeIndex::build(std::span<const ParamLinkView> links) {
   Tables& t = *tables_;
   if (t.rows.empty() || links.empty()) return {};
-  tlsWork.links += links.size();
+  ParameterTreeWork& work = threadWork().parameterTrees;
+  work.links += links.size();
 
   // The last link for an id decides whether that parameter is required; a
   // link to an id that no row has adds nothing.
@@ -288,7 +286,7 @@ std::vector<ParameterNode> ParameterTreeIndex::build(std::span<const ParamLinkVi
     const std::size_t id = entry.first;
     for (std::size_t k = t.rowsStart[id]; k < t.rowsStart[id + 1]; ++k) topLevel.push_back(t.rowsOfId[k]);
   }
-  tlsWork.visits += topLevel.size();
+  work.visits += topLevel.size();
   std::sort(topLevel.begin(), topLevel.end(), [&t](std::size_t a, std::size_t b) { return t.rank[a] < t.rank[b]; });
 
   std::vector<ParameterNode> result;
@@ -305,11 +303,11 @@ std::vector<ParameterNode> ParameterTreeIndex::build(std::span<const ParamLinkVi
         Frame& frame = stack.back();
         const std::size_t id = t.rowId[frame.row];
         if (frame.next < t.childStart[id + 1] - t.childStart[id]) {
-          ++tlsWork.visits;
+          ++work.visits;
           const std::size_t child = t.children[t.childStart[id] + frame.next++];
           const std::size_t childId = t.rowId[child];
           if (t.onPath[childId]) {
-            ++tlsWork.cuts;
+            ++work.cuts;
             continue;
           }
           if (t.sharedFrame[childId] == frame.serial) {
@@ -317,7 +315,7 @@ std::vector<ParameterNode> ParameterTreeIndex::build(std::span<const ParamLinkVi
             ParameterNode node = nodeOf(t.rows[child], false);
             node.values = frame.built[at].values;
             frame.size += frame.builtSizes[at];
-            tlsWork.nodes += frame.builtSizes[at];
+            work.nodes += frame.builtSizes[at];
             frame.built.push_back(std::move(node));
             frame.builtSizes.push_back(frame.builtSizes[at]);
             continue;
@@ -330,7 +328,7 @@ std::vector<ParameterNode> ParameterTreeIndex::build(std::span<const ParamLinkVi
         ParameterNode node = nodeOf(t.rows[frame.row], isTop && required.at(id));
         if (!frame.built.empty()) node.values = std::move(frame.built);
         const std::size_t size = frame.size;
-        ++tlsWork.nodes;
+        ++work.nodes;
         t.onPath[id] = 0;
         stack.pop_back();
         if (isTop) {

@@ -26,6 +26,8 @@
 #include <utility>
 #include <vector>
 
+#include <velk/core/thread_work.hpp>
+
 namespace velk {
 
 // The read-only shape of one flat parameter row: the eight members below, of
@@ -204,19 +206,8 @@ class ParameterTreeIndex {
   std::unique_ptr<Tables> tables_;
 };
 
-// What this thread's builders have done so far, for tests and fuzzers: the
-// rows indexed, the links read, the nodes built (copies included) and the
-// child entries and top-level rows visited. Building is linear when the
-// visits grow with the rest and no faster. `cuts` counts the visited child
-// entries left out because their id was already on the path: only rows that
-// close a cycle give any.
-struct ParameterTreeWork {
-  std::size_t rows = 0;
-  std::size_t links = 0;
-  std::size_t nodes = 0;
-  std::size_t visits = 0;
-  std::size_t cuts = 0;
-};
+// What this thread's builders have done so far (ParameterTreeWork, in
+// velk/core/thread_work.hpp), for tests and fuzzers.
 ParameterTreeWork parameterTreeWork();
 
 std::vector<FlatParamView> flatParamViews(const auto& flatNodes) {

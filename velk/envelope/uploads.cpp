@@ -1,5 +1,6 @@
 #include <velk/envelope/uploads.hpp>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/core/record.hpp>
 
 namespace velk {
@@ -19,14 +20,14 @@ VELK_RECORD(FileUploadErrorResponse, required("status", &FileUploadErrorResponse
             required("message", &FileUploadErrorResponse::message), required("code", &FileUploadErrorResponse::code))
 
 const std::unordered_map<AllFeatureKey, FileUploadLimits>& FILE_UPLOAD_LIMITS_BY_FEATURE() {
-  static const std::unordered_map<AllFeatureKey, FileUploadLimits> limits = [] {
+  static const detail::NeverDestroyed<std::unordered_map<AllFeatureKey, FileUploadLimits>> limits([] {
     constexpr auto types = allCases<FileUploadMimeType>();
     std::unordered_map<AllFeatureKey, FileUploadLimits> m;
     m.emplace(AllFeatureKey::aiWriter,
               FileUploadLimits{25 * 1024 * 1024, std::vector<FileUploadMimeType>(types.begin(), types.end())});
     return m;
-  }();
-  return limits;
+  }());
+  return *limits;
 }
 
 }  // namespace velk

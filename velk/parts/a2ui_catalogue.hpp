@@ -12,6 +12,7 @@
 #include <utility>
 #include <variant>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/core/record.hpp>
 #include <velk/core/union.hpp>
 
@@ -47,8 +48,9 @@ std::array<std::string, sizeof...(I)> componentNamesOf(std::index_sequence<I...>
 // disagree on a kind's name.
 template <class V>
 const auto& componentNames() {
-  static const auto names = componentNamesOf<V>(std::make_index_sequence<std::variant_size_v<V>>{});
-  return names;
+  static const NeverDestroyed<std::array<std::string, std::variant_size_v<V>>> names(
+      componentNamesOf<V>(std::make_index_sequence<std::variant_size_v<V>>{}));
+  return *names;
 }
 
 // Picks the record of a catalogue by the object's name under `nameKey`

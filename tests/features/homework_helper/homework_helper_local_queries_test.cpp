@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include <velk/core/key_list.hpp>
 #include <velk/features/homework_helper/homework_helper_local_queries.hpp>
 #include <velk/features/homework_helper/homework_helper_query_row.hpp>
 
@@ -115,12 +116,11 @@ TEST_F(HomeworkHelperQueryData, TheRowCarriesItsColumnsWithTheJsonOnesAsText) {
   // Only a stored 1 is required.
   db.exec("UPDATE kiv_velk_core_action_parameters SET is_required = 2 WHERE id = 'hh-ap-subject'");
   const Object row = columns(HomeworkHelperSelectStyleQuery::sql(), "hh-msg-content");
-  std::vector<std::string> names;
-  for (const auto& [name, value] : row) names.push_back(name);
-  EXPECT_EQ(names, (std::vector<std::string>{
-                       "message_created_at", "message_id", "message_updated_at", "param_tree_json", "parameters_json",
-                       "project_created_at", "project_id", "project_updated_at", "thread_created_at", "thread_id",
-                       "thread_updated_at", "widget_actions_json", "widget_key", "widget_state_key"}));
+  // One column per key of the row record (the object lists them by name).
+  std::set<std::string_view> names, keys;
+  for (const auto& [name, value] : row) names.insert(name);
+  for (std::string_view key : keyListOf<HomeworkHelperQueryRow>()) keys.insert(key);
+  EXPECT_EQ(names, keys);
   EXPECT_EQ(row.at("widget_state_key"), Value::string("homework_helper_with_content"));
 
   // Parameters in the stored order, each with its key.

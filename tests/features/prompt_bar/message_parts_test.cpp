@@ -19,6 +19,11 @@ namespace {
 
 using testing::expectSameJson;
 
+// One side of a message has no JSON form of its own (docs/json.md says how a
+// host writes the side it holds); each side has one.
+static_assert(!detail::AdlEncodable<MessageParts> && !detail::AdlDecodable<MessageParts>);
+static_assert(detail::AdlEncodable<UserMessageParts> && detail::AdlEncodable<AssistantMessageParts>);
+
 class MessagePartsRoad : public ::testing::Test {
  protected:
   void SetUp() override {

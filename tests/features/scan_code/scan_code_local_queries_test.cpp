@@ -9,7 +9,9 @@
 #include <string_view>
 #include <vector>
 
+#include <velk/core/key_list.hpp>
 #include <velk/features/scan_code/scan_code_local_queries.hpp>
+#include <velk/features/scan_code/scan_code_query_row.hpp>
 
 #include "support/json_testing.hpp"
 #include "support/sqlite_host.hpp"
@@ -107,9 +109,11 @@ class ScanCodeQueryData : public ::testing::Test {
 
 TEST_F(ScanCodeQueryData, AMessageWithoutAStoredCodeGivesOneRowWithItsColumnsNull) {
   const Object row = columns(InitiateScanCodeQuery::sql(), "sc-msg-preview");
-  std::vector<std::string> names;
-  for (const auto& [name, value] : row) names.push_back(name);
-  EXPECT_EQ(names.size(), 20u);
+  // One column per key of the row record (the object lists them by name).
+  std::set<std::string_view> names, keys;
+  for (const auto& [name, value] : row) names.insert(name);
+  for (std::string_view key : keyListOf<ScanCodeQueryRow>()) keys.insert(key);
+  EXPECT_EQ(names, keys);
   for (const char* name :
        {"qr_code_message_id", "generation_status", "thumbnail_file_id", "short_url_id", "short_url", "file_id"}) {
     EXPECT_EQ(row.at(name), Value::null()) << name;

@@ -7,6 +7,7 @@
 
 #include <velk/core/detail/simdjson_kernel.hpp>
 #include <velk/core/json.hpp>
+#include <velk/core/thread_work.hpp>
 
 #include <simdjson.h>
 
@@ -263,6 +264,7 @@ struct WriterBuffer {
 struct ThreadState {
   ReaderStack readers;
   WriterBuffer writer;
+  ThreadWork work;
   // Test hooks: the coding paths worked out, the bytes of text walked to find
   // number literals, the bytes of the texts parsed.
   std::size_t pathComputations = 0;

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
 #include <velk/envelope/local_road_table.hpp>
@@ -16,7 +17,7 @@ namespace {
 // message id (?1) is read by message_data, writer_data, doc_data,
 // suggestions_data and msg_params.
 const std::string& queryHead() {
-  static const std::string text = detail::joinSQL({
+  static const detail::NeverDestroyed<std::string> text(detail::joinSQL({
       detail::MESSAGE_DATA_COLUMNS,
       "\n",
       detail::MESSAGE_DATA_FROM,
@@ -61,14 +62,14 @@ suggestions_data AS (
 ),
 )SQL",
       detail::WIDGET_STATE_HEAD,
-  });
-  return text;
+  }));
+  return *text;
 }
 
 // The text after the filter, from the end of the widget_state step to the
 // final semicolon (no line break after it).
 const std::string& queryTail() {
-  static const std::string text = detail::widgetQueryTail(
+  static const detail::NeverDestroyed<std::string> text(detail::widgetQueryTail(
       R"SQL(    wd.ai_writer_message_id,
     wd.selected_model,
     dd.snapshot_b64,
@@ -83,8 +84,8 @@ LEFT JOIN suggestions_data sd ON true
 CROSS JOIN thread_data td
 CROSS JOIN project_data pd
 LEFT JOIN msg_params mp ON true
-LEFT JOIN widget_state wst ON true;)SQL");
-  return text;
+LEFT JOIN widget_state wst ON true;)SQL"));
+  return *text;
 }
 
 // The three texts, built together on first use.
@@ -182,8 +183,9 @@ LocalRoadDescription detail::aiWriterLocalRoad() {
 }
 
 const std::unordered_map<std::string, AiWriterSQLBinding>& aiWriterSQLBindings() {
-  static const auto bindings = detail::localRoadBindings<AiWriterSQLBinding, kRoad>();
-  return bindings;
+  static const detail::NeverDestroyed<std::unordered_map<std::string, AiWriterSQLBinding>> bindings(
+      detail::localRoadBindings<AiWriterSQLBinding, kRoad>());
+  return *bindings;
 }
 
 const AiWriterSQLBinding& getAiWriterSQLQueryAndMapper(AiWriterWidgetState widgetState, AiWriterActionKey actionKey) {

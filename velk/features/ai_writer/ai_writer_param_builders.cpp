@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/param_tree_codec.hpp>
 #include <velk/features/ai_writer/ai_writer_vocabulary.hpp>
@@ -19,8 +20,8 @@ Value text(std::string_view s) { return Value::string(std::string(s)); }
 const std::string& displayNameOf(const ParameterNode& node) { return node.displayName ? *node.displayName : node.key; }
 
 const std::vector<ParameterNode>& childrenOf(const ParameterNode& node) {
-  static const std::vector<ParameterNode> none;
-  return node.values ? *node.values : none;
+  static const detail::NeverDestroyed<std::vector<ParameterNode>> none;
+  return node.values ? *node.values : *none;
 }
 
 Value typeAndRequired(std::string_view type, bool required) {

@@ -3,6 +3,7 @@
 #include <array>
 #include <string_view>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
 #include <velk/envelope/local_road_table.hpp>
@@ -15,7 +16,7 @@ namespace {
 // The text before the widget-state filter, up to the indentation of the
 // filter line.
 const std::string& queryHead() {
-  static const std::string text = detail::joinSQL({
+  static const detail::NeverDestroyed<std::string> text(detail::joinSQL({
       detail::MESSAGE_DATA_COLUMNS,
       "\n",
       detail::MESSAGE_DATA_FROM,
@@ -26,19 +27,19 @@ const std::string& queryHead() {
 ),
 )SQL",
       detail::WIDGET_STATE_HEAD,
-  });
-  return text;
+  }));
+  return *text;
 }
 
 // The text after the filter, to the final semicolon (no line break after
 // it).
 const std::string& queryTail() {
-  static const std::string text = detail::widgetQueryTail("    mp.parameters_json,\n",
-                                                          R"SQL(CROSS JOIN thread_data td
+  static const detail::NeverDestroyed<std::string> text(detail::widgetQueryTail("    mp.parameters_json,\n",
+                                                                                R"SQL(CROSS JOIN thread_data td
 CROSS JOIN project_data pd
 LEFT JOIN msg_params mp ON true
-LEFT JOIN widget_state wst ON true;)SQL");
-  return text;
+LEFT JOIN widget_state wst ON true;)SQL"));
+  return *text;
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
 #include <velk/envelope/local_road_table.hpp>
@@ -16,7 +17,7 @@ namespace {
 // The text before the widget-state filter: everything up to the filter of
 // the widget_state expression, including the indentation of the filter line.
 const std::string& queryHead() {
-  static const std::string text = detail::joinSQL({
+  static const detail::NeverDestroyed<std::string> text(detail::joinSQL({
       detail::MESSAGE_DATA_COLUMNS,
       ",\n        m.msg_specific_id\n",
       detail::MESSAGE_DATA_FROM,
@@ -48,14 +49,14 @@ link_data AS (
 ),
 )SQL",
       detail::WIDGET_STATE_HEAD,
-  });
-  return text;
+  }));
+  return *text;
 }
 
 // The text after the filter, from the end of the widget_state expression to
 // the final semicolon (no line break after it).
 const std::string& queryTail() {
-  static const std::string text = detail::widgetQueryTail(
+  static const detail::NeverDestroyed<std::string> text(detail::widgetQueryTail(
       R"SQL(    lsd.link_shortener_message_id,
     lsd.link_id,
     mp.parameters_json,
@@ -64,8 +65,8 @@ const std::string& queryTail() {
 CROSS JOIN thread_data td
 CROSS JOIN project_data pd
 LEFT JOIN msg_params mp ON true
-CROSS JOIN widget_state wst;)SQL");
-  return text;
+CROSS JOIN widget_state wst;)SQL"));
+  return *text;
 }
 
 }  // namespace
@@ -84,8 +85,9 @@ constexpr std::array<Entry, 1> kRoad{{
 
 // The bindings by composite key. Built once, on first use.
 const std::unordered_map<std::string, LinkShortenerSQLBinding>& linkShortenerSQLBindings() {
-  static const auto bindings = detail::localRoadBindings<LinkShortenerSQLBinding, kRoad>();
-  return bindings;
+  static const detail::NeverDestroyed<std::unordered_map<std::string, LinkShortenerSQLBinding>> bindings(
+      detail::localRoadBindings<LinkShortenerSQLBinding, kRoad>());
+  return *bindings;
 }
 
 }  // namespace
@@ -103,8 +105,9 @@ std::string buildLinkShortenerQuerySQL(std::optional<LinkShortenerWidgetState> s
 }  // namespace detail
 
 const std::string& LinkShortenerInitiateQuery::sql() {
-  static const std::string sql = detail::buildLinkShortenerQuerySQL(LinkShortenerWidgetState::linkShortenerNoContent);
-  return sql;
+  static const detail::NeverDestroyed<std::string> sql(
+      detail::buildLinkShortenerQuerySQL(LinkShortenerWidgetState::linkShortenerNoContent));
+  return *sql;
 }
 
 const LinkShortenerSQLBinding& getLinkShortenerSQLQueryAndMapper(LinkShortenerWidgetState widgetState,

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include <velk/core/enum.hpp>
+#include <velk/core/never_destroyed.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
 #include <velk/envelope/local_road_table.hpp>
@@ -24,7 +25,7 @@ namespace {
 // the filter line. A message without a widget key finds its widget's states
 // by the widget id.
 const std::string& queryHead() {
-  static const std::string text = detail::joinSQL({
+  static const detail::NeverDestroyed<std::string> text(detail::joinSQL({
       detail::MESSAGE_DATA_COLUMNS,
       "\n",
       detail::MESSAGE_DATA_FROM,
@@ -40,8 +41,8 @@ widget_state AS (
       ON (md.widget_key IS NOT NULL AND ws.widget_key = md.widget_key)
       OR (md.widget_key IS NULL AND ws.widget_id = md.widget_id)
     )SQL",
-  });
-  return text;
+  }));
+  return *text;
 }
 
 // The prompt bar's action list and top parameters, from the filter on.
@@ -149,10 +150,10 @@ allowed_export_formats AS (
 // core) and active top parameters, the shared parameter and action steps,
 // then the steps of the AI message.
 const std::string& queryExpressions() {
-  static const std::string text = detail::joinSQL(
+  static const detail::NeverDestroyed<std::string> text(detail::joinSQL(
       {kActionSteps, detail::parameterAndActionSteps(detail::CORE_SCHEMA, detail::RequiredMember::jsonBoolean),
-       kAiMessageSteps});
-  return text;
+       kAiMessageSteps}));
+  return *text;
 }
 
 // The engines expression, after the ")" that closes the last one.
@@ -178,7 +179,7 @@ global_engines AS (
 // parameter rows come in the sibling order that detail::sortSiblings states
 // (velk/envelope/param_tree.hpp).
 const std::string& querySelect() {
-  static const std::string text =
+  static const detail::NeverDestroyed<std::string> text(
       detail::joinSQL({"\n", detail::SELECT_MESSAGE_COLUMNS, R"SQL(    aid.agent_ai_message_id,
     aid.content_text,
     aid.audio_file_id,
@@ -225,8 +226,8 @@ const std::string& querySelect() {
      FROM action_feature_keys afk
      LEFT JOIN action_params_json apj ON apj.feature_action_id = afk.feature_action_id
     )                               AS widget_actions_json,
-    (SELECT ctype FROM content_type) AS content_type)SQL"});
-  return text;
+    (SELECT ctype FROM content_type) AS content_type)SQL"}));
+  return *text;
 }
 
 constexpr std::string_view kEnginesColumn = R"SQL(,
@@ -263,8 +264,9 @@ namespace {
 // texts of two queries are built once each.
 template <class Query>
 const std::string& keptText(std::optional<PromptBarWidgetState> state, bool includeEngines) {
-  static const std::string text = detail::buildPromptBarQuerySQL(ModuleSchema::kivVelkCore, state, includeEngines);
-  return text;
+  static const detail::NeverDestroyed<std::string> text(
+      detail::buildPromptBarQuerySQL(ModuleSchema::kivVelkCore, state, includeEngines));
+  return *text;
 }
 
 constexpr auto kUserMessage = PromptBarWidgetState::promptBarUserMessage;
@@ -283,7 +285,7 @@ const std::string& PromptBarUpdateModelQuery::sql() { return keptText<PromptBarU
 const std::string& PromptBarUserMessageQuery::sql() { return keptText<PromptBarUserMessageQuery>(std::nullopt, false); }
 
 const std::string& PromptBarUserTextQuery::sql() {
-  static const std::string text = R"SQL(WITH message_data AS (
+  static const detail::NeverDestroyed<std::string> text(R"SQL(WITH message_data AS (
     SELECT
         m.id            AS message_id,
         m.created_at    AS message_created_at,
@@ -345,12 +347,12 @@ SELECT
 FROM message_data AS md
 LEFT JOIN user_message_data AS umd ON umd.message_id = md.message_id
 CROSS JOIN thread_data AS td
-CROSS JOIN project_data AS pd;)SQL";
-  return text;
+CROSS JOIN project_data AS pd;)SQL");
+  return *text;
 }
 
 const std::string& MessagePartsQuery::sql() {
-  static const std::string text = R"SQL(WITH message_data AS (
+  static const detail::NeverDestroyed<std::string> text(R"SQL(WITH message_data AS (
     SELECT m.id AS message_id, m.thread_id, m.created_at, m.updated_at
     FROM kiv_velk_core_messages m
     WHERE m.id = ?1
@@ -471,8 +473,8 @@ SELECT
     (SELECT followups_json FROM followups_data) AS followups_json
 FROM message_data md
 LEFT JOIN user_data ud ON true
-LEFT JOIN ai_data aid ON true;)SQL";
-  return text;
+LEFT JOIN ai_data aid ON true;)SQL");
+  return *text;
 }
 
 namespace {

@@ -1,16 +1,19 @@
 #include <velk/features/prompt_bar/prompt_bar_vocabulary.hpp>
 
+#include <velk/core/never_destroyed.hpp>
+
 namespace velk {
 
 VELK_RECORD(PromptBarActionAlias, required("actionKey", &PromptBarActionAlias::actionKey),
             required("featureKey", &PromptBarActionAlias::featureKey))
 
 const std::unordered_map<PromptBarActionKeys, PromptBarActionAlias>& SERVER_TO_CLIENT_ACTION_ALIASES() {
-  static const std::unordered_map<PromptBarActionKeys, PromptBarActionAlias> aliases{
+  using Aliases = std::unordered_map<PromptBarActionKeys, PromptBarActionAlias>;
+  static const detail::NeverDestroyed<Aliases> aliases(Aliases{
       {PromptBarActionKeys::promptBarUserMessage,
        PromptBarActionAlias{.actionKey = PromptBarActionKeys::aiAgent, .featureKey = "ai_agent"}},
-  };
-  return aliases;
+  });
+  return *aliases;
 }
 
 VELK_RECORD(PromptBarUserMessageCoreActions, required("ai_agent", &PromptBarUserMessageCoreActions::aiAgent))

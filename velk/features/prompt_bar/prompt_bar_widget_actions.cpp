@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/core/record.hpp>
 #include <velk/features/prompt_bar/prompt_bar_constants.hpp>
 #include <velk/features/prompt_bar/prompt_bar_parameters.hpp>
@@ -141,8 +142,9 @@ std::pair<std::string, std::string> clientKeys(const RawWidgetAction& action) {
 }  // namespace
 
 const std::set<std::string, std::less<>>& PROMPT_BAR_PARAMETERLESS_ACTION_KEYS() {
-  static const std::set<std::string, std::less<>> keys{std::string(rawValue(MarloActionKeys::aiChatCopy))};
-  return keys;
+  using Keys = std::set<std::string, std::less<>>;
+  static const detail::NeverDestroyed<Keys> keys(Keys{std::string(rawValue(MarloActionKeys::aiChatCopy))});
+  return *keys;
 }
 
 std::vector<std::string_view> EXPORT_FORMATS_BY_CONTENT_TYPE(ExportContentType contentType) {

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
 #include <velk/envelope/local_road_table.hpp>
@@ -17,7 +18,7 @@ namespace {
 // The text before the widget-state filter: everything up to the filter of
 // the widget_state expression, including the indentation of the filter line.
 const std::string& queryHead() {
-  static const std::string text = detail::joinSQL({
+  static const detail::NeverDestroyed<std::string> text(detail::joinSQL({
       detail::MESSAGE_DATA_COLUMNS,
       R"SQL(,
         m.msg_specific_id,
@@ -52,14 +53,14 @@ const std::string& queryHead() {
 ),
 )SQL",
       detail::WIDGET_STATE_HEAD,
-  });
-  return text;
+  }));
+  return *text;
 }
 
 // The text after the filter, from the end of the widget_state expression to
 // the final semicolon (no line break after it).
 const std::string& queryTail() {
-  static const std::string text = detail::widgetQueryTail(
+  static const detail::NeverDestroyed<std::string> text(detail::widgetQueryTail(
       R"SQL(    qd.qr_code_message_id,
     qd.generation_status,
     qd.file_id,
@@ -74,8 +75,8 @@ CROSS JOIN thread_data td
 CROSS JOIN project_data pd
 LEFT JOIN short_url_data sud ON true
 LEFT JOIN msg_params mp ON true
-LEFT JOIN widget_state wst ON true;)SQL");
-  return text;
+LEFT JOIN widget_state wst ON true;)SQL"));
+  return *text;
 }
 
 }  // namespace
@@ -104,8 +105,8 @@ const std::string& EditQrStyleQuery::sql() { return fixedStateSQL(QRCodeWidgetSt
 const std::string& PublishQrQuery::sql() { return fixedStateSQL(QRCodeWidgetState::qrCodeResult); }
 const std::string& ExportQrQuery::sql() { return fixedStateSQL(QRCodeWidgetState::qrCodeResult); }
 const std::string& UpdateQrStyleQuery::sql() {
-  static const std::string sql = detail::buildQRCodeQuerySQL(std::nullopt);
-  return sql;
+  static const detail::NeverDestroyed<std::string> sql(detail::buildQRCodeQuerySQL(std::nullopt));
+  return *sql;
 }
 
 namespace {
@@ -145,8 +146,9 @@ constexpr std::array<Entry, 8> kRoad{{
 LocalRoadDescription detail::qrLocalRoad() { return describeLocalRoad("qr", "QrCodeQueryRow", kRoad, true); }
 
 const std::unordered_map<std::string, SQLBinding>& qrCodeSQLBindings() {
-  static const auto bindings = detail::localRoadBindings<SQLBinding, kRoad>();
-  return bindings;
+  static const detail::NeverDestroyed<std::unordered_map<std::string, SQLBinding>> bindings(
+      detail::localRoadBindings<SQLBinding, kRoad>());
+  return *bindings;
 }
 
 const SQLBinding& getSQLQueryAndMapper(QRCodeWidgetState widgetState, QRActionKey actionKey) {

@@ -3,6 +3,8 @@
 #include <functional>
 #include <utility>
 
+#include <velk/core/never_destroyed.hpp>
+
 namespace velk {
 
 namespace {
@@ -19,8 +21,8 @@ const std::string& displayNameOf(const ParameterNode& node) { return node.displa
 bool hasChildren(const ParameterNode& node) { return node.values && !node.values->empty(); }
 
 const std::vector<ParameterNode>& childrenOf(const ParameterNode& node) {
-  static const std::vector<ParameterNode> none;
-  return node.values ? *node.values : none;
+  static const detail::NeverDestroyed<std::vector<ParameterNode>> none;
+  return node.values ? *node.values : *none;
 }
 
 // A group map: {"values": ...} (or {"value": ...} for templates).
@@ -175,8 +177,9 @@ Object buildQRExportParameters(const std::vector<ParameterNode>& nodes) {
 }  // namespace
 
 const std::set<std::string, std::less<>>& qrActionsWithoutParameters() {
-  static const std::set<std::string, std::less<>> keys{"edit_qr_content", "edit_qr_style"};
-  return keys;
+  using Keys = std::set<std::string, std::less<>>;
+  static const detail::NeverDestroyed<Keys> keys(Keys{"edit_qr_content", "edit_qr_style"});
+  return *keys;
 }
 
 std::map<std::string, AnyCodableValue> transformParameterTree(const std::vector<ParameterNode>& nodes,

@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
 #include <velk/envelope/local_road_table.hpp>
@@ -15,7 +16,7 @@ namespace {
 // The text before the widget-state filter, up to the indentation of the
 // filter line.
 const std::string& queryHead() {
-  static const std::string text = detail::joinSQL({
+  static const detail::NeverDestroyed<std::string> text(detail::joinSQL({
       detail::MESSAGE_DATA_COLUMNS,
       "\n",
       detail::MESSAGE_DATA_FROM,
@@ -34,14 +35,14 @@ const std::string& queryHead() {
 ),
 )SQL",
       detail::WIDGET_STATE_HEAD,
-  });
-  return text;
+  }));
+  return *text;
 }
 
 // The text after the filter, to the final semicolon (no line break after
 // it).
 const std::string& queryTail() {
-  static const std::string text = detail::widgetQueryTail(
+  static const detail::NeverDestroyed<std::string> text(detail::widgetQueryTail(
       R"SQL(    ad.analytics_message_id,
     ad.analytics_json,
     mp.parameters_json,
@@ -50,8 +51,8 @@ const std::string& queryTail() {
 CROSS JOIN thread_data td
 CROSS JOIN project_data pd
 LEFT JOIN msg_params mp ON true
-LEFT JOIN widget_state wst ON true;)SQL");
-  return text;
+LEFT JOIN widget_state wst ON true;)SQL"));
+  return *text;
 }
 
 // The three fixed-state texts, built together on first use and indexed by
@@ -61,8 +62,8 @@ const std::string& fixedStateSQL(AnalyticsWidgetState state) {
 }
 
 const std::string& messageStateSQL() {
-  static const std::string sql = detail::buildAnalyticsQuerySQL(std::nullopt);
-  return sql;
+  static const detail::NeverDestroyed<std::string> sql(detail::buildAnalyticsQuerySQL(std::nullopt));
+  return *sql;
 }
 
 }  // namespace
@@ -132,8 +133,9 @@ LocalRoadDescription detail::analyticsLocalRoad() {
 }
 
 const std::unordered_map<std::string, AnalyticsSQLBinding>& analyticsSQLBindings() {
-  static const auto bindings = detail::localRoadBindings<AnalyticsSQLBinding, kRoad>();
-  return bindings;
+  static const detail::NeverDestroyed<std::unordered_map<std::string, AnalyticsSQLBinding>> bindings(
+      detail::localRoadBindings<AnalyticsSQLBinding, kRoad>());
+  return *bindings;
 }
 
 const AnalyticsSQLBinding& getAnalyticsSQLQueryAndMapper(AnalyticsWidgetState widgetState,

@@ -4,6 +4,7 @@
 #include <set>
 #include <utility>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/core/text.hpp>
 
 namespace velk {
@@ -21,21 +22,23 @@ struct FilterDisplayLabel {
 };
 
 const std::map<std::string, FilterDisplayLabel, std::less<>>& filterDisplayLabels() {
-  static const std::map<std::string, FilterDisplayLabel, std::less<>> labels{
+  using Labels = std::map<std::string, FilterDisplayLabel, std::less<>>;
+  static const detail::NeverDestroyed<Labels> labels(Labels{
       {"filter_code", {"QR code", "QR codes", "All QR codes"}},
       {"filter_device_type", {"device type", "device types", "All device types"}},
       {"filter_operating_system", {"operating system", "operating systems", "All operating systems"}},
       {"filter_country_name", {"country", "countries", "All countries"}},
       {"filter_city_name", {"city", "cities", "All cities"}},
       {"filter_campaign", {"campaign", "campaigns", "All campaigns"}},
-  };
-  return labels;
+  });
+  return *labels;
 }
 
 const std::set<std::string, std::less<>>& analyticsActionsWithoutParameters() {
-  static const std::set<std::string, std::less<>> keys{"preview_qr_chart_with_filters", "publish_qr_chart",
-                                                       "reveal_filter_values", "create_qr_chart"};
-  return keys;
+  using Keys = std::set<std::string, std::less<>>;
+  static const detail::NeverDestroyed<Keys> keys(
+      Keys{"preview_qr_chart_with_filters", "publish_qr_chart", "reveal_filter_values", "create_qr_chart"});
+  return *keys;
 }
 
 const std::optional<std::vector<std::string>>* selectedFilterValues(

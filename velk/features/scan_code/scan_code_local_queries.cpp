@@ -5,6 +5,7 @@
 #include <string_view>
 #include <unordered_map>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
 #include <velk/envelope/local_road_table.hpp>
@@ -22,7 +23,7 @@ namespace {
 // none, and a message's two records stay two rows. DISTINCT keeps one
 // short_url_data row per link when two records share it.
 const std::string& queryHead() {
-  static const std::string text = detail::joinSQL({
+  static const detail::NeverDestroyed<std::string> text(detail::joinSQL({
       detail::MESSAGE_DATA_COLUMNS,
       "\n",
       detail::MESSAGE_DATA_FROM,
@@ -49,14 +50,14 @@ short_url_data AS (
 ),
 )SQL",
       detail::WIDGET_STATE_HEAD,
-  });
-  return text;
+  }));
+  return *text;
 }
 
 // The text after the filter, to the final semicolon (no line break after
 // it).
 const std::string& queryTail() {
-  static const std::string text = detail::widgetQueryTail(
+  static const detail::NeverDestroyed<std::string> text(detail::widgetQueryTail(
       R"SQL(    qrd.qr_code_message_id,
     qrd.generation_status,
     qrd.thumbnail_file_id,
@@ -70,8 +71,8 @@ CROSS JOIN project_data pd
 LEFT JOIN qr_code_data qrd ON true
 LEFT JOIN short_url_data sud ON sud.id = qrd.shortened_url_id
 LEFT JOIN msg_params mp ON true
-LEFT JOIN widget_state wst ON true;)SQL");
-  return text;
+LEFT JOIN widget_state wst ON true;)SQL"));
+  return *text;
 }
 
 }  // namespace
@@ -129,8 +130,9 @@ namespace {
 // raw value of the widget state after the action, "-", and the action key's
 // raw value. Built once, on first use; private to the dispatch below.
 const std::unordered_map<std::string, ScanCodeSQLBinding>& scanCodeSQLBindings() {
-  static const auto bindings = detail::localRoadBindings<ScanCodeSQLBinding, kRoad>();
-  return bindings;
+  static const detail::NeverDestroyed<std::unordered_map<std::string, ScanCodeSQLBinding>> bindings(
+      detail::localRoadBindings<ScanCodeSQLBinding, kRoad>());
+  return *bindings;
 }
 
 }  // namespace

@@ -3,6 +3,8 @@
 #include <set>
 #include <utility>
 
+#include <velk/core/never_destroyed.hpp>
+
 namespace velk {
 
 namespace {
@@ -12,8 +14,9 @@ using Parameters = std::map<std::string, AnyCodableValue>;
 
 // The actions whose parameters are always the empty map.
 const std::set<std::string, std::less<>>& scanCodeActionsWithoutParameters() {
-  static const std::set<std::string, std::less<>> keys{"reveal_code_content"};
-  return keys;
+  using Keys = std::set<std::string, std::less<>>;
+  static const detail::NeverDestroyed<Keys> keys(Keys{"reveal_code_content"});
+  return *keys;
 }
 
 const std::string& childText(const ParameterNode& child) { return child.value ? *child.value : child.key; }

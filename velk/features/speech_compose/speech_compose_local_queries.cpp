@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
 #include <velk/envelope/local_road_table.hpp>
@@ -18,7 +19,7 @@ namespace {
 // speech_data and msg_params; the document is that of the writer message
 // whose core message in the referenced writer thread was created last.
 const std::string& queryHead() {
-  static const std::string text = detail::joinSQL({
+  static const detail::NeverDestroyed<std::string> text(detail::joinSQL({
       detail::MESSAGE_DATA_COLUMNS,
       "\n",
       detail::MESSAGE_DATA_FROM,
@@ -73,8 +74,8 @@ suggestions_data AS (
 ),
 )SQL",
       detail::WIDGET_STATE_HEAD,
-  });
-  return text;
+  }));
+  return *text;
 }
 
 // From the end of widget_state to the last step before the catalogue.
@@ -98,7 +99,7 @@ filter_catalog AS (
 ))SQL";
 
 const std::string& selectColumns() {
-  static const std::string text =
+  static const detail::NeverDestroyed<std::string> text(
       detail::joinSQL({"\n", detail::SELECT_MESSAGE_COLUMNS, R"SQL(    wd.ai_writer_message_id,
     wd.selected_model,
     scd.audio_file_id,
@@ -108,8 +109,8 @@ const std::string& selectColumns() {
     sd.suggestions_json,
     mp.parameters_json,
 )SQL",
-                       detail::WIDGET_STATE_AND_JSON_COLUMNS});
-  return text;
+                       detail::WIDGET_STATE_AND_JSON_COLUMNS}));
+  return *text;
 }
 
 constexpr std::string_view kFilterColumns = R"SQL(,
@@ -149,15 +150,16 @@ std::string buildSpeechComposeQuerySQL(SpeechComposeWidgetState state, bool with
 }  // namespace detail
 
 const std::string& SpeechInitiateComposeQuery::sql() {
-  static const std::string text = detail::buildSpeechComposeQuerySQL(State::previewNoContent, false);
-  return text;
+  static const detail::NeverDestroyed<std::string> text(
+      detail::buildSpeechComposeQuerySQL(State::previewNoContent, false));
+  return *text;
 }
 
 // The result texts without the catalogue are one text.
 namespace {
 const std::string& resultSQL() {
-  static const std::string text = detail::buildSpeechComposeQuerySQL(State::result, false);
-  return text;
+  static const detail::NeverDestroyed<std::string> text(detail::buildSpeechComposeQuerySQL(State::result, false));
+  return *text;
 }
 }  // namespace
 
@@ -167,8 +169,8 @@ const std::string& SpeechUpdateVoiceQuery::sql() { return resultSQL(); }
 const std::string& SpeechComposeExportAudioQuery::sql() { return resultSQL(); }
 
 const std::string& SpeechGetVoiceFilterValuesQuery::sql() {
-  static const std::string text = detail::buildSpeechComposeQuerySQL(State::result, true);
-  return text;
+  static const detail::NeverDestroyed<std::string> text(detail::buildSpeechComposeQuerySQL(State::result, true));
+  return *text;
 }
 
 namespace {

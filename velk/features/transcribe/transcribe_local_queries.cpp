@@ -4,6 +4,7 @@
 #include <string>
 #include <string_view>
 
+#include <velk/core/never_destroyed.hpp>
 #include <velk/envelope/local_road.hpp>
 #include <velk/envelope/local_road_sql.hpp>
 #include <velk/envelope/local_road_table.hpp>
@@ -16,7 +17,7 @@ namespace {
 // The text before the widget-state filter, including the indentation of
 // the filter line.
 const std::string& queryHead() {
-  static const std::string text = detail::joinSQL({
+  static const detail::NeverDestroyed<std::string> text(detail::joinSQL({
       detail::MESSAGE_DATA_COLUMNS,
       ",\n        m.msg_specific_id\n",
       detail::MESSAGE_DATA_FROM,
@@ -30,22 +31,22 @@ const std::string& queryHead() {
 )SQL",
       detail::THREAD_AND_PROJECT_DATA,
       detail::WIDGET_STATE_HEAD,
-  });
-  return text;
+  }));
+  return *text;
 }
 
 // The text after the filter, to the final semicolon (no line break after
 // it).
 const std::string& queryTail() {
-  static const std::string text = detail::widgetQueryTail(
+  static const detail::NeverDestroyed<std::string> text(detail::widgetQueryTail(
       R"SQL(    txd.transcribe_message_id,
     txd.content_json,
 )SQL",
       R"SQL(CROSS JOIN transcribe_data txd
 CROSS JOIN thread_data td
 CROSS JOIN project_data pd
-LEFT JOIN widget_state wst ON true;)SQL");
-  return text;
+LEFT JOIN widget_state wst ON true;)SQL"));
+  return *text;
 }
 
 // The fixed-state texts, built together on first use.
@@ -54,8 +55,8 @@ const std::string& fixedStateSQL(TranscribeWidgetState state) {
 }
 
 const std::string& messageStateSQL() {
-  static const std::string sql = detail::buildTranscribeQuerySQL(std::nullopt);
-  return sql;
+  static const detail::NeverDestroyed<std::string> sql(detail::buildTranscribeQuerySQL(std::nullopt));
+  return *sql;
 }
 
 }  // namespace
