@@ -12,13 +12,15 @@ script="$1"
 readelf_tool="$2"
 shift 2
 
-# probe name, expected status, what the refusal names.
+# probe name, expected status, what the refusal names. A plain thread_local
+# is a .tbss section, or emulated thread-local storage in a build whose
+# flags emulate it (-femulated-tls): either way refused as thread-local.
 expectations=(
   "clean|0|"
   "dynamic_init|1|runs code at load: section .init_array"
   "static_destructor|1|runs code at exit: reference to __"
   "exit_function|1|runs code at exit: section .fini_array"
-  "thread_local|1|holds thread-local storage: section .tbss"
+  "thread_local|1|holds thread-local storage: "
   "emulated_thread_local|1|holds thread-local storage: emulated thread-local"
 )
 
