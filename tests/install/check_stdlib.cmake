@@ -44,6 +44,17 @@ function(check_record name config library)
   endif()
 endfunction()
 check_record("the installed package" "${config}" "${PACKAGE_STDLIB}")
+# A configure that must stop: it failed, and its output, line ends and runs
+# of spaces read as one space, matches <pattern>; or the failure says not.
+function(check_refused name status output pattern)
+  string(REGEX REPLACE "[ \n]+" " " flat "${output}")
+  if(status EQUAL 0 OR NOT flat MATCHES "${pattern}")
+    set(failures ${failures} "${name}: exit ${status} (expected a failure), output not matching \"${pattern}\":\n${output}"
+        PARENT_SCOPE)
+  else()
+    message("${name}: refused as expected")
+  endif()
+endfunction()
 
 set(prefix_args)
 if(SAME_PREFIX_PATH)
@@ -76,14 +87,9 @@ if(FLAG_CXX AND NOT FLAG_STDLIB STREQUAL PACKAGE_STDLIB AND GENERATOR MATCHES "^
                           "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG ${FLAG}" ${prefix_args}
                           -DVELK_BUILD_TESTS=OFF -DVELK_BUILD_EXAMPLES=OFF -DVELK_BUILD_BENCH=OFF
                   RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-  string(REGEX REPLACE "[ \n]+" " " flat "${output}")
   set(pattern "velk's configurations use different C++ standard libraries [(]Debug: ${PACKAGE_STDLIB}, Release: ${FLAG_STDLIB}[)]")
   string(REPLACE "+" "\\+" pattern "${pattern}")
-  if(status EQUAL 0 OR NOT flat MATCHES "${pattern}")
-    list(APPEND failures "${name}: exit ${status} (expected a failure), output not matching \"${pattern}\":\n${output}")
-  else()
-    message("${name}: its configure stops as expected")
-  endif()
+  check_refused("${name}" "${status}" "${output}" "${pattern}")
 endif()
 
 # Host projects besides tests/install/consumer: the library chosen by the
@@ -210,14 +216,9 @@ if(FLAG_CXX AND NOT FLAG_STDLIB STREQUAL PACKAGE_STDLIB)
   if(first EQUAL 0)
     execute_process(COMMAND ${CMAKE_COMMAND} "${build}" ${flag_release}
                     RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-    string(REGEX REPLACE "[ \n]+" " " flat "${output}")
-  endif()
-  if(NOT first EQUAL 0)
-    list(APPEND failures "${name}: the first configure, without the flag, failed:\n${output}")
-  elseif(status EQUAL 0 OR NOT flat MATCHES "${flag_refusal}")
-    list(APPEND failures "${name}: exit ${status} (expected 1), output not matching \"${flag_refusal}\":\n${output}")
+    check_refused("${name}" "${status}" "${output}" "${flag_refusal}")
   else()
-    message("${name}: refused as expected")
+    list(APPEND failures "${name}: the first configure, without the flag, failed:\n${output}")
   endif()
 endif()
 
@@ -235,13 +236,8 @@ get_filename_component(empty_dir "${empty_config}" DIRECTORY)
 execute_process(COMMAND ${CMAKE_COMMAND} -S "${SOURCE_DIR}/tests/install/consumer" -B "${WORK}/empty_record_case"
                         -G "${GENERATOR}" ${with_same} "-Dvelk_DIR=${empty_dir}"
                 RESULT_VARIABLE status OUTPUT_VARIABLE output ERROR_VARIABLE output)
-string(REGEX REPLACE "[ \n]+" " " flat "${output}")
-set(pattern "velk's package records no C\\+\\+ standard library [(]velk_CXX_STDLIB is empty[)]")
-if(status EQUAL 0 OR NOT flat MATCHES "${pattern}")
-  list(APPEND failures "${name}: exit ${status} (expected 1), output not matching \"${pattern}\":\n${output}")
-else()
-  message("${name}: refused as expected")
-endif()
+check_refused("${name}" "${status}" "${output}"
+              "velk's package records no C\\+\\+ standard library [(]velk_CXX_STDLIB is empty[)]")
 
 if(failures)
   list(JOIN failures "\n\n" text)
