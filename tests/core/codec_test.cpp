@@ -17,7 +17,10 @@
 #include <velk/core/enum.hpp>
 #include <velk/core/json.hpp>
 #include <velk/core/record.hpp>
+#include <velk/core/uuid.hpp>
 #include <velk/envelope/json_value.hpp>
+#include <velk/envelope/response.hpp>
+#include <velk/parts/a2ui_values.hpp>
 
 namespace codec_test {
 namespace {
@@ -788,8 +791,6 @@ TEST(Writer, DebugBuildsRefuseCallsThatWouldWriteMalformedJson) {
       {"key at the top level", [](Encoder& e) { e.key("a"); }},
       {"prepared key in an array", [](Encoder& e) { e.beginArray(), e.keyText(R"("a":)"); }},
       {"close with nothing open", [](Encoder& e) { e.endArray(); }},
-      {"second top-level value", [](Encoder& e) { e.null(), e.raw("1"); }},
-      {"value after the top-level object", [](Encoder& e) { e.beginObject(), e.endObject(), e.string("s"); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -818,6 +819,87 @@ TEST(Writer, DebugBuildsRefuseCallsThatWouldWriteMalformedJson) {
   g.endObject();
   EXPECT_EQ(good, R"({"a":[{},[1]],"b":"x"})");
 #endif
+}
+
+// An encoder writes one value: whatever follows the complete top-level value
+// is refused in every build, the same way, and writes nothing.
+TEST(Writer, EveryBuildRefusesASecondTopLevelValue) {
+  using velk::Encoder;
+  const std::string longText(5000, 'z');  // past the encoder's own buffer
+  struct First {
+    const char* name;
+    void (*calls)(Encoder&);
+    std::string text;
+  };
+  const First firsts[] = {
+      {"null", [](Encoder& e) { e.null(); }, "null"},
+      {"record",
+       [](Encoder& e) {
+         e.value(velk::ErrorResponse{"x", "y"});
+       },
+       R"({"error":"x","message":"y"})"},
+      {"array", [](Encoder& e) { e.beginArray(), e.integer(1), e.endArray(); }, "[1]"},
+      {"long string", [](Encoder& e) { e.string(std::string(5000, 'z')); }, "\"" + longText + "\""},
+  };
+  struct Later {
+    const char* name;
+    void (*call)(Encoder&);
+  };
+  const Later laters[] = {
+      {"string", [](Encoder& e) { e.string("z"); }},
+      {"escaped string", [](Encoder& e) { e.string("a\n\xc3\xa9"); }},
+      {"long string", [](Encoder& e) { e.string(std::string(300, 'z')); }},
+      {"integer", [](Encoder& e) { e.integer(1); }},
+      {"number", [](Encoder& e) { e.number(1.5); }},
+      {"Boolean", [](Encoder& e) { e.boolean(true); }},
+      {"null", [](Encoder& e) { e.null(); }},
+      {"raw", [](Encoder& e) { e.raw("2"); }},
+      {"empty raw", [](Encoder& e) { e.raw(""); }},
+      {"object", [](Encoder& e) { e.beginObject(); }},
+      {"array", [](Encoder& e) { e.beginArray(); }},
+      {"record",
+       [](Encoder& e) {
+         e.value(velk::ErrorResponse{"a", "b"});
+       }},
+      {"key", [](Encoder& e) { e.key("k"); }},
+      {"prepared key", [](Encoder& e) { e.keyText(R"("k":)"); }},
+      {"object closed", [](Encoder& e) { e.endObject(); }},
+      {"array closed", [](Encoder& e) { e.endArray(); }},
+  };
+  for (const auto& first : firsts) {
+    for (const auto& later : laters) {
+      SCOPED_TRACE(std::string(first.name) + ", then " + later.name);
+      std::string out;
+      {
+        Encoder e(out);
+        first.calls(e);
+        try {
+          later.call(e);
+          ADD_FAILURE() << "written: " << out;
+        } catch (const std::logic_error& error) {
+          EXPECT_STREQ(error.what(), "Encoder: a second value at the top level");
+        }
+        EXPECT_EQ(out, first.text);
+        // Refused again, and still nothing written.
+        EXPECT_THROW(later.call(e), std::logic_error);
+      }
+      EXPECT_EQ(out, first.text);
+    }
+  }
+  // The sequence that wrote {"error":"x","message":"y"},"z".
+  std::string out;
+  Encoder e(out);
+  e.value(velk::ErrorResponse{"x", "y"});
+  EXPECT_THROW(e.string("z"), std::logic_error);
+  EXPECT_EQ(out, R"({"error":"x","message":"y"})");
+  // A value refused for what it holds is not written, and the top level is
+  // still free for one.
+  std::string retried;
+  Encoder r(retried);
+  EXPECT_THROW(r.string("\xff"), EncodingError);
+  EXPECT_THROW(r.number(std::numeric_limits<double>::infinity()), EncodingError);
+  r.string("ok");
+  EXPECT_EQ(retried, R"("ok")");
 }
 
 TEST(Writer, RefusesWhatJsonCannotHold) {

@@ -169,18 +169,22 @@ class Decoder {
 };
 
 // Compact JSON writer. Separators are inserted automatically: call key()
-// before each member value inside an object. Builds of the library without
-// NDEBUG check the order of the calls and throw std::logic_error on one that
-// would write malformed JSON (a key outside an object, a value where a key
-// belongs, a closing call that does not match the open container, a second
-// value at the top level); release builds trust the caller.
+// before each member value inside an object. An encoder writes one JSON
+// value: in every build, any call that would write after the complete
+// top-level value (a second value, a key or a closing call) throws
+// std::logic_error ("Encoder: a second value at the top level") and writes
+// nothing. Builds of the library without NDEBUG also check the order of the
+// calls inside that value and throw std::logic_error on one that would write
+// malformed JSON (a key outside an object, a value where a key belongs, a
+// closing call that does not match the open container); release builds
+// trust the caller there.
 //
 // The writer gathers its text in a buffer of its own, so that each token
 // costs a few stores rather than a call into the string: a few kilobytes in
 // the encoder itself, and past those the writer buffer its thread keeps
 // between encodes (see Parser memory below), so that a long text reaches `out`
 // in one piece instead of through the string's repeated growth. `out` holds
-// the whole text written so far whenever no container is open (after each
+// the whole text written so far whenever no container is open (after the
 // complete top-level value), when a call throws, and once the encoder is
 // destroyed; while a container is open the latest text may still be in the
 // buffer. An encoder is used on the thread that made it.
@@ -276,13 +280,16 @@ class Encoder {
   void flush();
   // Copies a text of any length.
   void append(const char* text, std::size_t n);
-  // A complete top-level value leaves `out` holding the whole text.
+  // A complete top-level value leaves `out` holding the whole text, and the
+  // encoder finished.
   void endValue() {
     needComma_ = true;
     if (depth_ == 0) finishText();
   }
   // flush() for the finished text, leaving the reader's padding spare past
-  // it.
+  // it. The cursor is then left without room, so that any later write
+  // reaches makeRoom, which refuses it: the second-value check costs the
+  // writes nothing.
   void finishText();
   // The separator, if one is due, then the text.
   void writeSeparated(const char* text, std::size_t n) {
@@ -348,7 +355,7 @@ class Encoder {
   char* end_;
   std::size_t depth_ = 0;
   bool needComma_ = false;
-  bool topLevelWritten_ = false;
+  bool finished_ = false;  // the top-level value is complete
   bool checks_ = false;
   bool keptBuffer_ = false;  // base_ is the thread's writer buffer
   std::string open_;

@@ -1,5 +1,6 @@
-// Encoder: the writer of compact JSON text, its buffers and, in builds
-// without NDEBUG, its check of the order of calls.
+// Encoder: the writer of compact JSON text, its buffers, its refusal of a
+// second top-level value and, in builds without NDEBUG, its check of the
+// order of calls.
 
 #include <velk/core/detail/json_internal.hpp>
 
@@ -32,7 +33,14 @@ Encoder::~Encoder() {
   }
 }
 
+namespace {
+constexpr const char* kSecondValue = "Encoder: a second value at the top level";
+}  // namespace
+
 void Encoder::makeRoom(std::size_t n) {
+  // Every write after the complete top-level value comes here (finishText
+  // leaves no room), in every build.
+  if (finished_) failOrder(kSecondValue);
   auto& kept = detail::threadState().writer;
   const std::size_t used = static_cast<std::size_t>(pos_ - base_);
   if (!keptBuffer_ && kept.inUse) {
@@ -59,11 +67,15 @@ void Encoder::makeRoom(std::size_t n) {
 }
 
 void Encoder::finishText() {
+  // No room from here on, even if the reserve below throws.
+  finished_ = true;
+  end_ = pos_;
   // Room for the reader's padding past the text: decoding a text this
   // encoder wrote then reads it in place instead of copying it first.
   const std::size_t want = out_.size() + static_cast<std::size_t>(pos_ - base_) + simdjson::SIMDJSON_PADDING;
   if (out_.capacity() < want) out_.reserve(want);
   flush();
+  end_ = pos_;
 }
 
 void Encoder::flush() {
@@ -82,18 +94,19 @@ void Encoder::append(const char* text, std::size_t n) {
   }
 }
 
-// The structure check of builds without NDEBUG. A refused call leaves `out`
-// holding the text written before it.
+// A refused call leaves `out` holding the text written before it.
 void Encoder::failOrder(const char* message) {
   flush();
   throw std::logic_error(message);
 }
 
+// The structure check of builds without NDEBUG. A call after the complete
+// top-level value is refused as every build refuses it, before the other
+// checks, so that both kinds of build say the same.
 void Encoder::checkValueOrder() {
-  if (open_.empty()) {
-    if (topLevelWritten_) failOrder("Encoder: a second value at the top level");
-    topLevelWritten_ = true;
-  } else if (open_.back() == 'k') {
+  if (finished_) failOrder(kSecondValue);
+  if (open_.empty()) return;
+  if (open_.back() == 'k') {
     failOrder("Encoder: a value where an object expects a key");
   } else if (open_.back() == 'v') {
     open_.back() = 'k';
@@ -101,6 +114,7 @@ void Encoder::checkValueOrder() {
 }
 
 void Encoder::checkKeyOrder() {
+  if (finished_) failOrder(kSecondValue);
   if (open_.empty() || open_.back() != 'k') {
     failOrder(open_.empty() || open_.back() == 'a' ? "Encoder: a key outside an object"
                                                    : "Encoder: a key where a member value belongs");
@@ -111,6 +125,7 @@ void Encoder::checkKeyOrder() {
 void Encoder::pushContainer(char container) { open_.push_back(container == 'a' ? 'a' : 'k'); }
 
 void Encoder::checkEnd(char container) {
+  if (finished_) failOrder(kSecondValue);
   const bool matches = !open_.empty() && (container == 'a' ? open_.back() == 'a' : open_.back() == 'k');
   if (!matches) {
     failOrder(!open_.empty() && open_.back() == 'v' ? "Encoder: an object closed after a key"
@@ -148,6 +163,9 @@ void Encoder::number(double value) {
 }
 
 void Encoder::writeEscapedString(std::string_view s, char last) {
+  // Taken first, so that a text after the complete top-level value is
+  // refused as such whatever it holds.
+  char* p = room(2);
   const simdjson::implementation* kernel = detail::simdjsonKernel();
   if (kernel == nullptr) {
     flush();
@@ -159,7 +177,6 @@ void Encoder::writeEscapedString(std::string_view s, char last) {
     throw EncodingError("Unable to encode a string that is not valid UTF-8 as JSON.");
   }
   static constexpr char kHex[] = "0123456789abcdef";
-  char* p = room(2);
   *p = ',';
   p += needComma_;
   *p++ = '"';
