@@ -987,6 +987,69 @@ TEST(TopLevel, EnumsOpenStringsListsAndOptionals) {
   EXPECT_EQ(velk::encode(std::variant<Inner, Shade>{Shade::light}), R"("light")");
 }
 
+// A number where a string, a Boolean, an object or an array is wanted is a
+// value of another JSON type whatever its size: the error is the one a small
+// integer gets, even for a number that no double holds.
+TEST(StrictScalars, ANumberOfAnySizeIsATypeMismatchWhereNoNumberIsWanted) {
+  const std::string numbers[] = {
+      "1",
+      "-1.5",
+      "1e400",
+      "-1e400",
+      "1e-400",
+      "18446744073709551615",                // an unsigned 64-bit integer
+      "18446744073709551616",                // 2^64
+      "-9223372036854775809",                // below the signed 64-bit range
+      "123456789012345678901234567890.5e3",  // beyond 64 bits, with a fraction
+      std::string(400, '9'),                 // beyond doubles, as digits
+  };
+  struct Wanted {
+    const char* name;
+    DecodingError (*fail)(const std::string& json);
+    const char* expected;  // what the error names as wanted
+  };
+  // Each reads a list, so that the error stands below the root.
+  const Wanted wanted[] = {
+      {"string", [](const std::string& j) { return decodeError<std::vector<std::string>>(j); }, "a string"},
+      {"Boolean", [](const std::string& j) { return decodeError<std::vector<std::optional<bool>>>(j); }, "a Boolean"},
+      {"optional string", [](const std::string& j) { return decodeError<std::vector<std::optional<std::string>>>(j); },
+       "a string"},
+      {"record", [](const std::string& j) { return decodeError<std::vector<Inner>>(j); }, "an object"},
+      {"list", [](const std::string& j) { return decodeError<std::vector<std::vector<std::int64_t>>>(j); }, "an array"},
+      {"map", [](const std::string& j) { return decodeError<std::vector<std::map<std::string, std::int64_t>>>(j); },
+       "an object"},
+      {"enumeration", [](const std::string& j) { return decodeError<std::vector<Shade>>(j); }, "a string"},
+      {"open string", [](const std::string& j) { return decodeError<std::vector<Tag>>(j); }, "a string"},
+      {"UUID", [](const std::string& j) { return decodeError<std::vector<velk::UUID>>(j); }, "a string"},
+      {"untagged union", [](const std::string& j) { return decodeError<std::vector<velk::A2uiChildren>>(j); },
+       "an object"},
+  };
+  for (const auto& w : wanted) {
+    for (const auto& number : numbers) {
+      SCOPED_TRACE(std::string(w.name) + " given " + number.substr(0, 40));
+      const DecodingError e = w.fail("[" + number + "]");
+      EXPECT_EQ(e.kind(), Kind::typeMismatch) << e.what();
+      EXPECT_EQ(e.pathString(), "[0]");
+      EXPECT_EQ(e.debugDescription(), std::string("Expected ") + w.expected + " but found a number instead.");
+    }
+  }
+}
+
+// The case of an error answer given a number no double holds for its code:
+// the same error as for a small number.
+TEST(StrictScalars, AnErrorAnswerGivenAHugeNumberForItsCode) {
+  const DecodingError small = decodeError<velk::ErrorResponse>(R"({"error":1,"message":"m"})");
+  for (const char* json : {R"({"error":1e400,"message":"m"})", R"({"error":-1e400,"message":"m"})",
+                           R"({"message":"m","error":123456789012345678901234567890})"}) {
+    SCOPED_TRACE(json);
+    const DecodingError e = decodeError<velk::ErrorResponse>(json);
+    EXPECT_EQ(e.kind(), Kind::typeMismatch);
+    EXPECT_EQ(e.pathString(), "error");
+    EXPECT_EQ(e.debugDescription(), small.debugDescription());
+    EXPECT_EQ(std::string(e.what()), small.what());
+  }
+}
+
 // ---------------------------------------------------------------------------
 // The container API of hand-written codecs
 

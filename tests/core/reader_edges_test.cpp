@@ -50,7 +50,8 @@ VELK_DECODABLE_RECORD(Keyed, required("key", &Keyed::key), required("value", &Ke
 
 TEST(UnreadableNumbers, FailOnlyWhereAFieldReadsThem) {
   // Ignored under unknown keys, absorbed by lenient fields, refused at their
-  // full path by the fields that read them.
+  // full path by the fields that read numbers; a field of another type finds
+  // a number there, as it would a small one.
   EXPECT_EQ(velk::decode<velk::ActionPerformed>(R"({"key":"k","feature_key":"f","unknown":1e400})"),
             (velk::ActionPerformed{"k", "f"}));
   EXPECT_EQ(velk::decode<velk::ActionPerformed>(R"({"key":"k","unknown":[-1e400,{"x":2e308}],"feature_key":"f"})"),
@@ -60,8 +61,13 @@ TEST(UnreadableNumbers, FailOnlyWhereAFieldReadsThem) {
   EXPECT_EQ(lenient.fallback, -1.0);
   EXPECT_EQ(lenient.count, 3);
 
+  const DecodingError notAString = velk::testing::decodeFailure<std::vector<velk::ActionPerformed>>(
+      R"([{"key":"k","feature_key":"f"},{"key":1e400}])");
+  EXPECT_EQ(notAString.kind(), Kind::typeMismatch);
+  EXPECT_EQ(notAString.pathString(), "[1].key");
+  EXPECT_EQ(notAString.debugDescription(), "Expected a string but found a number instead.");
+
   const std::pair<const char*, const char*> refused[] = {
-      {R"([{"key":"k","feature_key":"f"},{"key":1e400}])", "[1].key"},
       {R"([{"key":"a","value":1},{"key":"b","value":1e400}])", "[1].value"},
       {R"({"a":[{"key":"a","value":-17e99999}]})", "a[0].value"},
   };
@@ -69,8 +75,6 @@ TEST(UnreadableNumbers, FailOnlyWhereAFieldReadsThem) {
     SCOPED_TRACE(json);
     const DecodingError e = std::string_view(path).starts_with("a")
                                 ? velk::testing::decodeFailure<std::map<std::string, std::vector<Keyed>>>(json)
-                            : std::string_view(path).ends_with("key")
-                                ? velk::testing::decodeFailure<std::vector<velk::ActionPerformed>>(json)
                                 : velk::testing::decodeFailure<std::vector<Keyed>>(json);
     EXPECT_EQ(e.kind(), Kind::dataCorrupted);
     EXPECT_EQ(e.pathString(), path);

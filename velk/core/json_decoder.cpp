@@ -64,9 +64,10 @@ void Decoder::failMissingKey(std::string_view key) const {
 }
 
 void Decoder::failType(std::string_view expected) const {
+  // A number where no number is wanted is a number of another JSON type,
+  // whatever its size: one that no double holds is refused as such only by
+  // the readers of numbers.
   auto t = element(element_).type();
-  // A number no double holds is refused as such by every reader of it.
-  if (t == dom::element_type::DOUBLE) (void)decodeDouble();
   if (t == dom::element_type::NULL_VALUE) {
     fail(DecodingError::Kind::valueNotFound, "Expected " + std::string(expected) + " but found null instead.");
   }
