@@ -1,6 +1,7 @@
 #pragma once
 
-// For its scope, every read and every string write of this thread finds no
+// For its scope, every read of this thread and every write of a string that
+// needs the UTF-8 check (any but plain ASCII of up to 256 bytes) finds no
 // simdjson kernel, as on a processor that runs none of the build's kernels.
 
 #include <string_view>

@@ -712,9 +712,13 @@ std::size_t numberLiteralBytesWalked();
 // stay within them.
 std::size_t parsedTextBytes();
 // For tests of a processor that runs none of simdjson's kernels: while
-// `none` holds, every read and every string write fails as it would there
-// (DecodingError and EncodingError saying so, marked as the environment's);
-// false gives the chosen kernel back. The thread's readers are given back,
+// `none` holds, every read fails as it would there, and so does every write
+// of a string or key that needs the UTF-8 check: one longer than 256 bytes,
+// or holding a byte below 0x20, '"', '\\' or a byte past ASCII
+// (DecodingError and EncodingError saying so, marked as the environment's).
+// Shorter plain ASCII texts, the records' own keys and every value that is
+// not a string are still written, as they are there. False gives the
+// chosen kernel back. The thread's readers are given back,
 // so that they ask for the kernel again. Only while no other thread reads
 // or writes JSON.
 void setNoSimdjsonKernelForTesting(bool none);

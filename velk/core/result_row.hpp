@@ -42,7 +42,8 @@ namespace velk {
 // A column the row cannot carry: a BLOB, a TEXT that is not valid UTF-8, a
 // REAL that is not finite. The message names the column. Where the
 // processor runs none of simdjson's kernels, which check the UTF-8 of every
-// text written, a column is refused with the EncodingError that says so.
+// name and text but short plain ASCII (up to 256 bytes, nothing to escape),
+// a column with any other is refused with the EncodingError that says so.
 class ResultRowError : public std::runtime_error {
  public:
   using std::runtime_error::runtime_error;
