@@ -473,6 +473,25 @@ TEST(HostDataClaims, EachStoredTextReadsAsTheFeaturesSay) {
        {R"("regenerated_text_options":[])"}},
       // Beside the table: what readable texts give, for contrast, and the
       // statements around it.
+      {"(the saved values, all of them, when one is NULL;",
+       "qr_analytics",
+       "",
+       saved("qra-sp-gran", "NULL"),
+       {R"("chart_parameters":{"granularity":"day",)"},
+       R"("filter_country_name":[)"},
+      {"the stored chart parameters when they do not read as chart parameters, such as a number for the "
+       "granularity)",
+       "qr_analytics",
+       "",
+       "UPDATE qr_code_analytics_messages SET analytics_json = '{\"chart_parameters\":{\"granularity\":5}}'",
+       {R"("chart_parameters":{"granularity":"week",)", R"("filter_country_name":["FR","BE"])"}},
+      {"and the `\"chart_parameters\"` stored in the chart data;",
+       "qr_analytics",
+       "",
+       "UPDATE qr_code_analytics_messages SET analytics_json = '{\"chart_parameters\":{\"granularity\":\"month\","
+       "\"timezone\":\"UTC\",\"window_value\":\"1\",\"window_unit\":\"days\",\"start_date\":\"a\",\"end_date\":\"b\"}}"
+       "'",
+       {R"("chart_parameters":{"granularity":"month",)", R"("filter_country_name":["FR","BE"])"}},
       {"an array that holds anything but texts (`[1]`)",
        "writer_keyboard",
        "writer_keyboard_compose",
