@@ -32,8 +32,11 @@
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <optional>
 #include <set>
@@ -62,6 +65,8 @@
 #include "text_joins.hpp"
 
 namespace {
+
+namespace fs = std::filesystem;
 
 using textclaims::columnsOf;
 using textclaims::quoted;
@@ -385,18 +390,78 @@ std::vector<std::string> resultColumns(sqlite3* db, const std::string& sql) {
   return columns;
 }
 
-// The feature's local road table: its pairs with text, mapper and reported
-// action key, then the result columns of each text's final select, texts
-// with the same columns together.
+// The record a pair's answer is, as the library's headers declare it: the
+// return type of the mapper's one-row overload ("Response mapper(const Row&
+// row);"), and where that type is an ActionResponse (or the prompt bar's),
+// its content record. A mapper the headers do not declare so fails the
+// generator, naming it.
+std::string answerRecordOf(const velk::LocalRoadPair& pair) {
+  static const std::string headers = [] {
+    std::string all;
+    const fs::path root = fs::path(VELK_SCHEMA_FILE).parent_path().parent_path().parent_path() / "velk";
+    for (const auto& file : fs::recursive_directory_iterator(root)) {
+      if (file.path().extension() != ".hpp") continue;
+      std::ifstream in(file.path());
+      all.append(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+      all += '\n';
+    }
+    // Each run of white space as one blank, none after an opening
+    // parenthesis: a declaration wrapped at its parenthesis reads as one line.
+    std::string flat;
+    for (const char c : all) {
+      const bool blank = std::isspace(static_cast<unsigned char>(c)) != 0;
+      if (blank && (flat.empty() || flat.back() == ' ' || flat.back() == '(')) continue;
+      flat += blank ? ' ' : c;
+    }
+    return flat;
+  }();
+  auto isName = [](char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_' || c == ':'; };
+  const std::string declaration =
+      " " + std::string(pair.mapperName) + "(const " + std::string(pair.rowName) + "& row);";
+  std::set<std::string> types;
+  for (std::size_t at = headers.find(declaration); at != std::string::npos; at = headers.find(declaration, at + 1)) {
+    std::size_t end = at;
+    while (end > 0 && std::isspace(static_cast<unsigned char>(headers[end - 1]))) --end;
+    std::size_t begin = end;
+    while (begin > 0 && isName(headers[begin - 1])) --begin;
+    types.insert(headers.substr(begin, end - begin));
+  }
+  if (types.size() != 1) {
+    throw std::runtime_error(std::string(pair.mapperName) + "(const " + std::string(pair.rowName) +
+                             "&): the headers declare " + std::to_string(types.size()) + " return types");
+  }
+  const std::string type = *types.begin();
+  std::string out = code(type);
+  // "using Type = ActionResponse<Content, Widget>;" or
+  // "using Type = PromptBarActionResponse<detail::Tag, Content, Widgets>;".
+  const std::string alias = "using " + type + " = ";
+  if (const std::size_t at = headers.find(alias); at != std::string::npos) {
+    const std::string definition = headers.substr(at + alias.size(), headers.find(';', at) - at - alias.size());
+    std::size_t from = std::string::npos;
+    if (definition.rfind("ActionResponse<", 0) == 0) from = definition.find('<') + 1;
+    if (definition.rfind("PromptBarActionResponse<", 0) == 0) from = definition.find(',') + 1;
+    if (from != std::string::npos) {
+      while (std::isspace(static_cast<unsigned char>(definition[from]))) ++from;
+      std::size_t end = from;
+      while (end < definition.size() && isName(definition[end])) ++end;
+      out += " (content " + code(definition.substr(from, end - from)) + ")";
+    }
+  }
+  return out;
+}
+
+// The feature's local road table: its pairs with text, mapper, the record
+// it answers with and reported action key, then the result columns of each
+// text's final select, texts with the same columns together.
 void writeRoadTable(std::ostream& body, const velk::LocalRoadDescription& road) {
   body << "Local road table: " << road.pairs.size() << (road.pairs.size() == 1 ? " pair" : " pairs")
        << (road.hasDispatch ? "; the dispatch answers these and fails for every other pair."
                             : "; the feature has no dispatch, the host picks the text and the mapper by the action.")
-       << "\n\n| Widget state | Action | Text | Mapper | Answer reports |\n|---|---|---|---|---|\n";
+       << "\n\n| Widget state | Action | Text | Mapper | Answer record | Answer reports |\n|---|---|---|---|---|---|\n";
   for (const velk::LocalRoadPair& pair : road.pairs) {
     body << "| " << code(std::string(pair.state)) << " | " << code(std::string(pair.action)) << " | "
          << code(std::string(pair.textName)) << " | " << code(std::string(pair.mapperName)) << " | "
-         << code(std::string(pair.reports)) << " |\n";
+         << answerRecordOf(pair) << " | " << code(std::string(pair.reports)) << " |\n";
   }
   // Each state's script: the rows its pairs need beyond the schema script.
   std::vector<std::string> scripts;
@@ -1099,7 +1164,10 @@ std::string outcomeOf(const demo::Road& road, demo::Database& db, const std::str
   try {
     const std::string answer = road.answer(db, arguments ? *arguments : road.defaultArguments);
     if (answer == full) return "the same answer";
-    // The member of the answer where it first differs, from its key on.
+    // The member of the answer where it first differs, from its key on,
+    // through the first byte that differs: where that byte follows the
+    // member's value (the answer goes on where the other closes an object
+    // or a list), the quote runs on to the end of the next member.
     std::size_t at = 0;
     while (at < answer.size() && at < full.size() && answer[at] == full[at]) ++at;
     std::size_t from = answer.rfind("\":", at);
@@ -1109,9 +1177,9 @@ std::string outcomeOf(const demo::Road& road, demo::Database& db, const std::str
     for (int depth = 0; end < answer.size(); ++end) {
       const char c = answer[end];
       if (c == '{' || c == '[') ++depth;
-      if ((c == '}' || c == ']') && --depth < 0) break;
-      if (c == ',' && depth == 0 && end > at) break;
-      if (end - from > 100) break;
+      if ((c == '}' || c == ']') && --depth < 0 && end > at) break;
+      if (c == ',' && depth <= 0 && end > at) break;
+      if (end - from > 100 && end > at) break;
     }
     const std::string member = answer.substr(from, end - from);
     return "an answer that differs, first at " + (end - from > 100 ? "`" + member + "…`" : "`" + member + "`");
@@ -1211,7 +1279,8 @@ void writeDataRules(std::ostream& out, const Feature& feature, const Reads& read
 // What a host meets, on the feature's schema script, with one piece of its
 // rows changed: the widget keys its message may hold, and the answer or
 // failure for each missing piece.
-void writeMissingPieces(std::ostream& out, const Feature& feature, const demo::Road& road, const std::string& script) {
+void writeMissingPieces(std::ostream& out, const Feature& feature, const demo::Road& road, const std::string& script,
+                        const std::vector<Flag>& flagColumns) {
   demo::Database whole;
   whole.exec(script);
   const std::string full = answerOf(road, whole);
@@ -1258,7 +1327,7 @@ void writeMissingPieces(std::ostream& out, const Feature& feature, const demo::R
         << example.first << ": " << example.second << "\n";
   }
   const std::string q = quoted(whole.handle(), state);
-  const std::vector<std::pair<std::string, std::string>> pieces = {
+  std::vector<std::pair<std::string, std::string>> pieces = {
       {"no message `" + messageId + "`",
        "DELETE FROM kiv_velk_core_messages WHERE id = " + quoted(whole.handle(), messageId)},
       {"no `kiv_velk_core_widget_states` row for the pair's state `" + state + "`",
@@ -1272,9 +1341,24 @@ void writeMissingPieces(std::ostream& out, const Feature& feature, const demo::R
       {"`kiv_velk_core_parameters.parent_id` in upper case, the ids it names as they are",
        "UPDATE kiv_velk_core_parameters SET parent_id = upper(parent_id) WHERE parent_id <> upper(parent_id)"},
   };
+  // Every other flag the texts compare with 1, each stored as 'true' alone,
+  // after the action parameters' own.
+  auto at = pieces.end() - 1;
+  for (const Flag& flag : flagColumns) {
+    if (flag.column.rfind("kiv_velk_core_action_parameters.", 0) == 0) continue;
+    const std::string table = flag.column.substr(0, flag.column.find('.'));
+    const std::string column = flag.column.substr(flag.column.find('.') + 1);
+    at = pieces.insert(at, {"`" + flag.column + "` stored as 'true'",
+                            "UPDATE " + table + " SET " + column + " = 'true' WHERE " + column + " = 1"}) +
+         1;
+  }
   for (const auto& [piece, change] : pieces) {
-    const std::string table = change.substr(change.find("kiv_velk_core_"));
-    const std::string name = table.substr(0, table.find(' '));
+    // The table the change names, after UPDATE or DELETE FROM.
+    std::istringstream words(change);
+    std::string word, name;
+    while (words >> word && word != "UPDATE" && word != "FROM") {
+    }
+    words >> name;
     if (singleColumn(whole.handle(), "SELECT count(*) FROM sqlite_master WHERE name = " + quoted(whole.handle(), name))
             .at(0) == "0") {
       continue;
@@ -1377,7 +1461,7 @@ void writeHostSchema(std::ostream& out, const Feature& feature, const demo::Road
     for (const auto& [column, what] : notes.jsonColumns) out << "  - " << code(column) << ": " << what << "\n";
   }
   writeDataRules(out, feature, reads, rules);
-  writeMissingPieces(out, feature, road, script);
+  writeMissingPieces(out, feature, road, script, flagColumns);
 }
 
 // Runs each feature's committed script on an empty database and compares
@@ -1464,8 +1548,10 @@ void writeDocument(const std::vector<demo::Road>& roads) {
                "with\n`cmake --build <build> --target velk_docs`; the test `docs.local_roads_current` checks that "
                "it is current.\n\n"
                "For every feature: the pairs of its local road table (widget state and action key, with the text\n"
-               "the host runs, the mapper and the action key the answer reports) and the result columns of each\n"
-               "text's final select, which the tests check against the row record's key list; the tables and\n"
+               "the host runs, the mapper, the record its answer is, as the mapper's header declares it, with\n"
+               "the content record where that is an action response, and the action key the answer reports) and\n"
+               "the result columns of each text's final select, which the tests check against the row record's\n"
+               "key list; the tables and\n"
                "columns its texts read (as SQLite's authorizer reports them when\n"
                "the texts are prepared on `tests/fixtures/schema.sql`), the SQL functions they call, the least\n"
                "rows of the feature's example data with which its example road still gives its answer (every row\n"
@@ -1480,8 +1566,10 @@ void writeDocument(const std::vector<demo::Road>& roads) {
                "row of the key multiplies the text's rows) and what a NULL gives, column by column. A step of a\n"
                "text that nothing reads is marked unused, and its conditions are left out. \"An answer that\n"
                "differs, first at `X`\" quotes the changed answer at the member where it first departs from the\n"
-               "road's answer, from that member's key on (at most 100 characters): it shows where the answer\n"
-               "changes, not the change itself, and members after it may differ too.\n\n"
+               "road's answer, from that member's key on through the first byte that differs (where that byte\n"
+               "follows the member's value, on through the next member; cut at 100 characters, or at that byte\n"
+               "where it lies further, and then ending in …): it shows where the answer changes, not the change\n"
+               "itself, and members after it may differ too.\n\n"
                "Each feature's `docs/schema/<feature>.sql` is a runnable script: its tables with only the columns\n"
                "the texts read, typed as the test schema types them (`kiv_velk_core_parameters.id` as the table's\n"
                "PRIMARY KEY, NOT NULL), the feature's data rules as constraints (UNIQUE for the keys whose repeated\n"

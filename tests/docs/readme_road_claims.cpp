@@ -88,6 +88,15 @@ const std::vector<std::string>& features() {
 }
 
 bool holds(const std::string& text, const std::string& part) { return text.find(part) != std::string::npos; }
+// A document's text with each run of white space as one blank.
+std::string flat(const std::string& text) {
+  std::string out;
+  for (const char c : text) {
+    const bool blank = c == ' ' || c == '\n';
+    if (!blank || (!out.empty() && out.back() != ' ')) out += blank ? ' ' : c;
+  }
+  return out;
+}
 std::size_t count(const std::string& text, const std::string& part) {
   std::size_t n = 0;
   for (std::size_t at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++n;
@@ -388,3 +397,212 @@ TEST(RoadDataRules, LinkShortenerNodesAreReadByTheirPlaceOrByTheirType) {
 }
 
 }  // namespace
+
+// What a stored text gives when it is not what its column holds: each case
+// runs on the feature's schema script (and a widget state's script, whose
+// pair is asked then), one piece changed, and asks the example road for its
+// answer. The cases whose words start with "| " are the rows of
+// docs/features.md's table of unreadable JSON, one case per row and every
+// row a case; the others hold the statements on Booleans, flags and
+// timestamps beside it.
+TEST(HostDataClaims, EachStoredTextReadsAsTheFeaturesSay) {
+  struct Case {
+    std::string doc;  // a table row's start, or the words of a statement
+    std::string feature;
+    std::string state;  // the widget state whose script and pair are run, or "" for the example road
+    std::string change;
+    std::vector<std::string> holds;  // in the outcome
+    std::string lacks = "";          // not in the outcome, where not ""
+  };
+  const std::map<std::string, std::vector<std::string>> pairs = {
+      {"writer_keyboard_compose", {"writer_keyboard_compose", "writer_keyboard_text_regenerate", "keyboard-compose"}},
+      {"writer_keyboard_onboarding",
+       {"writer_keyboard_onboarding", "writer_keyboard_onboarding", "keyboard-onboarding"}},
+  };
+  const std::string notJson = "'{not json'";
+  auto saved = [](const std::string& parameter, const std::string& value) {
+    return "UPDATE kiv_velk_core_message_parameters SET parameter_value = " + value + " WHERE parameter_id = '" +
+           parameter + "'";
+  };
+  auto generated = [](const std::string& value) {
+    return "INSERT INTO kiv_velk_core_parameters (id, key, type) VALUES ('p-gen', 'writer_keyboard_generated_texts', "
+           "'string'); INSERT INTO kiv_velk_core_message_parameters VALUES ('keyboard-compose', 'p-gen', " +
+           value + ")";
+  };
+  const std::string advanced = "INSERT INTO kiv_velk_core_message_parameters VALUES ('link-message-1', 'p-advanced', ";
+  const std::string language = R"("language":{"required":false,"values":[],"display_name":"Language"})";
+  const Case cases[] = {
+      {"| `qr_code_messages.analytics_json` |",
+       "qr",
+       "",
+       "UPDATE qr_code_messages SET analytics_json = " + notJson,
+       {R"("qr_analytics":{"data":[],"date_range":)", R"("granularity":"hour","total_scans":0})"}},
+      {"| `qr_code_analytics_messages.analytics_json` |",
+       "qr_analytics",
+       "",
+       "UPDATE qr_code_analytics_messages SET analytics_json = " + notJson,
+       {R"("analytics":{"data":[],"granularity":"day",)", R"("total_scans":0,)",
+        R"("filter_country_name":["FR","BE"])"}},
+      {"| `kiv_velk_core_message_parameters.parameter_value`, a filter's saved selection |",
+       "qr_analytics",
+       "",
+       saved("qra-sp-country", "'[\"FR\",'"),
+       {R"("chart_parameters":{"granularity":"week",)",
+        R"("filter_country_name":{"required":true,"display_name":"All countries"})"},
+       R"("filter_country_name":[)"},
+      {"| `kiv_velk_core_message_parameters.parameter_value`, `solution_json` |",
+       "homework_helper",
+       "",
+       saved("p-solution", notJson),
+       {R"("problem":{"title":"","description":""},"answer":{"title":"","description":""},"steps":[{"step_index":1,)"}},
+      {"| `kiv_velk_core_message_parameters.parameter_value`, `solution_steps` |",
+       "homework_helper",
+       "",
+       saved("p-steps", notJson),
+       {R"("title":"Solve 2x + 1 = 7")", R"("steps":[]})"}},
+      {"| `transcribe_messages.content` |",
+       "transcribe",
+       "",
+       "UPDATE transcribe_messages SET content = " + notJson,
+       {"TranscribeMapperError: invalidFieldType (content_json: malformed JSON)"},
+       "answer "},
+      {"| `kiv_velk_core_message_parameters.parameter_value`, `writer_keyboard_generated_texts` |",
+       "writer_keyboard",
+       "writer_keyboard_compose",
+       generated("'[\"a\",'"),
+       {R"("regenerated_text_options":[])"}},
+      // Beside the table: what readable texts give, for contrast, and the
+      // statements around it.
+      {"(the saved values, all of them, when one is NULL;",
+       "qr_analytics",
+       "",
+       saved("qra-sp-gran", "NULL"),
+       {R"("chart_parameters":{"granularity":"day",)"},
+       R"("filter_country_name":[)"},
+      {"the stored chart parameters when they do not read as chart parameters, such as a number for the "
+       "granularity)",
+       "qr_analytics",
+       "",
+       "UPDATE qr_code_analytics_messages SET analytics_json = '{\"chart_parameters\":{\"granularity\":5}}'",
+       {R"("chart_parameters":{"granularity":"week",)", R"("filter_country_name":["FR","BE"])"}},
+      {"and the `\"chart_parameters\"` stored in the chart data;",
+       "qr_analytics",
+       "",
+       "UPDATE qr_code_analytics_messages SET analytics_json = '{\"chart_parameters\":{\"granularity\":\"month\","
+       "\"timezone\":\"UTC\",\"window_value\":\"1\",\"window_unit\":\"days\",\"start_date\":\"a\",\"end_date\":\"b\"}}"
+       "'",
+       {R"("chart_parameters":{"granularity":"month",)", R"("filter_country_name":["FR","BE"])"}},
+      {"an array that holds anything but texts (`[1]`)",
+       "writer_keyboard",
+       "writer_keyboard_compose",
+       generated("'[1]'"),
+       {R"("regenerated_text_options":[])"}},
+      {"an array of texts (`[\"a\",\"b\"]`) gives them",
+       "writer_keyboard",
+       "writer_keyboard_compose",
+       generated("'[\"a\",\"b\"]'"),
+       {R"("regenerated_text_options":["a","b"])"}},
+      {"a timestamp passes through unread",
+       "qr",
+       "",
+       "UPDATE kiv_velk_core_messages SET created_at = 'garbage'",
+       {R"("created_at":"garbage")"}},
+      {"the empty text `\"\"`",
+       "writer_keyboard",
+       "",
+       "UPDATE kiv_velk_core_threads SET updated_at = ''",
+       {R"("updated_at":"")"}},
+      {"'TRUE' and ' true' read as true",
+       "writer_keyboard",
+       "",
+       saved("p-sound", "'TRUE'"),
+       {R"("sound_feedback":true)"}},
+      {"'TRUE' and ' true' read as true",
+       "writer_keyboard",
+       "",
+       saved("p-sound", "' true'"),
+       {R"("sound_feedback":true)"}},
+      {"while '1', 'yes' and 'true' followed by a line break read as the setting's default",
+       "writer_keyboard",
+       "",
+       saved("p-sound", "'1'"),
+       {R"("sound_feedback":false)"}},
+      {"while '1', 'yes' and 'true' followed by a line break read as the setting's default",
+       "writer_keyboard",
+       "",
+       saved("p-sound", "'yes'"),
+       {R"("sound_feedback":false)"}},
+      {"while '1', 'yes' and 'true' followed by a line break read as the setting's default",
+       "writer_keyboard",
+       "",
+       saved("p-sound", "'true' || char(10)"),
+       {R"("sound_feedback":false)"}},
+      {"(the root's value, read the same way, else false)",
+       "writer_keyboard",
+       "",
+       "UPDATE kiv_velk_core_parameters SET value = ' TRUE' WHERE id = 'p-emoji'",
+       {R"("emoji":true)"}},
+      {"a link shortener `\"boolean\"` node takes exactly \"true\" or \"false\" (any other text leaves its value out, "
+       "which fails the answer)",
+       "link_shortener",
+       "",
+       "UPDATE kiv_velk_core_parameters SET value = 'FALSE' WHERE id = 'p-advanced'",
+       {},
+       "answer "},
+      {"its initiate content's `advanced` is true for exactly \"true\" alone",
+       "link_shortener",
+       "",
+       advanced + "'true')",
+       {R"("advanced":true)"}},
+      {"its initiate content's `advanced` is true for exactly \"true\" alone",
+       "link_shortener",
+       "",
+       advanced + "'TRUE')",
+       {R"("advanced":false)"}},
+      {"the writer keyboard's languages flagged 'true'",
+       "writer_keyboard",
+       "",
+       "UPDATE kiv_user_core_languages SET is_active = 'true'",
+       {language}},
+      {"the writer keyboard's languages flagged 'true'",
+       "writer_keyboard",
+       "",
+       "UPDATE kiv_user_core_languages SET is_keyboard_layout_supported = 'true'",
+       {language}},
+      {"in its onboarding and settings answers",
+       "writer_keyboard",
+       "writer_keyboard_onboarding",
+       "UPDATE kiv_user_core_languages SET is_active = 'true'",
+       {language}},
+  };
+  std::ifstream in(std::string(VELK_DOCS_SCHEMA_DIR) + "/../features.md");
+  std::ostringstream text;
+  text << in.rdbuf();
+  const std::string features = text.str();
+  std::size_t tableRows = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.feature + ": " + c.doc);
+    std::string script = scriptOf(c.feature);
+    const std::vector<std::string>* arguments = nullptr;
+    if (!c.state.empty()) {
+      script += scriptOf(c.feature + "." + c.state);
+      arguments = &pairs.at(c.state);
+    }
+    const std::string changed = outcome(c.feature, c.change, arguments, &script);
+    for (const std::string& part : c.holds) EXPECT_TRUE(holds(changed, part)) << part << "\nin: " << changed;
+    if (!c.lacks.empty()) {
+      EXPECT_FALSE(holds(changed, c.lacks)) << c.lacks << "\nin: " << changed;
+    }
+    if (c.doc.starts_with("| ")) {
+      ++tableRows;
+      EXPECT_TRUE(holds(features, "\n" + c.doc)) << "docs/features.md has no row " << c.doc;
+    } else {
+      EXPECT_TRUE(holds(flat(features), c.doc)) << "docs/features.md lacks: " << c.doc;
+    }
+  }
+  // Every row of the table is a case.
+  const auto from = features.find("\n### Unreadable JSON in a column\n");
+  ASSERT_NE(from, std::string::npos) << "docs/features.md has no section Unreadable JSON in a column";
+  const std::string section = features.substr(from, features.find("\n#", from + 1) - from);
+  EXPECT_EQ(count(section, "\n| `"), tableRows) << section;
+}

@@ -12,9 +12,12 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <iterator>
 #include <map>
 #include <regex>
 #include <set>
+#include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -53,23 +56,58 @@ struct Entry {
   std::vector<velk::keys::KeyEntry> keys;
 };
 
-// The types that headers declare a codec of, by header.
+// A header's text without its comments: a comment that names a macro, as in
+// VELK_CODABLE(Type), declares nothing.
+std::string withoutComments(std::istream& in) {
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::string code;
+  for (std::size_t i = 0; i < text.size();) {
+    if (text.compare(i, 2, "//") == 0) {
+      i = text.find('\n', i);
+      if (i == std::string::npos) break;
+    } else if (text.compare(i, 2, "/*") == 0) {
+      const std::size_t end = text.find("*/", i + 2);
+      i = end == std::string::npos ? text.size() : end + 2;
+      code += ' ';
+    } else if (text[i] == '"') {  // a string literal, copied whole (it may hold "//")
+      std::size_t end = i + 1;
+      while (end < text.size() && text[end] != '"' && text[end] != '\n') end += text[end] == '\\' ? 2 : 1;
+      code.append(text, i, end + 1 - i);
+      i = end + 1;
+    } else {
+      code += text[i++];
+    }
+  }
+  return code;
+}
+
+// The types that headers declare a codec of, by header. Each must be a type
+// the header defines (its last name after `struct`, `class`, `enum` or
+// `using`): a name read from anything else fails the generator, naming it.
 std::map<std::string, std::set<std::string>> declaredCodecs(const fs::path& root) {
   static const std::regex declaration(R"(VELK_(?:CODABLE|DECODABLE|ENCODABLE)\(\s*([A-Za-z_][A-Za-z0-9_:]*)\s*\))");
   std::map<std::string, std::set<std::string>> declared;
   for (const auto& file : fs::recursive_directory_iterator(root / "velk")) {
     if (file.path().extension() != ".hpp") continue;
-    std::ifstream in(file.path());
     const std::string header = fs::relative(file.path(), root).generic_string();
+    if (header == "velk/core/json.hpp") continue;  // the macros' own definitions
+    std::ifstream in(file.path());
+    const std::string code = withoutComments(in);
+    std::istringstream lines(code);
     // Lines of macro definitions declare a parameter's codec, not a record's.
-    for (std::string line; std::getline(in, line);) {
+    for (std::string line; std::getline(lines, line);) {
       if (line.find("#define") != std::string::npos || (!line.empty() && line.back() == '\\')) continue;
       for (std::sregex_iterator it(line.begin(), line.end(), declaration), end; it != end; ++it) {
-        declared[header].insert((*it)[1]);
+        const std::string type = (*it)[1];
+        const std::string last = type.substr(type.rfind(':') == std::string::npos ? 0 : type.rfind(':') + 1);
+        const std::regex definition("\\b(?:struct|class|enum(?:\\s+class)?|using)\\s+" + last + "\\b");
+        if (!std::regex_search(code, definition)) {
+          throw std::runtime_error(header + " declares a codec of " + type + ", which it defines no type of");
+        }
+        declared[header].insert(type);
       }
     }
   }
-  declared.erase("velk/core/json.hpp");  // the macros' own definitions
   return declared;
 }
 

@@ -700,3 +700,38 @@ TEST(StateScripts, EachAnswerShowsItsPairsStateOrTheOneTheDocumentsName) {
 }
 
 }  // namespace
+
+// Without its agent_ai_messages row, a prompt bar message has no answer
+// from the action texts, whose row requires the AI message's id; the user's
+// own text answers, and the parts row decodes but its mapper refuses it,
+// the role coming from the AI message.
+TEST(StateScripts, APromptBarMessageWithoutAnAiMessageAnswersAsTheFeaturesSay) {
+  const velk::ScopedFixedClock clock(kFixedTime);
+  const velk::LocalRoadDescription road = velk::detail::promptBarLocalRoad();
+  for (const velk::LocalRoadPair& pair : road.pairs) {
+    const std::string state(pair.state);
+    demo::Database db;
+    loadScripts(db, road.feature, {state});
+    const std::string message = messageOf(db, road.feature, state);
+    db.exec("DELETE FROM agent_ai_messages WHERE message_id = " + textclaims::quoted(db.handle(), message));
+    ASSERT_EQ(sqlite3_changes(db.handle()), 1) << pairName(road, pair);
+    const std::string failure = pairFailure(road, pair, db);
+    if (pair.rowName == "PromptBarQueryRow") {
+      EXPECT_EQ(failure, "DecodingError valueNotFound at agent_ai_message_id") << pairName(road, pair);
+    } else if (pair.rowName == "PromptBarUserTextRow") {
+      EXPECT_EQ(failure, "") << pairName(road, pair);
+    } else {
+      EXPECT_EQ(failure, "MessagePartsMapper: missingRequiredField (role)") << pairName(road, pair);
+    }
+  }
+  const std::string section = featuresSection("The prompt bar and the AI chat");
+  for (const char* words : {
+           "A message without an AI message (no `agent_ai_messages` row) has no local answer from the action texts: "
+           "their row fails to decode (`DecodingError`, `valueNotFound` at `agent_ai_message_id`)",
+           "the user's own text still answers",
+           "a message's parts row decodes, but `velk::mapToMessageParts` refuses it "
+           "(`velk::MessagePartsMapperError`, \"MessagePartsMapper: missingRequiredField (role)\")",
+       }) {
+    EXPECT_NE(section.find(words), std::string::npos) << "docs/features.md, the prompt bar, lacks: " << words;
+  }
+}

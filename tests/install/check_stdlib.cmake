@@ -11,7 +11,13 @@
 #         [-DOTHER_CXX=<compiler> "-DOTHER_FLAGS=<its flags>" -DOTHER_STDLIB=<its library>]
 #         [-DALSO_SAME_CXX=<another compiler that uses the package's library>]
 #         [-DFLAG_CXX=<compiler> -DFLAG=<its flag> -DFLAG_STDLIB=<the library the flag chooses>]
+#         [-DOTHER_PROCESSOR_CXX=<a compiler for another processor> "-DOTHER_PROCESSOR_ARGS=<its system's settings>"
+#          "-DPACKAGE_REFUSAL=<what its refusal names>"]
 #         -P check_stdlib.cmake
+# With OTHER_PROCESSOR_CXX, a host project built for another processor (of
+# the same pointer width where the build machine has one) does not find the
+# package: its version file turns it away, naming what it was built for
+# (its system and processor, or its pointer width where the two differ).
 # Without OTHER_CXX (a cross build) only this build's own compiler and
 # toolchain are configured. With FLAG_CXX the flag is given in a build type's
 # flags alone (CMAKE_CXX_FLAGS_RELEASE), where the probe must see it: in the
@@ -129,6 +135,7 @@ if(SAME_PREFIX_PATH)
   list(APPEND with_same "-DCMAKE_PREFIX_PATH=${prefixes}")
 endif()
 set(with_also_same -DCMAKE_CXX_COMPILER=${ALSO_SAME_CXX})
+set(with_other_processor -DCMAKE_CXX_COMPILER=${OTHER_PROCESSOR_CXX} ${OTHER_PROCESSOR_ARGS})
 # The flag in the Release flags alone, built in Release, in Debug, and with
 # a multi-configuration generator.
 set(flag_release "-DCMAKE_CXX_FLAGS_RELEASE=-O3 -DNDEBUG ${FLAG}")
@@ -149,6 +156,10 @@ if(OTHER_CXX)
   endif()
 else()
   message("another library's cases left out: a cross build's package is for the target alone")
+endif()
+if(OTHER_PROCESSOR_CXX)
+  list(APPEND cases
+    "another processor|consumer|1|velkConfig\\.cmake, version: [0-9.]+ [(]${PACKAGE_REFUSAL}[)]|other_processor")
 endif()
 if(ALSO_SAME_CXX)
   list(APPEND cases "the package's library from another compiler|consumer|0|Generating done|also_same")

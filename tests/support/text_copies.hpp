@@ -26,17 +26,13 @@ struct TextCopy {
   const std::string& (*text)();
 };
 
-inline const std::vector<TextCopy>& textCopies() {
-  static const std::vector<TextCopy> copies = {
-      {"homework_helper/no_content_query.sql", "HomeworkHelperInitiateQuery::sql()", &HomeworkHelperInitiateQuery::sql},
-      {"link_shortener/initiate_query.sql", "LinkShortenerInitiateQuery::sql()", &LinkShortenerInitiateQuery::sql},
-      {"qr_analytics/message_state_query.sql", "GetFilterValuesQuery::sql()", &GetFilterValuesQuery::sql},
-      {"qr_update_style_query.sql", "UpdateQrStyleQuery::sql()", &UpdateQrStyleQuery::sql},
-      {"scan_code/result_query.sql", "StoreScannedCodeQuery::sql()", &StoreScannedCodeQuery::sql},
-      {"transcribe/message_state_query.sql", "TakeNoteTranscribeQuery::sql()", &TakeNoteTranscribeQuery::sql},
-  };
-  return copies;
-}
+// One text of every feature (a directory of velk/features/; the copy's file
+// lies in the feature's directory of tests/fixtures/ or starts with its name),
+// which TextCopies.EveryFeatureHasACopy checks. Defined in text_copy_list.cpp,
+// which includes every feature's texts; this header does not, since the AI
+// writer's mapToExportTextResponse beside transcribe's makes the name
+// ambiguous in transcribe's tests.
+const std::vector<TextCopy>& textCopies();
 
 // Empty when `text` is byte for byte the copy tests/fixtures/<file>;
 // otherwise what differs (the first line that differs, on both sides) and

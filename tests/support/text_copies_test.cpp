@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <set>
 #include <string>
 
 #include "support/text_copies.hpp"
@@ -48,6 +50,31 @@ TEST(TextCopies, ADifferenceSaysWhereAndWhatToDo) {
   EXPECT_EQ(textCopyDifference(builtText(), "feature/unlisted.sql"),
             "tests/fixtures/feature/unlisted.sql is not one of the copies that velk_text_fixtures writes "
             "(tests/support/text_copies.hpp)");
+}
+
+// Every feature has a text with a copy, compared byte for byte by its own
+// tests: a copy belongs to the feature whose name its file starts with
+// ("<feature>/" or "<feature>_"), the longest such name.
+TEST(TextCopies, EveryFeatureHasACopy) {
+  const std::filesystem::path features = std::filesystem::path(VELK_FIXTURES_DIR) / ".." / ".." / "velk" / "features";
+  std::set<std::string> expected, found;
+  for (const auto& entry : std::filesystem::directory_iterator(features)) {
+    if (entry.is_directory()) expected.insert(entry.path().filename().string());
+  }
+  ASSERT_FALSE(expected.empty()) << features;
+  for (const TextCopy& copy : textCopies()) {
+    const std::string file = copy.file;
+    std::string owner;
+    for (const std::string& feature : expected) {
+      const bool named = file.starts_with(feature + "/") || file.starts_with(feature + "_");
+      if (named && feature.size() > owner.size()) owner = feature;
+    }
+    EXPECT_FALSE(owner.empty()) << file << " belongs to no feature";
+    found.insert(owner);
+  }
+  for (const std::string& feature : expected) {
+    EXPECT_TRUE(found.count(feature)) << feature << " has no text copied in tests/support/text_copies.hpp";
+  }
 }
 
 }  // namespace

@@ -16,6 +16,7 @@
 
 #include "support/json_testing.hpp"
 #include "support/sqlite_host.hpp"
+#include "support/text_copies.hpp"
 
 namespace velk {
 namespace {
@@ -404,6 +405,12 @@ TEST(AiWriterQueries, ParameterTreeEndsOnCyclesAndKeepsForests) {
   const auto response = mapToUpdateModelResponse(r);
   EXPECT_EQ(response.widgets.at("ai_writer").actions.core->updateModel.parameters.modelKey.values.size(), 2u);
   EXPECT_EQ(encode(response), forest);
+}
+
+// The text is byte for byte its copy in tests/fixtures/ (rewritten by
+// velk_text_fixtures after a deliberate change).
+TEST(ProofreadQuery, TextByteForByte) {
+  EXPECT_EQ(testing::textCopyDifference(ProofreadQuery::sql(), "ai_writer/proofread_query.sql"), "");
 }
 
 }  // namespace

@@ -10,6 +10,8 @@
 
 #include <velk/features/prompt_bar/prompt_bar_local_queries.hpp>
 
+#include "support/text_copies.hpp"
+
 namespace velk {
 namespace {
 
@@ -112,6 +114,12 @@ TEST(PromptBarQueryTexts, ManyFirstReadersGetOneText) {
   }
   for (auto& t : readers) t.join();
   for (const std::string* text : seen) EXPECT_EQ(text, seen.front());
+}
+
+// The text is byte for byte its copy in tests/fixtures/ (rewritten by
+// velk_text_fixtures after a deliberate change).
+TEST(PromptBarStopQuery, TextByteForByte) {
+  EXPECT_EQ(testing::textCopyDifference(PromptBarStopQuery::sql(), "prompt_bar/stop_query.sql"), "");
 }
 
 }  // namespace

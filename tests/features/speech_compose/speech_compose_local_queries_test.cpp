@@ -9,6 +9,7 @@
 
 #include "support/json_testing.hpp"
 #include "support/sqlite_host.hpp"
+#include "support/text_copies.hpp"
 
 namespace velk {
 namespace {
@@ -115,6 +116,12 @@ TEST(SpeechComposeQueryRow, RequiredColumnsEnumerationsAndNoNulls) {
       {"text seq", testing::decoding<SpeechComposeQueryRow>(base + R"(,"latest_seq":"3"})"), Kind::typeMismatch,
        "latest_seq"},
   });
+}
+
+// The text is byte for byte its copy in tests/fixtures/ (rewritten by
+// velk_text_fixtures after a deliberate change).
+TEST(SpeechComposeListenQuery, TextByteForByte) {
+  EXPECT_EQ(testing::textCopyDifference(SpeechComposeListenQuery::sql(), "speech_compose/listen_query.sql"), "");
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include <velk/features/writer_keyboard/writer_keyboard_local_queries.hpp>
 
+#include "support/text_copies.hpp"
+
 namespace velk {
 namespace {
 
@@ -88,6 +90,14 @@ TEST(WriterKeyboardQueryBuilder, TheSchemaPrefixesEveryCoreTable) {
     SCOPED_TRACE(table);
     EXPECT_TRUE(contains(other, std::string("Local_2") + table));
   }
+}
+
+// The text is byte for byte its copy in tests/fixtures/ (rewritten by
+// velk_text_fixtures after a deliberate change).
+TEST(WriterKeyboardLoadSettingsQuery, TextByteForByte) {
+  EXPECT_EQ(
+      testing::textCopyDifference(WriterKeyboardLoadSettingsQuery::sql(), "writer_keyboard/load_settings_query.sql"),
+      "");
 }
 
 }  // namespace
