@@ -7,6 +7,7 @@
 #include <velk/core/json.hpp>
 #include <velk/core/text.hpp>
 #include <velk/envelope/json_value.hpp>
+#include <velk/envelope/response.hpp>
 #include <velk/features/qr/qr_local_queries.hpp>
 #include <velk/features/qr/qr_mappers.hpp>
 #include <velk/features/qr/qr_options.hpp>
@@ -98,7 +99,8 @@ bool rightQrAnswer(const InitiateQRCodeResponse& response) {
 // longer than the encoder's inline buffer takes the thread's writer buffer.
 // The mapper decodes its row's JSON columns and builds parameter trees; a
 // copy and a comparison of nested options work through the lists of their
-// nested records.
+// nested records. A named feature key makes the key it stands for, once in
+// the process.
 const FirstCall kCalls[] = {
     {"decode", [] { return decode<AnyCodableValue>(R"([1,"a"])") == sample("a"); }},
     {"encode", [] { return encode(sample("\u00e9")) == "[1,\"\u00e9\"]"; }},
@@ -118,6 +120,13 @@ const FirstCall kCalls[] = {
        return copy == kSameOptions;
      }},
     {"compare_nested", [] { return kOptions == kSameOptions && !(kOptions == kOtherOptions); }},
+    {"named_key",
+     [] {
+       // A named key's own AllFeatureKey is made on its first use, and
+       // written as any key.
+       const AllFeatureKey& key = AllFeatureKey::aiChat;
+       return &key == &AllFeatureKey::allCases()[9] && encode(key) == "\"ai_chat_standard\"";
+     }},
     {"dispatch",
      [] {
        const SQLBinding& binding =

@@ -3,9 +3,12 @@
 #include <algorithm>
 #include <functional>
 #include <optional>
+#include <sstream>
 #include <string>
+#include <string_view>
 #include <type_traits>
 #include <unordered_map>
+#include <utility>
 #include <vector>
 
 #include <velk/envelope/json_value.hpp>
@@ -313,6 +316,103 @@ TEST(AllFeatureKey, NamedKeysServeWhereverAKeyIsWanted) {
   EXPECT_EQ(counts.count(AllFeatureKey::scanCode), 0u);
   EXPECT_EQ(std::hash<AllFeatureKey>{}(AllFeatureKey::promptBar),
             std::hash<AllFeatureKey>{}(AllFeatureKey{"prompt_bar"}));
+}
+
+// What a host writes with a named key as it would with an AllFeatureKey
+// object: a reference to the key, kept past the expression that names it,
+// is to the key's own AllFeatureKey (the one in allCases(), never
+// destroyed), and its text serves as the key's std::string.
+const velk::AllFeatureKey& pickKey(bool qr) {
+  return qr ? velk::AllFeatureKey::createQrCode : velk::AllFeatureKey::scanCode;
+}
+struct KeyHolder {
+  const velk::AllFeatureKey& key() const { return velk::AllFeatureKey::aiWriter; }
+};
+template <class Key>
+std::string textOf(const Key& key) {
+  return key.rawValue;
+}
+template <class Key>
+const std::string& textReferenceOf(const Key& key) {
+  return key.rawValue;
+}
+
+TEST(AllFeatureKey, NamedKeysAreTheKeysAndTextsAHostHolds) {
+  using velk::AllFeatureKey;
+  const std::pair<const AllFeatureKey&, int> held(AllFeatureKey::promptBar, 1);
+  const AllFeatureKey& bound = AllFeatureKey::aiChat;
+  const struct {
+    const char* use;
+    const AllFeatureKey& key;
+    std::size_t named;  // its place in allCases()
+  } references[] = {
+      {"returned from a conditional", pickKey(true), 0},
+      {"returned from the other branch", pickKey(false), 1},
+      {"returned from a member function", KeyHolder{}.key(), 5},
+      {"held in a pair of a reference", held.first, 8},
+      {"bound to a local reference", bound, 9},
+  };
+  for (const auto& r : references) {
+    SCOPED_TRACE(r.use);
+    const AllFeatureKey& own = AllFeatureKey::allCases().at(r.named);
+    EXPECT_EQ(&r.key, &own);
+    EXPECT_EQ(r.key, AllFeatureKey{own.rawValue});
+    EXPECT_EQ(r.key, AllFeatureKey::allCases()[r.named]);
+  }
+  EXPECT_EQ(held.first.rawValue, "prompt_bar");
+
+  const AllFeatureKey& aiWriter = AllFeatureKey::allCases().at(5);
+  auto named = AllFeatureKey::aiWriter;  // of the named key's own type
+  const std::string initialised = AllFeatureKey::aiWriter.rawValue;
+  const std::string& boundText = AllFeatureKey::aiWriter.rawValue;
+  const std::string ofCopy = named.rawValue;
+  std::string assigned = "old";
+  assigned = AllFeatureKey::aiWriter.rawValue;
+  std::string appended = "key:";
+  appended += AllFeatureKey::aiWriter.rawValue;
+  const std::string_view view = AllFeatureKey::aiWriter.rawValue;
+  std::ostringstream streamed;
+  streamed << AllFeatureKey::aiWriter.rawValue;
+  const struct {
+    const char* use;
+    std::string text;
+    const char* expected;
+  } texts[] = {
+      {"initialises a std::string", initialised, "ai_writer"},
+      {"binds a std::string reference", boundText, "ai_writer"},
+      {"c_str()", AllFeatureKey::aiWriter.rawValue.c_str(), "ai_writer"},
+      {"concatenated after", AllFeatureKey::aiWriter.rawValue + "_x", "ai_writer_x"},
+      {"concatenated before", std::string("x_") + AllFeatureKey::aiWriter.rawValue, "x_ai_writer"},
+      {"read from an auto copy", ofCopy, "ai_writer"},
+      {"assigned to a std::string", assigned, "ai_writer"},
+      {"appended to a std::string", appended, "key:ai_writer"},
+      {"read by a template as a std::string", textOf(AllFeatureKey::aiWriter), "ai_writer"},
+      {"bound by a template", textReferenceOf(named), "ai_writer"},
+      {"read as a std::string_view", std::string(view), "ai_writer"},
+      {"streamed", streamed.str(), "ai_writer"},
+  };
+  for (const auto& t : texts) {
+    SCOPED_TRACE(t.use);
+    EXPECT_EQ(t.text, t.expected);
+  }
+  EXPECT_EQ(&boundText, &aiWriter.rawValue);
+  EXPECT_EQ(&textReferenceOf(named), &aiWriter.rawValue);
+  EXPECT_EQ(&static_cast<const AllFeatureKey&>(named), &aiWriter);
+
+  // The text compares with every kind of string, either way round.
+  EXPECT_TRUE(AllFeatureKey::aiWriter.rawValue == aiWriter.rawValue);
+  EXPECT_TRUE(aiWriter.rawValue == AllFeatureKey::aiWriter.rawValue);
+  EXPECT_TRUE(AllFeatureKey::aiWriter.rawValue == "ai_writer");
+  EXPECT_TRUE(AllFeatureKey::aiWriter.rawValue != std::string_view("ai_chat_standard"));
+  EXPECT_TRUE(AllFeatureKey::aiWriter.rawValue < std::string("b"));
+  EXPECT_EQ(AllFeatureKey::aiWriter.rawValue.size(), 9u);
+
+  // The auto copy is a key in its own right: equal, hashed as its text.
+  EXPECT_EQ(named, AllFeatureKey::aiWriter);
+  EXPECT_EQ(AllFeatureKey{"ai_writer"}, named);
+  EXPECT_FALSE(named == AllFeatureKey::aiChat);
+  EXPECT_EQ(std::hash<decltype(named)>{}(named), std::hash<AllFeatureKey>{}(AllFeatureKey{"ai_writer"}));
+  EXPECT_EQ(std::hash<decltype(named)>{}(named), std::hash<std::string_view>{}("ai_writer"));
 }
 
 TEST(SmallBodies, ErrorResponseAndMessageRequest) {

@@ -3,6 +3,8 @@
 // a constant that is made at load (as the named feature keys once were,
 // AllFeatureKey objects holding strings) shows only in such an object.
 
+#include <string>
+
 #include <velk/envelope.hpp>
 
 extern const void* const kNamedFeatureKeys[];
@@ -12,3 +14,11 @@ const void* const kNamedFeatureKeys[] = {
     &velk::AllFeatureKey::writerKeyboard, &velk::AllFeatureKey::speechCompose, &velk::AllFeatureKey::promptBar,
     &velk::AllFeatureKey::aiChat,
 };
+
+// And uses them as a host does: a key and a key's text, bound by reference.
+const velk::AllFeatureKey& hostPicksKey(bool qr);
+const velk::AllFeatureKey& hostPicksKey(bool qr) {
+  return qr ? velk::AllFeatureKey::createQrCode : velk::AllFeatureKey::scanCode;
+}
+const std::string& hostKeyText();
+const std::string& hostKeyText() { return velk::AllFeatureKey::aiWriter.rawValue; }

@@ -126,16 +126,7 @@ class NestedList : public std::vector<T> {
       running->push_back({&a, &b});
       return true;
     }
-    std::vector<Compare> pending;
-    const detail::RunningLoopScope loop(loops, &comparing, &pending);
-    pending.push_back({&a, &b});
-    bool equal = true;
-    while (equal && !pending.empty()) {
-      const Compare next = pending.back();
-      pending.pop_back();
-      equal = next.a->size() == next.b->size() && std::equal(next.a->begin(), next.a->end(), next.b->begin());
-    }
-    return equal;
+    return compareAll(loops, a, b);
   }
 
  private:
@@ -165,6 +156,22 @@ class NestedList : public std::vector<T> {
     return false;
   }
 
+  // The running comparison: every pair of lists, those handed over by the
+  // comparisons of the elements included. Out of line, so that a comparison
+  // handed over (one per level) takes none of the loop's frame.
+  [[gnu::noinline]] static bool compareAll(detail::RunningLoop*& loops, const Base& a, const Base& b) {
+    std::vector<Compare> pending;
+    const detail::RunningLoopScope loop(loops, &comparing, &pending);
+    pending.push_back({&a, &b});
+    bool equal = true;
+    while (equal && !pending.empty()) {
+      const Compare next = pending.back();
+      pending.pop_back();
+      equal = next.a->size() == next.b->size() && std::equal(next.a->begin(), next.a->end(), next.b->begin());
+    }
+    return equal;
+  }
+
   // Copies the elements into reserved storage, so that the lists inside
   // them stay where they were made until the work list fills them.
   static void fill(Base& to, const Base& from) {
@@ -181,9 +188,13 @@ class NestedList : public std::vector<T> {
       running->push_back({this, &other});
       return;
     }
+    copyAll(loops, *this, other);
+  }
+  // The running copy, out of line as the running comparison is.
+  [[gnu::noinline]] static void copyAll(detail::RunningLoop*& loops, Base& to, const Base& from) {
     std::vector<Copy> pending;
     const detail::RunningLoopScope loop(loops, &copying, &pending);
-    fill(*this, other);
+    fill(to, from);
     while (!pending.empty()) {
       const Copy next = pending.back();
       pending.pop_back();

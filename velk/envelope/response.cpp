@@ -18,9 +18,18 @@ VELK_RECORD(ErrorResponse, required("error", &ErrorResponse::error), required("m
 VELK_RECORD(MessageRequest, required("feature_key", &MessageRequest::featureKey))
 
 const std::vector<AllFeatureKey>& AllFeatureKey::allCases() {
-  static const detail::NeverDestroyed<std::vector<AllFeatureKey>> cases(
-      std::vector<AllFeatureKey>{createQrCode, scanCode, analyticsQrCode, homeworkHelper, transcribe, aiWriter,
-                                 writerKeyboard, speechCompose, promptBar, aiChat});
+  // Made from the texts alone: a named key becomes an AllFeatureKey through
+  // this list.
+  static constexpr const detail::NamedFeatureKey* named[] = {
+      &createQrCode, &scanCode,       &analyticsQrCode, &homeworkHelper, &transcribe,
+      &aiWriter,     &writerKeyboard, &speechCompose,   &promptBar,      &aiChat};
+  static const detail::NeverDestroyed<std::vector<AllFeatureKey>> cases([] {
+    std::vector<AllFeatureKey> keys;
+    keys.reserve(std::size(named));
+    for (const detail::NamedFeatureKey* key : named)
+      keys.push_back(AllFeatureKey{std::string(std::string_view(key->rawValue))});
+    return keys;
+  }());
   return *cases;
 }
 

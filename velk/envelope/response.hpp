@@ -4,6 +4,9 @@
 // project with its thread and messages carrying the feature's content, and the
 // widgets keyed by widget key with their core and follow-up action sets.
 
+#include <compare>
+#include <cstddef>
+#include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
@@ -105,17 +108,79 @@ struct AllFeatureKey;
 
 namespace detail {
 
+// The text of one of AllFeatureKey's named keys, its `rawValue`: the key's
+// text as a constant, serving where the text of an AllFeatureKey serves. It
+// compares with any string, concatenates, gives c_str() and reads as a
+// std::string_view without making anything; where a std::string is
+// initialised or bound from it, it is the text of the key's own
+// AllFeatureKey (made on first use and never destroyed), so that a
+// reference to it stays valid for the whole program.
+class NamedFeatureKeyText {
+ public:
+  operator const std::string&() const;
+  constexpr operator std::string_view() const noexcept { return text_; }
+  // The texts are string literals, so the view ends in a NUL.
+  constexpr const char* c_str() const noexcept { return text_.data(); }
+  constexpr const char* data() const noexcept { return text_.data(); }
+  constexpr std::size_t size() const noexcept { return text_.size(); }
+  constexpr std::size_t length() const noexcept { return text_.size(); }
+  constexpr bool empty() const noexcept { return text_.empty(); }
+
+  friend constexpr bool operator==(const NamedFeatureKeyText&, const NamedFeatureKeyText&) = default;
+  friend constexpr bool operator==(const NamedFeatureKeyText& a, std::string_view b) noexcept { return a.text_ == b; }
+  friend constexpr auto operator<=>(const NamedFeatureKeyText& a, std::string_view b) noexcept { return a.text_ <=> b; }
+
+  friend std::string operator+(const NamedFeatureKeyText& a, std::string_view b) { return concat(a.text_, b); }
+  friend std::string operator+(std::string_view a, const NamedFeatureKeyText& b) { return concat(a, b.text_); }
+  friend std::string operator+(const NamedFeatureKeyText& a, const char* b) { return concat(a.text_, b); }
+  friend std::string operator+(const char* a, const NamedFeatureKeyText& b) { return concat(a, b.text_); }
+  friend std::string operator+(const NamedFeatureKeyText& a, const std::string& b) { return concat(a.text_, b); }
+  friend std::string operator+(const std::string& a, const NamedFeatureKeyText& b) { return concat(a, b.text_); }
+  friend std::string operator+(const NamedFeatureKeyText& a, char b) {
+    return concat(a.text_, std::string_view(&b, 1));
+  }
+  friend std::string operator+(char a, const NamedFeatureKeyText& b) {
+    return concat(std::string_view(&a, 1), b.text_);
+  }
+
+  template <class Traits>
+  friend std::basic_ostream<char, Traits>& operator<<(std::basic_ostream<char, Traits>& out,
+                                                      const NamedFeatureKeyText& text) {
+    return out << text.text_;
+  }
+
+ private:
+  // Only AllFeatureKey names keys.
+  friend struct velk::AllFeatureKey;
+  friend struct NamedFeatureKey;
+  constexpr NamedFeatureKeyText(std::string_view text, std::size_t index) noexcept : text_(text), index_(index) {}
+
+  static std::string concat(std::string_view a, std::string_view b) {
+    std::string both;
+    both.reserve(a.size() + b.size());
+    both.append(a).append(b);
+    return both;
+  }
+
+  std::string_view text_;
+  std::size_t index_;  // its place in AllFeatureKey::allCases()
+};
+
 // One of AllFeatureKey's named keys. It is a constant (its text lives in
 // the program's read-only data), so naming a key makes nothing at load and
-// leaves nothing to destroy at exit; it becomes an AllFeatureKey wherever
-// one is wanted, and compares with one without making it.
+// leaves nothing to destroy at exit. Wherever an AllFeatureKey is wanted it
+// is the key's own AllFeatureKey (the one in allCases(), made on first use,
+// std::bad_alloc where that cannot be made, and never destroyed), so that a
+// reference bound to it stays valid for the whole program; it compares and
+// hashes with an AllFeatureKey without making it.
 struct NamedFeatureKey {
   static constexpr bool isOpenStringType = true;
-  std::string_view rawValue;
+  NamedFeatureKeyText rawValue;
 
-  operator AllFeatureKey() const;
-  operator std::string() const { return std::string(rawValue); }
-  friend constexpr bool operator==(NamedFeatureKey, NamedFeatureKey) = default;
+  operator const AllFeatureKey&() const;
+  // For an AllFeatureKey initialised from its text, AllFeatureKey{named}.
+  operator const std::string&() const { return rawValue; }
+  friend constexpr bool operator==(const NamedFeatureKey&, const NamedFeatureKey&) = default;
 };
 
 }  // namespace detail
@@ -125,26 +190,31 @@ struct AllFeatureKey {
   static constexpr bool isOpenStringType = true;
   std::string rawValue;
 
-  static constexpr detail::NamedFeatureKey createQrCode{"create_qr_code"};
-  static constexpr detail::NamedFeatureKey scanCode{"scan_code"};
-  static constexpr detail::NamedFeatureKey analyticsQrCode{"analytics_qr_code"};
-  static constexpr detail::NamedFeatureKey homeworkHelper{"homework_helper"};
-  static constexpr detail::NamedFeatureKey transcribe{"transcribe"};
-  static constexpr detail::NamedFeatureKey aiWriter{"ai_writer"};
-  static constexpr detail::NamedFeatureKey writerKeyboard{"writer_keyboard"};
-  static constexpr detail::NamedFeatureKey speechCompose{"speech_compose"};
-  static constexpr detail::NamedFeatureKey promptBar{"prompt_bar"};
-  static constexpr detail::NamedFeatureKey aiChat{"ai_chat_standard"};
+  static constexpr detail::NamedFeatureKey createQrCode{{"create_qr_code", 0}};
+  static constexpr detail::NamedFeatureKey scanCode{{"scan_code", 1}};
+  static constexpr detail::NamedFeatureKey analyticsQrCode{{"analytics_qr_code", 2}};
+  static constexpr detail::NamedFeatureKey homeworkHelper{{"homework_helper", 3}};
+  static constexpr detail::NamedFeatureKey transcribe{{"transcribe", 4}};
+  static constexpr detail::NamedFeatureKey aiWriter{{"ai_writer", 5}};
+  static constexpr detail::NamedFeatureKey writerKeyboard{{"writer_keyboard", 6}};
+  static constexpr detail::NamedFeatureKey speechCompose{{"speech_compose", 7}};
+  static constexpr detail::NamedFeatureKey promptBar{{"prompt_bar", 8}};
+  static constexpr detail::NamedFeatureKey aiChat{{"ai_chat_standard", 9}};
   // The ten named keys, in the order above.
   static const std::vector<AllFeatureKey>& allCases();
 
   bool operator==(const AllFeatureKey&) const = default;
-  friend bool operator==(const AllFeatureKey& key, detail::NamedFeatureKey named) noexcept {
-    return key.rawValue == named.rawValue;
+  friend bool operator==(const AllFeatureKey& key, const detail::NamedFeatureKey& named) noexcept {
+    return key.rawValue == std::string_view(named.rawValue);
   }
 };
 
-inline detail::NamedFeatureKey::operator AllFeatureKey() const { return AllFeatureKey{std::string(rawValue)}; }
+inline detail::NamedFeatureKey::operator const AllFeatureKey&() const {
+  return AllFeatureKey::allCases()[rawValue.index_];
+}
+inline detail::NamedFeatureKeyText::operator const std::string&() const {
+  return AllFeatureKey::allCases()[index_].rawValue;
+}
 
 // The kind of action a local messages row records; only "default" exists,
 // and anything else, a non-string included, is dataCorrupted.
@@ -232,4 +302,5 @@ auto velkFieldsOf(std::type_identity<ActionResponse<C, W>>) {
 }  // namespace velk
 
 VELK_HASH_BY_RAW_VALUE(velk::AllFeatureKey);
+VELK_HASH_BY_RAW_VALUE(velk::detail::NamedFeatureKey);
 VELK_HASH_ENUM_BY_RAW_VALUE(velk::ActionPerformedKey);
