@@ -143,9 +143,14 @@ TEST(DecoderChildren, PathsOfManyLenientFailuresStayCheap) {
     EXPECT_EQ(velk::decode<std::vector<Numbers>>(json).size(), static_cast<std::size_t>(count));
     return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
   };
-  // The quickest of three runs of each size: other work on the machine only
-  // ever adds time.
-  auto quickest = [&](int count) { return std::min({secondsFor(count), secondsFor(count), secondsFor(count)}); };
+  // The quickest of five runs of each size: other work on the machine only
+  // ever adds time, and a suite run in parallel on a loaded machine can
+  // slow three runs in a row.
+  auto quickest = [&](int count) {
+    double best = secondsFor(count);
+    for (int run = 1; run < 5; ++run) best = std::min(best, secondsFor(count));
+    return best;
+  };
   (void)secondsFor(2000);  // warm the reader
   const double small = quickest(10000);
   const double large = quickest(40000);
