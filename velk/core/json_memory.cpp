@@ -17,6 +17,13 @@
 
 #include <velk/core/detail/json_internal.hpp>
 
+#include <dlfcn.h>
+#if defined(__APPLE__)
+#include <mach-o/dyld.h>
+#else
+#include <sys/auxv.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
@@ -42,10 +49,47 @@ pthread_mutex_t threadStateKeyMutex = PTHREAD_MUTEX_INITIALIZER;
 // then.
 void freeThreadState(void* state) { delete static_cast<ThreadState*>(state); }
 
+// Whether the module at `base` (a Dl_info's dli_fbase) is the main program,
+// found without allocating: the program's own headers lie in it.
+bool isMainProgram(const void* base) {
+#if defined(__APPLE__)
+  return base == _dyld_get_image_header(0);
+#else
+  const unsigned long headers = getauxval(AT_PHDR);
+  Dl_info program;
+  return headers != 0 && dladdr(reinterpret_cast<void*>(headers), &program) != 0 && program.dli_fbase == base;
+#endif
+}
+
+// The key's destructor is the library's code, which the C runtime runs at
+// the end of every thread that holds a state: the module that holds it must
+// then never be unmapped, or a thread that ends after the host unloaded it
+// jumps into nothing (and every load would use up another key). A library
+// in a shared library that the host loads opens that module once more,
+// never to be unloaded; one in the main program needs nothing. False where
+// the module cannot be kept (dlopen may allocate).
+// Called with the key's mutex held, which guards `moduleKept`.
+bool moduleKept = false;
+bool keepModuleLoaded() {
+  if (moduleKept) return true;
+  Dl_info self;
+  if (dladdr(reinterpret_cast<void*>(&freeThreadState), &self) == 0 || self.dli_fname == nullptr) return false;
+  if (isMainProgram(self.dli_fbase)) {
+    moduleKept = true;
+  } else if (dlopen(self.dli_fname, RTLD_NOLOAD | RTLD_NODELETE | RTLD_NOW) != nullptr) {
+    // The handle is never closed: its reference holds the module too.
+    moduleKept = true;
+  } else {
+    // The failure's message is the library's, not the host's to read.
+    dlerror();
+  }
+  return moduleKept;
+}
+
 bool makeThreadStateKey() {
   pthread_mutex_lock(&threadStateKeyMutex);
   bool made = threadStateKeyMade.load(std::memory_order_relaxed);
-  if (!made && pthread_key_create(&threadStateKey, freeThreadState) == 0) {
+  if (!made && keepModuleLoaded() && pthread_key_create(&threadStateKey, freeThreadState) == 0) {
     made = true;
     threadStateKeyMade.store(true, std::memory_order_release);
   }
