@@ -6,7 +6,8 @@
 #include <new>
 #include <string>
 
-#include <velk/velk.hpp>
+#include <velk/core/json.hpp>
+#include <velk/envelope/response.hpp>
 
 // Writes the answer, or "bad_alloc" where memory was refused, into `out`
 // (`size` bytes, NUL-terminated); 0 on an answer.
