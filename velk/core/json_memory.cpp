@@ -21,12 +21,14 @@
 #if defined(__APPLE__)
 #include <mach-o/dyld.h>
 #else
+#include <link.h>
 #include <sys/auxv.h>
 #endif
 
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <utility>
 #include <vector>
@@ -49,15 +51,39 @@ pthread_mutex_t threadStateKeyMutex = PTHREAD_MUTEX_INITIALIZER;
 // then.
 void freeThreadState(void* state) { delete static_cast<ThreadState*>(state); }
 
-// Whether the module at `base` (a Dl_info's dli_fbase) is the main program,
-// found without allocating: the program's own headers lie in it.
-bool isMainProgram(const void* base) {
+// Whether the library's code at `code` is the main program's, found without
+// allocating: on Apple, the module that holds it is the first image; on ELF
+// systems, it lies in a loaded segment of the module whose program headers
+// the system handed the process (AT_PHDR), the program. That holds in a
+// static program too, where dladdr knows no module.
+#if !defined(__APPLE__)
+struct MainProgramSearch {
+  const void* headers;
+  std::uintptr_t code;
+  bool found;
+};
+
+int searchMainProgram(dl_phdr_info* module, std::size_t, void* data) {
+  auto& search = *static_cast<MainProgramSearch*>(data);
+  if (module->dlpi_phdr != search.headers) return 0;
+  for (ElfW(Half) i = 0; i < module->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& segment = module->dlpi_phdr[i];
+    if (segment.p_type == PT_LOAD && search.code - (module->dlpi_addr + segment.p_vaddr) < segment.p_memsz)
+      search.found = true;
+  }
+  return 1;
+}
+#endif
+
+bool inMainProgram(const void* code) {
 #if defined(__APPLE__)
-  return base == _dyld_get_image_header(0);
+  Dl_info module;
+  return dladdr(code, &module) != 0 && module.dli_fbase == _dyld_get_image_header(0);
 #else
-  const unsigned long headers = getauxval(AT_PHDR);
-  Dl_info program;
-  return headers != 0 && dladdr(reinterpret_cast<void*>(headers), &program) != 0 && program.dli_fbase == base;
+  MainProgramSearch search{reinterpret_cast<const void*>(getauxval(AT_PHDR)), reinterpret_cast<std::uintptr_t>(code),
+                           false};
+  if (search.headers != nullptr) dl_iterate_phdr(searchMainProgram, &search);
+  return search.found;
 #endif
 }
 
@@ -67,15 +93,17 @@ bool isMainProgram(const void* base) {
 // jumps into nothing (and every load would use up another key). A library
 // in a shared library that the host loads opens that module once more,
 // never to be unloaded; one in the main program needs nothing. False where
-// the module cannot be kept (dlopen may allocate).
-// Called with the key's mutex held, which guards `moduleKept`.
+// the module cannot be kept (dlopen may allocate). Called with the key's
+// mutex held, which guards `moduleKept`.
 bool moduleKept = false;
 bool keepModuleLoaded() {
   if (moduleKept) return true;
+  const void* code = reinterpret_cast<const void*>(&freeThreadState);
   Dl_info self;
-  if (dladdr(reinterpret_cast<void*>(&freeThreadState), &self) == 0 || self.dli_fname == nullptr) return false;
-  if (isMainProgram(self.dli_fbase)) {
+  if (inMainProgram(code)) {
     moduleKept = true;
+  } else if (dladdr(code, &self) == 0 || self.dli_fname == nullptr) {
+    return false;
   } else if (dlopen(self.dli_fname, RTLD_NOLOAD | RTLD_NODELETE | RTLD_NOW) != nullptr) {
     // The handle is never closed: its reference holds the module too.
     moduleKept = true;
