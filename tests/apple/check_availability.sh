@@ -19,7 +19,8 @@
 # the C headers are glibc's for 64-bit ARM (Debian's libc6-dev-arm64-cross),
 # read with the declarations that Apple's C library has too (_GNU_SOURCE for
 # the *_l locale functions, __NO_CTYPE for ctype as functions), with a
-# stand-in <xlocale.h> (c_headers/) for the three that glibc lacks.
+# stand-in <xlocale.h> (c_headers/) for the three that glibc lacks, and one
+# <mach-o/dyld.h> for the dyld function the library calls.
 # simdjson, Boost.URL and fast_float are the machine's, from /usr/include.
 set -euo pipefail
 [ $# -eq 2 ] || [ $# -eq 3 ] && [ "${3:---probe}" = --probe ] ||

@@ -17,9 +17,18 @@
 
 #include <velk/core/detail/json_internal.hpp>
 
+#include <dlfcn.h>
+#if defined(__APPLE__)
+#include <mach-o/dyld.h>
+#else
+#include <link.h>
+#include <sys/auxv.h>
+#endif
+
 #include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstdint>
 #include <new>
 #include <utility>
 #include <vector>
@@ -42,10 +51,73 @@ pthread_mutex_t threadStateKeyMutex = PTHREAD_MUTEX_INITIALIZER;
 // then.
 void freeThreadState(void* state) { delete static_cast<ThreadState*>(state); }
 
+// Whether the library's code at `code` is the main program's, found without
+// allocating: on Apple, the module that holds it is the first image; on ELF
+// systems, it lies in a loaded segment of the module whose program headers
+// the system handed the process (AT_PHDR), the program. That holds in a
+// static program too, where dladdr knows no module.
+#if !defined(__APPLE__)
+struct MainProgramSearch {
+  const void* headers;
+  std::uintptr_t code;
+  bool found;
+};
+
+int searchMainProgram(dl_phdr_info* module, std::size_t, void* data) {
+  auto& search = *static_cast<MainProgramSearch*>(data);
+  if (module->dlpi_phdr != search.headers) return 0;
+  for (ElfW(Half) i = 0; i < module->dlpi_phnum; ++i) {
+    const ElfW(Phdr)& segment = module->dlpi_phdr[i];
+    if (segment.p_type == PT_LOAD && search.code - (module->dlpi_addr + segment.p_vaddr) < segment.p_memsz)
+      search.found = true;
+  }
+  return 1;
+}
+#endif
+
+bool inMainProgram(const void* code) {
+#if defined(__APPLE__)
+  Dl_info module;
+  return dladdr(code, &module) != 0 && module.dli_fbase == _dyld_get_image_header(0);
+#else
+  MainProgramSearch search{reinterpret_cast<const void*>(getauxval(AT_PHDR)), reinterpret_cast<std::uintptr_t>(code),
+                           false};
+  if (search.headers != nullptr) dl_iterate_phdr(searchMainProgram, &search);
+  return search.found;
+#endif
+}
+
+// The key's destructor is the library's code, which the C runtime runs at
+// the end of every thread that holds a state: the module that holds it must
+// then never be unmapped, or a thread that ends after the host unloaded it
+// jumps into nothing (and every load would use up another key). A library
+// in a shared library that the host loads opens that module once more,
+// never to be unloaded; one in the main program needs nothing. False where
+// the module cannot be kept (dlopen may allocate). Called with the key's
+// mutex held, which guards `moduleKept`.
+bool moduleKept = false;
+bool keepModuleLoaded() {
+  if (moduleKept) return true;
+  const void* code = reinterpret_cast<const void*>(&freeThreadState);
+  Dl_info self;
+  if (inMainProgram(code)) {
+    moduleKept = true;
+  } else if (dladdr(code, &self) == 0 || self.dli_fname == nullptr) {
+    return false;
+  } else if (dlopen(self.dli_fname, RTLD_NOLOAD | RTLD_NODELETE | RTLD_NOW) != nullptr) {
+    // The handle is never closed: its reference holds the module too.
+    moduleKept = true;
+  } else {
+    // The failure's message is the library's, not the host's to read.
+    dlerror();
+  }
+  return moduleKept;
+}
+
 bool makeThreadStateKey() {
   pthread_mutex_lock(&threadStateKeyMutex);
   bool made = threadStateKeyMade.load(std::memory_order_relaxed);
-  if (!made && pthread_key_create(&threadStateKey, freeThreadState) == 0) {
+  if (!made && keepModuleLoaded() && pthread_key_create(&threadStateKey, freeThreadState) == 0) {
     made = true;
     threadStateKeyMade.store(true, std::memory_order_release);
   }
