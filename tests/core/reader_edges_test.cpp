@@ -20,6 +20,7 @@
 #include <velk/envelope/response.hpp>
 
 #include "support/json_testing.hpp"
+#include "support/thread_cpu_time.hpp"
 
 namespace reader_edges_test {
 namespace {
@@ -139,9 +140,9 @@ TEST(DecoderChildren, PathsOfManyLenientFailuresStayCheap) {
     std::string json = "[";
     for (int i = 0; i < count; ++i) json += i ? R"(,{"ratio":"x"})" : R"({"ratio":"x"})";
     json += "]";
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = velk::testing::threadCpuTime();
     EXPECT_EQ(velk::decode<std::vector<Numbers>>(json).size(), static_cast<std::size_t>(count));
-    return std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+    return (velk::testing::threadCpuTime() - start).count();
   };
   // The quickest of five runs of each size: other work on the machine only
   // ever adds time, and a suite run in parallel on a loaded machine can

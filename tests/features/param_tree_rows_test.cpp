@@ -18,6 +18,7 @@
 
 #include "support/param_tree_testing.hpp"
 #include "support/sqlite_host.hpp"
+#include "support/thread_cpu_time.hpp"
 
 namespace velk {
 namespace {
@@ -261,11 +262,11 @@ struct ChainRoad {
     road.link({"d0"});
   }
 
-  // One run of the text, timed.
+  // One run of the text, timed in the thread's CPU time.
   std::chrono::duration<double> run() {
-    const auto start = std::chrono::steady_clock::now();
+    const auto start = velk::testing::threadCpuTime();
     const std::string row = road.db.queryJsonRow(family.sql(), family.messageId);
-    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    const std::chrono::duration<double> took = velk::testing::threadCpuTime() - start;
     EXPECT_NE(row.find("d" + std::to_string(depth - 1)), std::string::npos);
     return took;
   }
